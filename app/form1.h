@@ -1,0 +1,45 @@
+#pragma once
+// The main window: its components, layout routines and event handlers.
+
+#include "toolkit/controls.h"
+
+struct TForm1 {
+    TForm1();  // builds the components and runs the start-up (Form1 construction)
+
+    tk::Window window;
+    tk::Control Label1, Label2, Label8, Label3, Label7;
+    tk::Control box_up, box_dw, com, speed;
+    tk::Control Edit1;
+    tk::Control BitBtn2, BitBtn3, BitBtn6, BitBtn7, BitBtn4, BitBtn1;
+    tk::Control Memo1;
+
+    // Layout routines
+    void ShowIdleLayout();
+    void HideRecordButtons();
+    void FillGroupMenu();
+    void FillCheckMenu();
+    void FillRecordMenu();
+    void FillConvertMenu();
+
+    // Event handlers
+    void box_upChange();
+    void box_dwChange();
+    void BitBtn2Click();  // Execute
+    void BitBtn3Click();  // Abort
+    void BitBtn4Click();  // Clear
+    void BitBtn6Click();  // View
+    void BitBtn7Click();  // Edit
+    void BitBtn1Click();  // Exit
+    void comChange();
+    void speedChange();
+};
+
+// ---- Shared state ----------------------------------------------------------------
+extern TForm1* Form1;
+extern char LookupKey[256];     // the text of Edit1 when View or Edit was pressed
+extern bool OperationRunning;   // an Execute, View or Edit operation is under way
+
+// Creates Form1 (with its start-up) on the current back-end.
+void CreateMainWindow();
+// Releases Form1 after the main event loop has ended.
+void DestroyMainWindow();

@@ -1,0 +1,59 @@
+#include "app/operation_log.h"
+
+#include <cstdarg>
+#include <cstring>
+
+#include "app/form1.h"
+#include "toolkit/services.h"
+
+// ---- Shared state ----------------------------------------------------------------
+int AbortRequest = 0;
+std::FILE* TraceFile = nullptr;
+
+void LogLine(const char* text) {
+    if (Form1) tk::AddLine(Form1->Memo1, text);
+    if (TraceFile) std::fprintf(TraceFile, "%s\r\n", text);
+    PaceAndPump(0);
+}
+
+void LogLinef(const char* format, ...) {
+    char line[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    LogLine(line);
+}
+
+void PaceAndPump(uint32_t ms) {
+    tk::PaceBegins();
+    tk::PumpEvents();
+    const uint32_t start = tk::GetTickCount();
+    for (;;) {
+        tk::PumpEvents();
+        const uint32_t now = tk::GetTickCount();
+        if (now < start || now - start > ms) return;
+    }
+}
+
+void NotifyUser(const char* message) {
+    char copy[258];
+    std::snprintf(copy, sizeof copy, "%s", message);
+    for (size_t i = 0; i < 250 && copy[i] != '\0'; ++i)
+        if (copy[i] == '\r') copy[i] = ' ';
+    LogLine(copy);
+    tk::ShowModalMessage(message);
+}
+
+void ReportResultCode(unsigned code) {
+    switch (code) {
+        case 0: LogLine("Успешно выполнено"); break;
+        case 1: LogLine("Нет ответа от ЮРМ"); break;
+        case 6: LogLine("Внутренняя ошибка"); break;
+        case 7: LogLine("Операция не выполнена"); break;
+        case 8: LogLine("Операция прервана"); break;
+        case 9: LogLine("Данная запись удалена"); break;
+        case 10: LogLine("Данная запись сбойная"); break;
+        default: break;
+    }
+}

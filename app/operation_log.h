@@ -1,0 +1,27 @@
+#pragma once
+// The operation log (memo and trace file), pacing, user notification and the
+// abort flag. Texts are Windows-1251.
+
+#include <cstdint>
+#include <cstdio>
+
+// ---- Shared state --------------------------------------------------------------
+extern int AbortRequest;          // 1: the running loop ends at its next step
+extern std::FILE* TraceFile;      // log/bd.log, or nullptr
+
+// Adds the text as one memo line and, when the trace file is open, writes it
+// there followed by CR LF; then PaceAndPump(0).
+void LogLine(const char* text);
+// LogLine of a printf-formatted text (at most 511 characters are kept).
+void LogLinef(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Pumps events, then keeps pumping until more than `ms` milliseconds of the
+// tick counter have passed, or at once when the counter wraps around.
+void PaceAndPump(uint32_t ms);
+
+// Logs the message with its carriage returns turned into blanks (the first
+// 250 characters), then shows it unchanged in a modal message.
+void NotifyUser(const char* message);
+
+// Logs the fixed text of a result code; codes without a text log nothing.
+void ReportResultCode(unsigned code);

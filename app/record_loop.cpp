@@ -1,0 +1,30 @@
+#include "app/record_loop.h"
+
+#include "app/operation_log.h"
+
+bool RecordLoopSteps::BeforeLine(uint32_t lineNumber) {
+    const uint16_t bound = variant == LoopVariant::Loading ? 5000 : 500;
+    if (++pace > bound) {
+        PaceAndPump(0);
+        pace = 0;
+    }
+    if (++progress >= 1000) {
+        LogLinef(variant == LoopVariant::Loading ? "Считана запись %u" : "Обработана запись %u",
+                 static_cast<unsigned>(lineNumber));
+        progress = 0;
+    }
+    if (AbortRequest == 1) {
+        AbortRequest = 0;
+        LogLine("Прервано оператором");
+        LogLinef("Запись %u", static_cast<unsigned>(lineNumber));
+        return false;
+    }
+    return true;
+}
+
+bool RecordLoopSteps::AfterLine() {
+    if (++lines < MaxFileLines) return true;
+    LogLine("Ошибка");
+    LogLine("Превышена длина файла");
+    return false;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The per-line protocol every file loop follows: pacing, progress lines, the
+// abort poll and the 60000-line limit. One RecordLoopSteps per loop run.
+//
+//   RecordLoopSteps loop(LoopVariant::Processing);
+//   for (;;) {
+//       if (!loop.BeforeLine(lineNumber)) return 1;     // aborted, logged
+//       ReadLineResult r = ReadTextLine(file, bound, buffer);
+//       ... handle the line; on a bad read: LineErrorReport(lineNumber, r); return 1;
+//       if (!loop.AfterLine()) return 1;                // 60000 lines, logged
+//   }
+
+#include <cstdint>
+
+enum class LoopVariant {
+    Loading,     // pacing bound 5000, progress "Считана запись %u"
+    Processing,  // pacing bound 500, progress "Обработана запись %u"
+};
+
+inline constexpr uint32_t MaxFileLines = 60000;
+
+struct RecordLoopSteps {
+    explicit RecordLoopSteps(LoopVariant variant) : variant(variant) {}
+
+    // Steps before reading the line numbered `lineNumber` (from 1): pace,
+    // progress line, abort poll. False when the loop must end as failed
+    // because the operator aborted ("Прервано оператором", "Запись %u").
+    bool BeforeLine(uint32_t lineNumber);
+
+    // Counts a handled line. False when 60000 lines have now been handled
+    // ("Ошибка", "Превышена длина файла"); the loop then ends as failed.
+    bool AfterLine();
+
+    LoopVariant variant;
+    uint16_t pace = 999;
+    uint16_t progress = 0;
+    uint32_t lines = 0;
+};

@@ -1,0 +1,69 @@
+#pragma once
+// User-interface services of the toolkit layer, and the back-end interface
+// that the Qt and the scripted back-ends implement. Texts are Windows-1251.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "toolkit/controls.h"
+
+namespace tk {
+
+enum AskKind { YesNo, YesNoCancel };
+// The answers keep the Windows values so that logs and tests read alike.
+enum AskAnswer { IdCancel = 2, IdYes = 6, IdNo = 7 };
+
+enum class DialogKind { Input, Result };
+enum class DialogOutcome {
+    Cancelled,
+    Chosen,
+    BadName,  // the chosen name cannot be written in Windows-1251
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual void ShowModalMessage(std::string_view text) = 0;
+    virtual int AskUser(std::string_view text, std::string_view caption, AskKind kind) = 0;
+    // Every pending window event is handled once.
+    virtual void PumpEvents() = 0;
+    // A PaceAndPump call begins (the scripted back-end counts them).
+    virtual void PaceBegins() {}
+    virtual DialogOutcome RunOpenDialog(DialogKind kind, std::string_view initialDir,
+                                        std::string_view filter, bool fileMustExist,
+                                        std::string& path) = 0;
+    virtual uint32_t TickCount() = 0;
+    virtual void ShowException(std::string_view what) = 0;
+    virtual void ControlChanged(Control& c) = 0;
+    // A line was added to a memo (sent instead of ControlChanged for speed).
+    virtual void MemoLineAdded(Control& memo, std::string_view line) = 0;
+    virtual void WindowShown(Window& w, bool visible) = 0;
+    // The record editor has filled its fields for a run.
+    virtual void EditorFilled() {}
+    virtual void SetApplicationTitle(std::string_view title) = 0;
+    virtual void SetResultDialogTitle(std::string_view title) = 0;
+    // The main window is closed; the program ends once control is back in
+    // the main event loop.
+    virtual void CloseMainWindow() = 0;
+};
+
+void SetBackend(Backend* backend);
+Backend& CurrentBackend();
+
+// ---- Services the logic uses -----------------------------------------------
+void ShowModalMessage(std::string_view text);
+int AskUser(std::string_view text, std::string_view caption, AskKind kind);
+void PumpEvents();
+void PaceBegins();
+DialogOutcome RunOpenDialog(DialogKind kind, std::string_view initialDir, std::string_view filter,
+                            bool fileMustExist, std::string& path);
+uint32_t GetTickCount();
+void ShowWindow(Window& w);
+void HideWindow(Window& w);
+void EditorFilled();
+void SetApplicationTitle(std::string_view title);
+void SetResultDialogTitle(std::string_view title);
+void CloseMainWindow();
+
+}  // namespace tk
