@@ -10,8 +10,12 @@
 int AbortRequest = 0;
 std::FILE* TraceFile = nullptr;
 
+// The memo that log lines go to before the main window exists (and in tests
+// that run the logic without one).
+static tk::Control detachedMemo{tk::Kind::Memo, "Memo1", 0, 0, 0, 0};
+
 void LogLine(const char* text) {
-    if (Form1) tk::AddLine(Form1->Memo1, text);
+    tk::AddLine(Form1 ? Form1->Memo1 : detachedMemo, text);
     if (TraceFile) std::fprintf(TraceFile, "%s\r\n", text);
     PaceAndPump(0);
 }

@@ -19,6 +19,7 @@ enum class Kind { Label, Edit, Button, ComboBox, Memo, CheckBox };
 struct Style {
     bool bold = false;
     bool monospace = false;   // "Courier New" style fixed-width font
+    bool serif = false;       // "Times New Roman" style font
     int pointSize = 0;        // 0: the toolkit's default size
     uint32_t color = 0;       // text colour 0xRRGGBB, 0: default
     uint32_t background = 0;  // button face 0xRRGGBB, 0: default

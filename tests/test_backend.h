@@ -1,0 +1,48 @@
+#pragma once
+// A back-end for unit tests: no windows, answers from queues, a virtual
+// millisecond counter that advances by one at every read, and a record of
+// what the program showed. Texts in and out are Windows-1251.
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "toolkit/services.h"
+
+struct TestBackend : tk::Backend {
+    TestBackend();   // installs itself as the current back-end
+    ~TestBackend() override;
+
+    // Answers, consumed in order; an empty queue answers cancel.
+    std::deque<int> answers;                 // tk::IdYes / IdNo / IdCancel
+    std::deque<std::string> dialogPaths;     // "" cancels the dialog
+    // What happened.
+    std::vector<std::string> messages;       // modal messages
+    std::vector<std::string> questions;      // "caption|text"
+    std::vector<std::string> dialogs;        // "input|dir|filter" or "result|dir|filter"
+    std::vector<std::string> memo;           // every memo line added (also without a Form1)
+    uint32_t tick = 0;
+    unsigned pumps = 0;
+    unsigned paces = 0;
+
+    void ShowModalMessage(std::string_view text) override;
+    int AskUser(std::string_view text, std::string_view caption, tk::AskKind kind) override;
+    void PumpEvents() override;
+    void PaceBegins() override;
+    tk::DialogOutcome RunOpenDialog(tk::DialogKind kind, std::string_view initialDir,
+                                    std::string_view filter, bool fileMustExist,
+                                    std::string& path) override;
+    uint32_t TickCount() override;
+    void ShowException(std::string_view what) override;
+    void ControlChanged(tk::Control&) override {}
+    void MemoLineAdded(tk::Control&, std::string_view line) override;
+    void WindowShown(tk::Window&, bool) override {}
+    void SetApplicationTitle(std::string_view) override {}
+    void SetResultDialogTitle(std::string_view) override {}
+    void CloseMainWindow() override {}
+};
+
+// UTF-8 test text to the program's Windows-1251.
+std::string W(std::string_view utf8);
+// Windows-1251 to UTF-8, for readable failure output.
+std::string U(std::string_view cp1251);
