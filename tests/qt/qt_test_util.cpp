@@ -28,6 +28,8 @@ std::string W(std::string_view utf8) {
 
 QString Q(std::string_view cp1251) { return tkqt::ToQt(cp1251); }
 
+void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
 void OnNextModal(std::function<void(QWidget*)> act) {
     auto* timer = new QTimer;
     QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -23,3 +24,6 @@ void ClickButton(QWidget* box, const QString& text);
 void PressKey(QWidget* widget, int key, const QString& text = QString());
 // Types the text into a focused line edit, one key event a character.
 void TypeText(QWidget* widget, const QString& text);
+
+// Readable QString values in failure messages.
+void PrintTo(const QString& text, std::ostream* os);

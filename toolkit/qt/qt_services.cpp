@@ -81,12 +81,9 @@ void QtBackend::ShowException(std::string_view what) {
     box.exec();
 }
 
-// The title of the message windows. Not the display name: Qt would append it
-// to every window caption.
-void QtBackend::SetApplicationTitle(std::string_view title) {
-    appTitle_ = ToQt(title);
-    QCoreApplication::setApplicationName(appTitle_);
-}
+// The title of the message windows. Not Qt's application display name: Qt
+// would append it to every window caption.
+void QtBackend::SetApplicationTitle(std::string_view title) { appTitle_ = ToQt(title); }
 
 void QtBackend::SetResultDialogTitle(std::string_view title) { resultDialogTitle_ = ToQt(title); }
 
