@@ -225,6 +225,7 @@ TEST_F(QtBackendTest, MemoAppendsAndClears) {
     EXPECT_EQ(memo->toPlainText(), QString());
     tk::AddLine(sample.memo, W("Работа начата"));
     tk::AddLine(sample.memo, W("Обработанo записей 2"));
+    backend.FlushMemos();
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("Работа начата\nОбработанo записей 2"));
     tk::SetVisible(sample.memo, false);  // a property change keeps the lines
     EXPECT_EQ(memo->blockCount(), 2);
@@ -396,6 +397,7 @@ TEST(QtFilterText, WindowsFiltersBecomeQtNameFilters) {
 }
 
 TEST(QtTickCount, CountsMillisecondsForward) {
+    EnsureQtApp();
     tkqt::QtBackend backend;
     const uint32_t start = backend.TickCount();
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);

@@ -30,5 +30,6 @@ void MainWindowTest::Choose(const char* list, int index) {
 }
 
 QStringList MainWindowTest::MemoLines() {
+    backend.FlushMemos();
     return Find<QPlainTextEdit>("Memo1")->toPlainText().split(QLatin1Char('\n'));
 }

@@ -29,7 +29,7 @@ protected:
     QWidget* Main() const { return backend.WidgetOf(Form1->window); }
     // Picks an entry of a drop-down list as a user does, from its popup.
     void Choose(const char* list, int index);
-    // The memo's lines as shown.
+    // The memo's lines as shown (waiting lines shown first).
     QStringList MemoLines();
 
     tkqt::QtBackend backend;

@@ -63,6 +63,6 @@ void TypeText(QWidget* widget, const QString& text) {
     for (QChar ch : text) PressKey(widget, 0, QString(ch));
 }
 
-// Fontconfig keeps its font caches to the end of the process; that is no leak
+// Fontconfig and D-Bus keep their caches to the end of the process; that is no leak
 // of ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }

@@ -4,7 +4,10 @@
 // step with the model, and forwards user input to the tk::User* calls.
 // Create it after the QApplication; one instance for the program's run.
 
+#include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 #include <memory>
 #include <unordered_map>
 
@@ -39,11 +42,14 @@ public:
     QWidget* WidgetOf(const tk::Window& w) const;
     QWidget* WidgetOf(const tk::Control& c) const;
     const QString& ApplicationTitle() const { return appTitle_; }
+    // Shows at once the memo lines still waiting (see MemoLineAdded).
+    void FlushMemos();
 
 private:
     struct Mirror {
         QWidget* widget = nullptr;
         size_t memoLines = 0;  // memo lines the widget shows
+        QStringList pending;   // memo lines added but not shown yet
     };
     QWidget* CreateWindowWidget(tk::Window& w);
     QWidget* CreateControlWidget(tk::Control& c, QWidget* parent);
@@ -54,6 +60,8 @@ private:
     tk::Window* mainWindow_ = nullptr;  // the first window shown
     QString appTitle_;
     QString resultDialogTitle_;
+    QTimer memoTimer_;          // shows the waiting memo lines
+    QElapsedTimer sinceFlush_;  // since memo lines were last shown
 };
 
 }  // namespace tkqt

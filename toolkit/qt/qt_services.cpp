@@ -13,13 +13,17 @@
 
 namespace tkqt {
 
-QtBackend::QtBackend() : resultDialogTitle_(QStringLiteral("Открыть")) {}
+QtBackend::QtBackend() : resultDialogTitle_(QStringLiteral("Открыть")) {
+    memoTimer_.setSingleShot(true);
+    QObject::connect(&memoTimer_, &QTimer::timeout, [this] { FlushMemos(); });
+}
 
 QtBackend::~QtBackend() = default;
 
 // A modal window with the text and an OK button, titled with the
 // application title.
 void QtBackend::ShowModalMessage(std::string_view text) {
+    FlushMemos();  // the log so far shows behind the modal window
     QMessageBox box(QMessageBox::NoIcon, appTitle_, MessageToQt(text), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -28,6 +32,7 @@ void QtBackend::ShowModalMessage(std::string_view text) {
 // A question without icon and without owner window. Escape and a window
 // close give the No answer of a Yes/No question, Cancel of a three-way one.
 int QtBackend::AskUser(std::string_view text, std::string_view caption, tk::AskKind kind) {
+    FlushMemos();  // the log so far shows behind the modal window
     QMessageBox box(QMessageBox::NoIcon, ToQt(caption), MessageToQt(text));
     box.setTextFormat(Qt::PlainText);
     QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
@@ -50,6 +55,7 @@ void QtBackend::PumpEvents() { QCoreApplication::processEvents(); }
 tk::DialogOutcome QtBackend::RunOpenDialog(tk::DialogKind kind, std::string_view initialDir,
                                            std::string_view filter, bool fileMustExist,
                                            std::string& path) {
+    FlushMemos();  // the log so far shows behind the modal window
     QFileDialog dialog(nullptr, kind == tk::DialogKind::Result ? resultDialogTitle_ : QStringLiteral("Открыть"),
                        ToQt(initialDir));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -74,6 +80,7 @@ uint32_t QtBackend::TickCount() {
 // The standard exception message: a stop icon, the application title and the
 // exception's text ending in a full stop.
 void QtBackend::ShowException(std::string_view what) {
+    FlushMemos();  // the log so far shows behind the modal window
     QString text = what.empty() ? QStringLiteral("Неизвестная ошибка") : ToQt(what);
     if (!text.endsWith(QLatin1Char('.'))) text += QLatin1Char('.');
     QMessageBox box(QMessageBox::Critical, appTitle_, text, QMessageBox::Ok);

@@ -22,6 +22,8 @@ namespace tkqt {
 
 namespace {
 
+constexpr int MemoBatchMs = 40;  // longest wait of a memo line before it shows
+
 // A top-level window: a window-manager close goes to the program, which
 // decides itself whether and how the window goes away.
 class FormWidget : public QWidget {
@@ -83,7 +85,7 @@ QWidget* MakeWidget(tk::Kind kind, QWidget* parent) {
     case tk::Kind::Label: {
         auto* label = new QLabel(parent);
         label->setTextFormat(Qt::PlainText);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         return label;
     }
     case tk::Kind::Edit:
@@ -233,11 +235,13 @@ void QtBackend::Sync(const tk::Control& c, Mirror& m) {
     }
     case tk::Kind::Memo:
         // Lines come one at a time through MemoLineAdded; a full refill is
-        // needed only when the model's lines no longer extend what is shown.
-        if (m.memoLines != c.lines.size()) {
+        // needed only when the model's lines no longer extend what is shown
+        // and waiting.
+        if (m.memoLines + static_cast<size_t>(m.pending.size()) != c.lines.size()) {
             auto* memo = static_cast<QPlainTextEdit*>(widget);
             memo->setPlainText(ToQtList(c.lines).join(QLatin1Char('\n')));
             m.memoLines = c.lines.size();
+            m.pending.clear();
         }
         break;
     case tk::Kind::CheckBox:
@@ -254,21 +258,41 @@ void QtBackend::ControlChanged(tk::Control& c) {
     if (it != controls_.end()) Sync(c, it->second);
 }
 
+// Each log line is followed by an event pump, and a memo that takes and
+// paints one line per pump makes a long operation crawl. So lines are shown
+// in batches: at once when none were shown for a while, otherwise when the
+// memo timer runs out (or a modal window opens).
 void QtBackend::MemoLineAdded(tk::Control& memo, std::string_view line) {
     auto it = controls_.find(&memo);
     if (it == controls_.end()) return;  // the window is built with all its lines
     Mirror& m = it->second;
-    if (m.memoLines + 1 != memo.lines.size()) {
+    if (m.memoLines + static_cast<size_t>(m.pending.size()) + 1 != memo.lines.size()) {
         Sync(memo, m);
         return;
     }
-    static_cast<QPlainTextEdit*>(m.widget)->appendPlainText(ToQt(line));
-    ++m.memoLines;
+    m.pending << ToQt(line);
+    if (!sinceFlush_.isValid() || sinceFlush_.elapsed() >= MemoBatchMs) {
+        FlushMemos();
+    } else if (!memoTimer_.isActive()) {
+        memoTimer_.start(MemoBatchMs);
+    }
+}
+
+void QtBackend::FlushMemos() {
+    memoTimer_.stop();
+    sinceFlush_.start();
+    for (auto& [control, m] : controls_) {
+        if (m.pending.isEmpty()) continue;
+        static_cast<QPlainTextEdit*>(m.widget)->appendPlainText(m.pending.join(QLatin1Char('\n')));
+        m.memoLines += static_cast<size_t>(m.pending.size());
+        m.pending.clear();
+    }
 }
 
 void QtBackend::WindowShown(tk::Window& w, bool visible) {
     QWidget* top = WidgetOf(w);
     if (!visible) {
+        FlushMemos();
         if (top) top->hide();
         return;
     }
@@ -281,6 +305,7 @@ void QtBackend::WindowShown(tk::Window& w, bool visible) {
 }
 
 void QtBackend::CloseMainWindow() {
+    FlushMemos();
     for (auto& [window, top] : windows_) top->hide();
     QCoreApplication::quit();
 }
