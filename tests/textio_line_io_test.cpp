@@ -101,9 +101,11 @@ TEST(ReadTextLine, EveryTruncationLength) {
         ReadLineResult r;
         while ((r = ReadTextLine(f, bound, buffer.get())) == Ok)
             readBack += std::string(buffer.get()) + "\r\n";
-        if (r == EndAfterText) readBack += buffer.get();
-        else
+        if (r == EndAfterText) {
+            readBack += buffer.get();
+        } else {
             ASSERT_EQ(r, EndOfFile);
+        }
         EXPECT_EQ(readBack, prefix);
         EXPECT_EQ(r == EndOfFile, length == 0 || prefix.back() == '\n');
         std::fclose(f);
