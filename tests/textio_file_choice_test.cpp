@@ -345,4 +345,10 @@ TEST_F(OsFiles, Windows1251PathsReachTheSystemAsUtf8) {
     EXPECT_TRUE(fs::is_empty(dir));
 }
 
+TEST_F(OsFiles, ADirectoryIsNoFileToRead) {
+    fs::create_directory(dir + "/a.tov");
+    EXPECT_EQ(OpenPath((dir + "/a.tov").c_str(), "rb"), nullptr);
+    EXPECT_EQ(OpenPath((dir + "/a.tov").c_str(), "wb"), nullptr);
+}
+
 }  // namespace

@@ -243,7 +243,7 @@ std::FILE* ChooseResultFile(const char* ext, char* path) {
         return nullptr;
     }
     if (split == 2) {
-        std::strcpy(baseName, LastName(path));  // 4 to 28 characters
+        std::strcpy(baseName, LastName(path));  // at most 28 characters
         if (!AddMissingExtension(path, ext)) return nullptr;
         std::strcpy(found, ext);
     }

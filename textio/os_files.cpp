@@ -7,6 +7,10 @@
 
 #include "textio/cp1251.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace fs = std::filesystem;
 
 // The path as the operating system takes it; false when the Windows-1251
@@ -26,7 +30,17 @@ static bool SystemPath(const char* path, std::string& out) {
 std::FILE* OpenPath(const char* path, const char* mode) {
     std::string native;
     if (!SystemPath(path, native)) return nullptr;
-    return std::fopen(native.c_str(), mode);
+    std::FILE* file = std::fopen(native.c_str(), mode);
+#ifndef _WIN32
+    // Linux opens a directory for reading as if it were an empty file; as on
+    // Windows, a directory is no file to read.
+    struct stat status;
+    if (file && fstat(fileno(file), &status) == 0 && S_ISDIR(status.st_mode)) {
+        std::fclose(file);
+        return nullptr;
+    }
+#endif
+    return file;
 }
 
 bool RemovePath(const char* path) {
