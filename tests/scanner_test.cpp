@@ -3,6 +3,7 @@
 // port 1. The virtual tick counter of the test back-end makes pacing cost no
 // real time, so the only real waiting is in the port's reads.
 #include <pty.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -162,6 +163,21 @@ TEST_F(ScannerLink, APortHeldElsewhereCannotBeOpened) {
     EXPECT_FALSE(other.open(QIODevice::ReadWrite));
     CloseScannerPort();
     EXPECT_TRUE(other.open(QIODevice::ReadWrite));
+}
+
+TEST_F(ScannerLink, AnotherProgramCannotOpenThePortTheScannerHolds) {
+    ASSERT_EQ(OpenScannerPort(1, 9600), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {  // the other program: exit status 0 when it got the port
+        QSerialPort other;
+        other.setPortName(QString::fromStdString(slavePath));
+        _exit(other.open(QIODevice::ReadWrite) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 
 TEST_F(ScannerLink, OpeningAgainClosesThePreviousPort) {
