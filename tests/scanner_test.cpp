@@ -277,37 +277,21 @@ TEST_F(ScannerLink, AVanishedDeviceReadsAsNothingWithoutHanging) {
 
 // ---- The main window's polling -------------------------------------------------
 
-TEST_F(ScannerLink, PollingWithNoScannerOpensNoPortAndEndsOnStop) {
-    backend.onPump = [&] {
-        if (backend.pumps > 100) ScannerStop = 1;
-    };
-    ScanIntoField();
-    EXPECT_TRUE(backend.messages.empty());  // PortNumbers[0] would have failed with a message
-    QSerialPort other;                      // and the pseudo-terminal is free
-    other.setPortName(QString::fromStdString(slavePath));
-    EXPECT_TRUE(other.open(QIODevice::ReadWrite));
-}
-
-TEST_F(ScannerLink, PollingAnUnusablePortReportsItOnceAndEnds) {
-    ScannerPortIndex = 2;  // port 2: an empty line of ports.cfg
-    ScanIntoField();
-    ASSERT_EQ(backend.messages.size(), 1u);
-    EXPECT_EQ(backend.messages[0], W("Ошибка инициализации порта"));
-}
-
-// These run the polling in the main window; the window is created first.
+// These run the polling in the main window, driven through its lists the way
+// the user drives it; the window is created first.
 class ScannerPolling : public ScannerLink {
 protected:
     void SetUp() override {
         ScannerLink::SetUp();
+        // The start-up takes the current directory as its work directory (and
+        // looks there for bd.cfg and log/), so it runs in the temporary one.
+        // Its probe lists the pseudo-terminal, port 1, as "Com 1".
+        const auto cwd = std::filesystem::current_path();
+        std::filesystem::current_path(tempDir);
         CreateMainWindow();
-        // The window's start-up sets up the scanner from its own files; the
-        // tests set it up themselves.
+        std::filesystem::current_path(cwd);
         WorkDirectory = tempDir;
-        ScannerPortIndex = 0;
-        ScannerBaud = 9600;
-        ScannerStop = 0;
-        ScannerSettingsChanged = 0;
+        ASSERT_EQ(PortNumbers[1], 1);
         deadline = Clock::now() + 10s;
     }
     void TearDown() override {
@@ -315,15 +299,22 @@ protected:
         ScannerLink::TearDown();
     }
     std::string FieldText() { return Form1->Edit1.text; }
+    // Chooses "Com 1", or "Нет" with 0, in the port list.
+    void ChoosePort(int position) { tk::UserSelect(Form1->com, position); }
     // Ends the polling if a test's expectation never comes true.
     void StopAtDeadline() {
         if (Clock::now() > deadline) ScannerStop = 1;
+    }
+    bool PortIsFree() {
+        QSerialPort other;
+        other.setPortName(QString::fromStdString(slavePath));
+        return other.open(QIODevice::ReadWrite);
     }
     Clock::time_point deadline;
 };
 
 TEST_F(ScannerPolling, AChangeOfSpeedReopensThePortAtTheNewSpeed) {
-    ScannerPortIndex = 1;
+    ChoosePort(1);
     int step = 0;
     speed_t speedAtSecondBarcode = 0;
     backend.onPump = [&] {
@@ -332,8 +323,7 @@ TEST_F(ScannerPolling, AChangeOfSpeedReopensThePortAtTheNewSpeed) {
             Send("4600000000019\r");
             step = 1;
         } else if (step == 1 && FieldText() == "4600000000019") {
-            ScannerBaud = 19200;  // what speedChange does
-            ScannerSettingsChanged = 1;
+            tk::UserSelect(Form1->speed, 4);  // 19200
             Send("46000001\r");
             step = 2;
         } else if (step == 2 && FieldText() == "46000001") {
@@ -346,27 +336,37 @@ TEST_F(ScannerPolling, AChangeOfSpeedReopensThePortAtTheNewSpeed) {
     EXPECT_EQ(step, 3);
     EXPECT_EQ(speedAtSecondBarcode, static_cast<speed_t>(B19200));
     EXPECT_TRUE(backend.messages.empty());
-    QSerialPort other;  // the polling left the port closed
-    other.setPortName(QString::fromStdString(slavePath));
-    EXPECT_TRUE(other.open(QIODevice::ReadWrite));
+    EXPECT_TRUE(PortIsFree());  // the polling left the port closed
 }
 
-TEST_F(ScannerPolling, ChoosingAPortWhileNoScannerIsSelectedStartsReading) {
+TEST_F(ScannerPolling, WithNoScannerLookupByBarcodeOpensNoPortUntilOneIsChosen) {
+    ASSERT_EQ(ScannerPortIndex, 1);  // no bd.cfg: the first listed port...
+    ChoosePort(1);
+    ChoosePort(0);  // ...until "Нет" is chosen
+    int step = 0;
+    bool freeWhilePolling = false;
     backend.onPump = [&] {
         StopAtDeadline();
-        if (ScannerPortIndex == 0 && backend.pumps > 50) {
-            ScannerPortIndex = 1;  // what comChange does
-            ScannerSettingsChanged = 1;
+        if (step == 0 && backend.pumps > 200) {
+            freeWhilePolling = PortIsFree();
+            ChoosePort(1);  // reading starts at once
             Send("46000001\r");
+            step = 1;
+        } else if (step == 1 && FieldText() == "46000001") {
+            tk::UserSelect(Form1->box_dw, 2);  // lookup by code stops the polling
+            step = 2;
         }
-        if (FieldText() == "46000001") ScannerStop = 1;
     };
-    ScanIntoField();
-    EXPECT_EQ(FieldText(), "46000001");
+    tk::UserSelect(Form1->box_up, 1);
+    tk::UserSelect(Form1->box_dw, 3);  // lookup by barcode: the polling runs in here
+    EXPECT_EQ(step, 2);
+    EXPECT_TRUE(freeWhilePolling);
+    EXPECT_TRUE(backend.messages.empty());
+    EXPECT_TRUE(PortIsFree());
 }
 
 TEST_F(ScannerPolling, AnEmptyBarcodeEmptiesTheField) {
-    ScannerPortIndex = 1;
+    ChoosePort(1);
     tk::SetText(Form1->Edit1, "123");
     bool sent = false;
     backend.onPump = [&] {
@@ -377,6 +377,16 @@ TEST_F(ScannerPolling, AnEmptyBarcodeEmptiesTheField) {
     };
     ScanIntoField();
     EXPECT_EQ(FieldText(), "");
+}
+
+TEST_F(ScannerPolling, APortHeldByAnotherProgramGivesThePortMessage) {
+    ChoosePort(1);
+    QSerialPort other;
+    other.setPortName(QString::fromStdString(slavePath));
+    ASSERT_TRUE(other.open(QIODevice::ReadWrite));
+    ScanIntoField();
+    ASSERT_EQ(backend.messages.size(), 1u);
+    EXPECT_EQ(backend.messages[0], W("Ошибка инициализации порта"));
 }
 
 }  // namespace
