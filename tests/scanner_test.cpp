@@ -291,6 +291,7 @@ protected:
         CreateMainWindow();
         std::filesystem::current_path(cwd);
         WorkDirectory = tempDir;
+        backend.messages.clear();  // the start-up's own: no log/ for a trace file
         ASSERT_EQ(PortNumbers[1], 1);
         deadline = Clock::now() + 10s;
     }
