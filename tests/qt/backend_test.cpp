@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <chrono>
+#include <stdexcept>
 
 #include "tests/qt/qt_test_util.h"
 #include "toolkit/qt/qt_backend.h"
@@ -229,6 +230,24 @@ TEST_F(QtBackendTest, MemoAppendsAndClears) {
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("Работа начата\nОбработанo записей 2"));
     tk::SetVisible(sample.memo, false);  // a property change keeps the lines
     EXPECT_EQ(memo->blockCount(), 2);
+}
+
+TEST_F(QtBackendTest, AnExceptionFromAHandlerIsShownAndTheProgramGoesOn) {
+    tk::SetApplicationTitle(W("БД товаров"));
+    sample.run.onEvent = [] { throw std::runtime_error("boom"); };
+    tk::ShowWindow(sample.window);
+    QString title, text;
+    OnNextModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        box->buttons().first()->click();
+    });
+    Find<QPushButton>("BitBtn2")->click();
+    EXPECT_EQ(title, QStringLiteral("БД товаров"));
+    EXPECT_EQ(text, QStringLiteral("boom."));
+    EXPECT_TRUE(backend.WidgetOf(sample.window)->isVisible());
 }
 
 TEST_F(QtBackendTest, WindowCloseGoesToTheProgram) {
