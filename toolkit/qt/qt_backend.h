@@ -57,7 +57,6 @@ private:
 
     std::unordered_map<const tk::Window*, std::unique_ptr<QWidget>> windows_;
     std::unordered_map<const tk::Control*, Mirror> controls_;
-    tk::Window* mainWindow_ = nullptr;  // the first window shown
     QString appTitle_;
     QString resultDialogTitle_;
     QTimer memoTimer_;          // shows the waiting memo lines

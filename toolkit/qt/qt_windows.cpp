@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QWidget>
+#include <algorithm>
 #include <cstring>
 
 #include "toolkit/qt/qt_backend.h"
@@ -297,13 +298,14 @@ void QtBackend::WindowShown(tk::Window& w, bool visible) {
         return;
     }
     if (!top) top = CreateWindowWidget(w);
-    if (!mainWindow_) mainWindow_ = &w;
     top->setWindowTitle(ToQt(w.caption));
     top->show();
     top->raise();
     top->activateWindow();
 }
 
+// Every window goes away; the program ends when control is back in the main
+// event loop.
 void QtBackend::CloseMainWindow() {
     FlushMemos();
     for (auto& [window, top] : windows_) top->hide();
