@@ -113,6 +113,9 @@ void ScriptedBackend::DeliverMain(const Action& a) {
         StartIdle(a);
         return;
     }
+    // The scenario's own Exit ends the program: the end of the scenario,
+    // reached inside Exit's pumping, must not press it a second time.
+    if (a.verb == Verb::Press && a.name == "exit") exitPressed = true;
     scripted::PerformMainAction(a);
 }
 
