@@ -2,7 +2,13 @@
 // counter, and whole runs of bdtovar-run.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "app/form1.h"
 #include "app/operation_log.h"
 #include "tests/scenario_harness.h"
 #include "tests/test_backend.h"
@@ -195,6 +201,82 @@ TEST(ScriptedBackendDeathTest, MissingAnswersEndTheRun) {
     EXPECT_EXIT(question("", tk::YesNoCancel), testing::ExitedWithCode(3), "");
     // A Yes/No question has no Cancel button: a scenario error.
     EXPECT_EXIT(question("cancel", tk::YesNo), testing::ExitedWithCode(2), "");
+}
+
+// ---- Delivery rules, with the real main window in this process -------------------------
+
+// Runs the main window's start-up on a scripted back-end in a scratch
+// directory (no ports, no trace file), so that a test can drive the pumps.
+class ScriptedDelivery : public testing::Test {
+protected:
+    void Start(const char* text) {
+        dir = std::filesystem::temp_directory_path() / ("bdtovar-delivery-" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "ports.cfg").close();
+        old = std::filesystem::current_path();
+        std::filesystem::current_path(dir);
+        backend = std::make_unique<ScriptedBackend>(Script(text));
+        tk::SetBackend(backend.get());
+        testing::internal::CaptureStdout();
+        CreateMainWindow();
+        backend->ProgramStarted();
+        testing::internal::GetCapturedStdout();  // the start-up lines
+        testing::internal::CaptureStdout();
+    }
+    // What was printed since the last call. A scenario used here ends in an
+    // answer that no dialog takes, so that its end never presses Exit.
+    std::string Printed() {
+        std::string out = testing::internal::GetCapturedStdout();
+        if (HasFailure()) std::cerr << out;  // gtest's own failure messages are in it
+        testing::internal::CaptureStdout();
+        return out;
+    }
+    void TearDown() override {
+        Printed();
+        testing::internal::GetCapturedStdout();
+        OperationRunning = false;
+        DestroyMainWindow();
+        tk::SetBackend(nullptr);
+        std::filesystem::current_path(old);
+        std::filesystem::remove_all(dir);
+    }
+    std::filesystem::path dir, old;
+    std::unique_ptr<ScriptedBackend> backend;
+};
+
+const std::string Idle1 = "[layout] box_up=1 box_dw=1 label2=\"\" edit1=hidden buttons=execute,clear,exit\n";
+const std::string Idle3 = "[layout] box_up=3 box_dw=1 label2=\"\" edit1=hidden buttons=execute,clear,exit\n";
+
+TEST_F(ScriptedDelivery, MeanwhileReachesARunningOperationOncePerPaceCall) {
+    Start("meanwhile show\nmeanwhile group 3\nshow\nopen cancel\n");
+    OperationRunning = true;
+    tk::PumpEvents();  // not the first pump of a PaceAndPump call
+    EXPECT_EQ(Printed(), "");
+    PaceAndPump(5);    // its first pump delivers one action, the others none
+    EXPECT_EQ(Printed(), Idle1);
+    PaceAndPump(5);
+    PaceAndPump(5);    // `show` without meanwhile waits for the operation's end
+    EXPECT_EQ(Printed(), "");
+    OperationRunning = false;
+    tk::PumpEvents();  // outside an operation, at the next pump
+    EXPECT_EQ(Printed(), Idle3);
+}
+
+TEST_F(ScriptedDelivery, IdleLetsPaceCallsPass) {
+    Start("meanwhile idle 2\nmeanwhile show\nidle 1\nshow\nopen cancel\n");
+    OperationRunning = true;
+    PaceAndPump(0);  // takes the idle
+    PaceAndPump(0);
+    PaceAndPump(0);  // two calls pass
+    EXPECT_EQ(Printed(), "");
+    PaceAndPump(0);
+    EXPECT_EQ(Printed(), Idle1);
+    OperationRunning = false;
+    tk::PumpEvents();  // takes `idle 1`: the rest of this call and one more pass
+    PaceAndPump(0);
+    EXPECT_EQ(Printed(), "");
+    PaceAndPump(0);
+    EXPECT_EQ(Printed(), Idle1);
 }
 
 // ---- Whole runs ----------------------------------------------------------------------------
