@@ -50,7 +50,7 @@ TEST(ScenarioParser, SplitsWordsWithQuotesEscapesAndComments) {
 TEST(ScenarioParser, ConvertsTextsAndReadsEveryVerb) {
     scenario::Scenario s;
     std::string error;
-    ASSERT_TRUE(scenario::Parse("workdir \"my shop\"\r\n"
+    ASSERT_TRUE(scenario::Parse("\xEF\xBB\xBFworkdir \"my shop\"\r\n"
                                 "\n"
                                 "   # comment\n"
                                 "group 2\n"

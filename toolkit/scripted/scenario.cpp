@@ -217,6 +217,7 @@ bool Parse(std::string_view text, Scenario& out, std::string& error) {
     bool workdirSeen = false;
     int lineNumber = 0;
     std::vector<std::string> words;
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a byte-order mark
     while (!text.empty()) {
         ++lineNumber;
         const size_t end = text.find('\n');
