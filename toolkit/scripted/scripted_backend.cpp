@@ -1,7 +1,6 @@
 #include "toolkit/scripted/scripted_backend.h"
 
 #include "app/form1.h"
-#include "editor/editor_exchange.h"
 #include "editor/form2.h"
 #include "toolkit/scripted/scripted_output.h"
 #include "toolkit/scripted/user_actions.h"
@@ -86,17 +85,20 @@ void ScriptedBackend::DeliverAtPump(bool firstOfPace) {
 }
 
 // The editor takes its own actions; anything else can never be delivered
-// while it shows, since the operation waits for the editor.
+// while it shows, since the operation waits for the editor. Every button but
+// Erase ends the run (with a result, or a refusal that runs it again), so
+// after such a press nothing more is delivered until the window shows anew:
+// the rest belongs to the next run.
 void ScriptedBackend::EditorPump() {
-    if (EditorResult != Running) return;  // the run is ending: the next run takes the rest
+    if (editorRunEnding) return;
     const Action* a = Peek();
     if (!a) {
         // The end of the scenario closes the editor by other means than its
         // buttons; Exit follows once the operation has ended.
         if (!Form2->window.onCloseRequest)
             ScenarioFail(2, "the scenario ends while the record editor shows");
+        editorRunEnding = true;
         tk::Fire(Form2->window.onCloseRequest);
-        if (EditorResult == Running) ScenarioFail(2, "the record editor did not close");
         return;
     }
     if (a->target == Target::Any) {
@@ -105,7 +107,13 @@ void ScriptedBackend::EditorPump() {
     }
     if (a->target != Target::Editor)
         ScenarioFail(2, LineOf(*a) + ": the record editor shows");
-    scripted::PerformEditorAction(Take());
+    const Action& action = Take();
+    if (action.verb == Verb::Press && action.name != "erase") editorRunEnding = true;
+    scripted::PerformEditorAction(action);
+}
+
+void ScriptedBackend::WindowShown(tk::Window& w, bool visible) {
+    if (visible && Form2 && &w == &Form2->window) editorRunEnding = false;
 }
 
 void ScriptedBackend::DeliverMain(const Action& a) {

@@ -36,7 +36,7 @@ public:
     void ShowException(std::string_view what) override;
     void ControlChanged(tk::Control& c) override;
     void MemoLineAdded(tk::Control& memo, std::string_view line) override;
-    void WindowShown(tk::Window&, bool) override {}
+    void WindowShown(tk::Window& w, bool visible) override;
     void EditorFilled() override;
     void SetApplicationTitle(std::string_view) override {}
     void SetResultDialogTitle(std::string_view title) override { resultTitle = title; }
@@ -60,6 +60,7 @@ private:
     bool started = false;           // start-up is over
     bool closed = false;            // CloseMainWindow was called
     bool exitPressed = false;       // the end of the scenario pressed Exit
+    bool editorRunEnding = false;   // a press ended the editor's run; wait for its next show
     bool paceFresh = false;         // no pump yet in the current PaceAndPump call
     uint32_t idleCalls = 0;         // PaceAndPump calls still to pass
     bool idlePassing = false;       // the current call passes without deliveries
