@@ -106,6 +106,7 @@ std::string Selected(const tk::Control& list) {
 
 void PerformMainAction(const scenario::Action& a) {
     using scenario::Verb;
+    if (!Form1->window.visible) Refuse(a, "the main window does not show");
     switch (a.verb) {
         case Verb::Group: PickNumber(a, Form1->box_up); return;
         case Verb::Item: PickNumber(a, Form1->box_dw); return;
