@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -37,6 +38,7 @@ fs::path MakeTempDir() {
 // Runs the runner on the scenario file with standard output and error
 // going to files; gives the exit status.
 int RunChild(const fs::path& scenario, const fs::path& out, const fs::path& err) {
+    std::fflush(nullptr);  // or the child would write the parent's buffered output again
     const pid_t pid = fork();
     if (pid < 0) throw std::runtime_error("fork failed");
     if (pid == 0) {
