@@ -202,7 +202,11 @@ void ScriptedBackend::MemoLineAdded(tk::Control&, std::string_view line) {
     PrintLine(Shown(line));
 }
 
-void ScriptedBackend::EditorFilled() { PrintLine(scripted::EditorLine()); }
+// A new editor run has filled its fields: it takes the next editor actions.
+void ScriptedBackend::EditorFilled() {
+    editorRunEnding = false;
+    PrintLine(scripted::EditorLine());
+}
 
 void ScriptedBackend::CloseMainWindow() {
     PrintLine("[exit]");
