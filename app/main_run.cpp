@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include <QCoreApplication>
+
 #include "app/form1.h"
 #include "toolkit/scripted/scenario.h"
 #include "toolkit/scripted/scripted_backend.h"
@@ -52,6 +54,8 @@ int main(int argc, char** argv) {
     if (!script.workdir.empty() && chdir(script.workdir.c_str()) != 0)
         scripted::ScenarioFail(2, "cannot enter the directory " + script.workdir);
 
+    // The serial ports need Qt's event machinery, though no window is shown.
+    QCoreApplication application(argc, argv);
     ScriptedBackend backend(std::move(script));
     tk::SetBackend(&backend);
     try {
