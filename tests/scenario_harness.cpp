@@ -1,8 +1,11 @@
 #include "tests/scenario_harness.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -35,20 +38,40 @@ fs::path MakeTempDir() {
     return pattern;
 }
 
-// Runs the runner on the scenario file with standard output and error
-// going to files; gives the exit status.
-int RunChild(const fs::path& scenario, const fs::path& out, const fs::path& err) {
+// Runs the runner on the scenario file; its standard output comes back
+// through a pipe (so that a file-size limit cannot cut it), standard error
+// goes to a file. Gives the exit status.
+int RunChild(const fs::path& scenario, std::string& out, const fs::path& err,
+             const ScenarioOptions& options) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
     std::fflush(nullptr);  // or the child would write the parent's buffered output again
     const pid_t pid = fork();
     if (pid < 0) throw std::runtime_error("fork failed");
     if (pid == 0) {
-        if (!freopen(out.c_str(), "wb", stdout) || !freopen(err.c_str(), "wb", stderr)) _exit(127);
+        close(pipeEnds[0]);
+        if (dup2(pipeEnds[1], STDOUT_FILENO) < 0 || !freopen(err.c_str(), "wb", stderr)) _exit(127);
+        if (options.fileSizeLimit > 0) {
+            // Writes past the limit fail with EFBIG instead of killing the program.
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{static_cast<rlim_t>(options.fileSizeLimit),
+                               static_cast<rlim_t>(options.fileSizeLimit)};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
+        }
         alarm(60);  // a runaway program is killed rather than hanging the tests
         execl(BDTOVAR_RUN, BDTOVAR_RUN, scenario.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
+    close(pipeEnds[1]);
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = read(pipeEnds[0], buffer, sizeof buffer);
+        if (n > 0) out.append(buffer, static_cast<size_t>(n));
+        if (n == 0 || (n < 0 && errno != EINTR)) break;
+    }
+    close(pipeEnds[0]);
     int wstatus = 0;
-    while (waitpid(pid, &wstatus, 0) < 0) {
+    while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
     }
     if (WIFEXITED(wstatus)) return WEXITSTATUS(wstatus);
     return 128 + WTERMSIG(wstatus);
@@ -70,7 +93,8 @@ std::string ScenarioResult::Output() const {
     return all;
 }
 
-ScenarioResult RunScenario(const std::string& scenarioText, const std::vector<Fixture>& files) {
+ScenarioResult RunScenario(const std::string& scenarioText, const std::vector<Fixture>& files,
+                           const ScenarioOptions& options) {
     const fs::path root = MakeTempDir();
     const fs::path work = root / "work";
     fs::create_directories(work);
@@ -93,8 +117,9 @@ ScenarioResult RunScenario(const std::string& scenarioText, const std::vector<Fi
     }
     WriteBytes(root / "scenario.txt", "workdir \"" + quotedWork + "\"\n" + scenarioText);
 
-    r.status = RunChild(root / "scenario.txt", root / "stdout.txt", root / "stderr.txt");
-    std::istringstream out(ReadBytes(root / "stdout.txt"));
+    std::string printed;
+    r.status = RunChild(root / "scenario.txt", printed, root / "stderr.txt", options);
+    std::istringstream out(printed);
     for (std::string line; std::getline(out, line);) r.lines.push_back(line);
     r.errors = ReadBytes(root / "stderr.txt");
     return r;

@@ -36,10 +36,17 @@ struct ScenarioResult {
     std::shared_ptr<void> cleanup;    // removes the temporary directory
 };
 
+struct ScenarioOptions {
+    // When not 0: the child runs with RLIMIT_FSIZE at this many bytes and
+    // SIGXFSZ ignored, so that its writes past the limit truly fail.
+    long fileSizeLimit = 0;
+};
+
 // Writes the fixtures, runs the scenario (with a time limit of 60 seconds)
 // and collects the result.
 ScenarioResult RunScenario(const std::string& scenarioText,
-                           const std::vector<Fixture>& files = {});
+                           const std::vector<Fixture>& files = {},
+                           const ScenarioOptions& options = {});
 
 // The output lines after the start-up: those after the line that names the
 // trace file (it ends in "bd.log"); all lines when there is none.
