@@ -99,6 +99,8 @@ void FillList(tk::Control& list, std::initializer_list<const char*> items) {
 void StartBarcodePolling() {
     ScannerStop = 0;
     PaceAndPump(10);
+    // A list change or Exit handled during that pause has asked it to stop.
+    if (ScannerStop == 1) return;
     ScanIntoField();
 }
 
@@ -297,14 +299,13 @@ static void RunLookup(TForm1& form, bool edit) {
         NotifyUser(refusal);
         return;
     }
-    LogLine(edit ? rule.editLine : rule.viewLine);
-
-    tk::SetVisible(form.BitBtn6, false);
-    tk::SetVisible(form.BitBtn7, false);
-    tk::SetVisible(form.BitBtn3, false);
     int result;
     {
         RunningGuard running;
+        LogLine(edit ? rule.editLine : rule.viewLine);
+        tk::SetVisible(form.BitBtn6, false);
+        tk::SetVisible(form.BitBtn7, false);
+        tk::SetVisible(form.BitBtn3, false);
         result = edit ? EditRecords(rule.kind) : ViewRecords(rule.kind);
     }
     tk::SetVisible(form.BitBtn6, true);
