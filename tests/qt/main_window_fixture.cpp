@@ -26,7 +26,7 @@ void MainWindowTest::Choose(const char* list, int index) {
     // As a pick in the list's popup does: the item becomes current, then the
     // list reports the activation.
     combo->setCurrentIndex(index);
-    emit combo->activated(index);
+    Q_EMIT combo->activated(index);
 }
 
 QStringList MainWindowTest::MemoLines() {
