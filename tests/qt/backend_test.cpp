@@ -217,6 +217,10 @@ TEST_F(QtBackendTest, TypedCharactersWindows1251CannotHoldAreDropped) {
     TypeText(edit, QStringLiteral("А"));
     EXPECT_EQ(sample.field.text, W("АМолоко"));
     EXPECT_EQ(edit->cursorPosition(), 1);
+    PressKey(edit, 0, QStringLiteral("😀"));  // outside the basic plane: a surrogate pair
+    EXPECT_EQ(sample.field.text, W("АМолоко"));
+    EXPECT_EQ(edit->text(), QStringLiteral("АМолоко"));
+    EXPECT_EQ(edit->cursorPosition(), 1);
 }
 
 TEST_F(QtBackendTest, MemoAppendsAndClears) {
