@@ -12,3 +12,8 @@ int MergePartialFiles() { return 1; }
 int ImportSprFile() { return 1; }
 int ViewRecords(KeyKind) { return 1; }
 int EditRecords(KeyKind) { return 1; }
+
+#include "editor/form2.h"
+TForm2* Form2 = nullptr;
+void CreateEditorWindow() {}
+void DestroyEditorWindow() {}
