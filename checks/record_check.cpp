@@ -29,10 +29,17 @@ constexpr unsigned PriceBlockWidth = PriceField.width + DeptField.width + TaxesF
 
 }  // namespace
 
+void LogInvalidCharacter(uint32_t recordNumber, unsigned position) {
+    LogLinef("Запись %u, позиция %u. Недопустимый символ", static_cast<unsigned>(recordNumber), position);
+}
+
+void LogDeletedRecordNote(uint32_t recordNumber) {
+    LogLinef("Запись %u помечена как удаленная", static_cast<unsigned>(recordNumber));
+}
+
 static void LogBadCharacter(uint32_t recordNumber, unsigned position, RecordCheckVariant variant) {
     if (variant == RecordCheckVariant::Position)
-        LogLinef("Запись %u, позиция %u. Недопустимый символ", static_cast<unsigned>(recordNumber),
-                 position);
+        LogInvalidCharacter(recordNumber, position);
     else
         LogLinef("Запись %u. Недопустимый символ", static_cast<unsigned>(recordNumber));
 }
@@ -42,7 +49,7 @@ static void LogBadCharacter(uint32_t recordNumber, unsigned position, RecordChec
 static bool CheckStatus(const LineView& line, uint32_t recordNumber, RecordCheckVariant variant) {
     const char status = line.At(StatusField.offset);
     if (status == StatusDeleted) {
-        LogLinef("Запись %u помечена как удаленная", static_cast<unsigned>(recordNumber));
+        LogDeletedRecordNote(recordNumber);
         return false;
     }
     if (status == StatusValid) return false;

@@ -27,3 +27,8 @@ bool DigitLineCheck(const char* line, unsigned width, uint32_t recordNumber);
 // taxes (13-16) and the duplicate-tax rule, with the record line's messages
 // (position variant, positions counted in the opt line).
 bool OptLineCheck(const char* line, uint32_t recordNumber);
+
+// The two messages the record rules share with the other record loops:
+// "Запись %u, позиция %u. Недопустимый символ" and "Запись %u помечена как удаленная".
+void LogInvalidCharacter(uint32_t recordNumber, unsigned position);
+void LogDeletedRecordNote(uint32_t recordNumber);
