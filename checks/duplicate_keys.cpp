@@ -11,12 +11,16 @@
 // ---- Shared state ----------------------------------------------------------------
 char DuplicateKeyTable[TableSlots][MaxKeyWidth + 1];
 
-// The comparison pass's index: the keyed slots sorted by (key, slot), and for
-// each slot the next slot with the same key. Fixed like the key table.
-static uint32_t sortedSlots[TableSlots];
+// The comparison pass's index: the keyed slots sorted by (key, slot), each
+// packed as key value * 2^16 + slot number (a 13-digit key and a slot below
+// 60000 fit in 64 bits), and for each slot the next slot with the same key.
+// Fixed like the key table.
+static uint64_t sortedKeys[TableSlots];
 static uint32_t nextSameKey[TableSlots];
 static bool firstOfRepeatedKey[TableSlots];
 static constexpr uint32_t NoSlot = TableSlots;
+static constexpr unsigned SlotBits = 16;
+static_assert(TableSlots <= (1u << SlotBits), "a slot number fits in the low bits");
 
 namespace {
 
@@ -99,27 +103,31 @@ int FindDuplicateKeys(std::FILE* file, DuplicateMember member, bool partialMode)
 
 // ---- Comparison pass ---------------------------------------------------------------
 
+// The decimal value of a key of `width` digits; keys of one width are equal
+// exactly when their values are.
+static uint64_t KeyValue(const char* key, unsigned width) {
+    uint64_t value = 0;
+    for (unsigned k = 0; k < width; ++k) value = value * 10 + static_cast<unsigned>(key[k] - '0');
+    return value;
+}
+
 // Links every keyed slot among 0..n-1 to the next slot with the same key and
 // marks the first slot of every key that occurs more than once. Sorting the
-// slots by (key, slot) puts each key's occurrences together in file order.
+// packed (key, slot) values puts each key's occurrences together in file order.
 static void IndexRepeatedKeys(uint32_t n, unsigned width) {
     uint32_t keyed = 0;
     for (uint32_t i = 0; i < n; ++i) {
         nextSameKey[i] = NoSlot;
         firstOfRepeatedKey[i] = false;
-        if (!IsMask(DuplicateKeyTable[i])) sortedSlots[keyed++] = i;
+        if (!IsMask(DuplicateKeyTable[i])) sortedKeys[keyed++] = KeyValue(DuplicateKeyTable[i], width) << SlotBits | i;
     }
-    const auto sameKey = [width](uint32_t a, uint32_t b) {
-        return std::memcmp(DuplicateKeyTable[a], DuplicateKeyTable[b], width) == 0;
-    };
-    std::sort(sortedSlots, sortedSlots + keyed, [width](uint32_t a, uint32_t b) {
-        const int order = std::memcmp(DuplicateKeyTable[a], DuplicateKeyTable[b], width);
-        return order < 0 || (order == 0 && a < b);
-    });
+    std::sort(sortedKeys, sortedKeys + keyed);
+    const auto keyOf = [](uint32_t k) { return sortedKeys[k] >> SlotBits; };
+    const auto slotOf = [](uint32_t k) { return static_cast<uint32_t>(sortedKeys[k] & ((1u << SlotBits) - 1)); };
     for (uint32_t k = 0; k + 1 < keyed; ++k) {
-        if (!sameKey(sortedSlots[k], sortedSlots[k + 1])) continue;
-        nextSameKey[sortedSlots[k]] = sortedSlots[k + 1];
-        if (k == 0 || !sameKey(sortedSlots[k - 1], sortedSlots[k])) firstOfRepeatedKey[sortedSlots[k]] = true;
+        if (keyOf(k) != keyOf(k + 1)) continue;
+        nextSameKey[slotOf(k)] = slotOf(k + 1);
+        if (k == 0 || keyOf(k - 1) != keyOf(k)) firstOfRepeatedKey[slotOf(k)] = true;
     }
 }
 

@@ -14,7 +14,8 @@ inline constexpr unsigned MaxKeyWidth = 13;  // a barcode; a code has 8
 
 // ---- Shared state ----------------------------------------------------------------
 // Slot i belongs to the line with record number i + 1: its key (8 or 13
-// digits) or the mask of as many '*', which takes part in no comparison.
+// digits, nothing else) or the mask of as many '*', which takes part in no
+// comparison.
 extern char DuplicateKeyTable[TableSlots][MaxKeyWidth + 1];
 
 // Reads the open file (common file, or in partial mode kod.tov / sh.tov)

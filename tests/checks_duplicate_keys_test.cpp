@@ -1,7 +1,6 @@
 // The comparison pass of the duplicate checks against the plain all-pairs
-// scan with its backward scan for an earlier occurrence, kept here as the
-// oracle: on generated key tables both must give the same log lines, in the
-// same order, with the same pacing and the same abort point.
+// scan (the oracle): on generated key tables both must give the same log
+// lines, in the same order, with the same pacing and the same abort point.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,59 +11,14 @@
 #include <vector>
 
 #include "app/operation_log.h"
-#include "app/record_loop.h"
 #include "checks/duplicate_keys.h"
+#include "tests/checks_all_pairs_scan.h"
 #include "tests/test_backend.h"
 
 namespace {
 
-struct MemberTexts {
-    DuplicateMember member;
-    unsigned width;
-    const char* duplicateLine;  // UTF-8
-    const char* foundLine;
-    const char* noneLine;
-    bool countLine;
-};
-
-const MemberTexts Members[] = {
-    {DuplicateMember::Codes, 8, "Дубл.код: %s, записи: %u<->%u", "Дублированные коды ЕСТЬ",
-     "Дублированных кодов НЕТ", true},
-    {DuplicateMember::Barcodes, 13, "Дубл.ш-код: %s, записи: %u<->%u", "Дублированные штрих-коды ЕСТЬ",
-     "Дублированных штрих-кодов НЕТ", false},
-};
-
-bool SameKey(uint32_t a, uint32_t b, unsigned width) {
-    return std::memcmp(DuplicateKeyTable[a], DuplicateKeyTable[b], width) == 0;
-}
-
-// The oracle: for every keyed slot i, every later slot j with the same key is
-// reported with i only when no slot before i holds that key.
-int AllPairsScan(uint32_t n, const MemberTexts& texts) {
-    LogLine(W("Проверка начата").c_str());
-    RecordLoopSteps loop(LoopVariant::Processing);
-    const std::string format = W(texts.duplicateLine);
-    bool found = false;
-    for (uint32_t i = 0; i < n; ++i) {
-        if (!loop.BeforeLine(i + 1)) return 1;
-        if (DuplicateKeyTable[i][0] == '*') continue;
-        for (uint32_t j = i + 1; j < n; ++j) {
-            if (!SameKey(i, j, texts.width)) continue;
-            bool earlier = false;
-            for (uint32_t m = 0; m < i && !earlier; ++m) earlier = SameKey(m, i, texts.width);
-            if (!earlier) {
-                char line[128];
-                std::snprintf(line, sizeof line, format.c_str(), DuplicateKeyTable[i], i + 1, j + 1);
-                LogLine(line);
-            }
-            found = true;
-        }
-    }
-    LogLine(W("Проверка завершена:").c_str());
-    if (texts.countLine) LogLine(W("Обработано " + std::to_string(n) + " зап.").c_str());
-    LogLine(W(found ? texts.foundLine : texts.noneLine).c_str());
-    return 0;
-}
+using MemberTexts = AllPairsTexts;
+const auto& Members = AllPairsMembers;
 
 // A table generator: the key of slot i (digits) or "" for a masked slot.
 using KeyGenerator = std::function<std::string(uint32_t i, std::mt19937& random)>;
