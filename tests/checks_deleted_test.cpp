@@ -41,7 +41,7 @@ struct Case {
     std::string bytes;           // the chosen file
     std::string answers;
     Lines expected;              // after "Проверка файла:" and the path
-    std::string tov, bak, tmp;   // afterwards; Missing when there is none
+    std::string tov, bak, tmp;   // afterwards; Missing when there is none ("" for a directory)
 };
 
 TEST(DeletedRecordsScenario, CountQuestionAndPurge) {
@@ -82,6 +82,15 @@ TEST(DeletedRecordsScenario, CountQuestionAndPurge) {
         {"empty line stops the count", {}, CrLf({R(1, '0'), ""}), "",
          {Deleted(1), "Запись 2. Недопустимая запись", "Операция не выполнена"}, CrLf({R(1, '0'), ""}), Missing,
          Missing},
+        // A directory in the old copy's place: it cannot be deleted, and the
+        // chosen file cannot take its name.
+        {"old copy cannot be replaced: result stays in tmp", {{Bak + "/keep", "x"}}, five, "yes\n",
+         Cat({Counted(5, {Deleted(2), Deleted(4)}), Confirmed(), {Deleted(2), Deleted(4)}, Copied(5, 3),
+              {"Ошибка переименования *.tov -> *.bak", "Результирующий файл *.tmp", "Операция не выполнена"}}),
+         five, "", CrLf({R(1), R(3), R(5)})},
+        {"abort during the copy", {}, five, "yes\nmeanwhile press abort\n",
+         Cat({Counted(5, {Deleted(2), Deleted(4)}), Confirmed(), {"Прервано оператором", "Запись 1", "Операция не выполнена"}}),
+         five, Missing, ""},
         {"overlong line ends the count as the end of the file", {}, CrLf({R(1), R(2) + "12", R(3, '0')}), "",
          Counted(1, {}), CrLf({R(1), R(2) + "12", R(3, '0')}), Missing, Missing},
     };

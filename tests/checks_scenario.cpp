@@ -25,8 +25,11 @@ std::string CrLf(const std::vector<std::string>& lines) {
 CheckRun RunCheck(int item, const std::string& chosen, const std::vector<Fixture>& files,
                   const std::string& answers, const ScenarioOptions& options) {
     CheckRun run;
-    run.result = RunScenario("group 1\nitem " + std::to_string(item) + "\npress execute\nopen \"" + chosen +
-                                 "\"\n" + answers + "press exit\n",
+    // A path with a blank or '#' is written in quotes; "cancel" stays the word.
+    const bool quoted = chosen.find_first_of(" #") != std::string::npos;
+    const std::string open = quoted ? "\"" + chosen + "\"" : chosen;
+    run.result = RunScenario("group 1\nitem " + std::to_string(item) + "\npress execute\nopen " + open + "\n" +
+                                 answers + "press exit\n",
                              files, options);
     bool inside = false;
     for (const std::string& line : run.result.lines) {

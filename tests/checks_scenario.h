@@ -24,7 +24,8 @@ struct CheckRun {
     std::vector<std::string> lines;  // what the operation logged, then "Операция не выполнена" on failure
 };
 
-// Runs item `item` (1 to 4) of "1.Проверка", chooses `chosen` in its dialog,
+// Runs item `item` (1 to 4) of "1.Проверка", chooses `chosen` ("cancel"
+// cancels) in its dialog,
 // then gives `answers` (scenario lines such as "yes\n"), then exits. The
 // lines are those after the file dialog, up to the exit.
 CheckRun RunCheck(int item, const std::string& chosen, const std::vector<Fixture>& files,

@@ -201,16 +201,4 @@ TEST(CheckFileStructureScenario, SprOfSixtyThousandLines) {
     EXPECT_EQ(run.lines, Checked(path, expected));
 }
 
-TEST(CheckFileStructureScenario, CancelledChoiceAndAbort) {
-    const ScenarioResult cancelled = RunScenario("group 1\nitem 1\npress execute\nopen cancel\npress exit\n");
-    EXPECT_EQ(LinesFrom(cancelled, "[dialog input"),
-              (Lines{LinesFrom(cancelled, "[dialog input")[0], "Отказ от выбора файла", "Операция не выполнена",
-                     "Работа завершена", "[exit]"}));
-
-    const std::string path = "bd_tovar/a.tov";
-    const CheckRun aborted = RunCheck(1, path, {{path, CrLf({Rec(), Rec()})}}, "meanwhile press abort\n");
-    EXPECT_EQ(aborted.lines, Checked(path, Common({"Прервано оператором", "Запись 1", "Операция не выполнена"})))
-        << aborted.result.Output();
-}
-
 }  // namespace
