@@ -11,10 +11,10 @@
 // ---- Shared state ----------------------------------------------------------------
 char DuplicateKeyTable[TableSlots][MaxKeyWidth + 1];
 
-// The comparison pass's index: the keyed slots sorted by (key, slot), each
-// packed as key value * 2^16 + slot number (a 13-digit key and a slot below
-// 60000 fit in 64 bits), and for each slot the next slot with the same key.
-// Fixed like the key table.
+// ---- The comparison pass's index ---------------------------------------------------
+// The keyed slots sorted by (key, slot), each packed as key value * 2^16 +
+// slot number (a 13-digit key and a slot below 60000 fit in 64 bits), and for
+// each slot the next slot with the same key. Fixed in size like the key table.
 static uint64_t sortedKeys[TableSlots];
 static uint32_t nextSameKey[TableSlots];
 static bool firstOfRepeatedKey[TableSlots];
