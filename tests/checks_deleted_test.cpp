@@ -117,15 +117,25 @@ TEST(DeletedRecordsScenario, PartialFilesRefused) {
     }
 }
 
-TEST(DeletedRecordsScenario, SixtyThousandLines) {
+// 59999 lines are purged in full; a file of 60000 lines stops at its last
+// line, before any question.
+TEST(DeletedRecordsScenario, LengthLimit) {
     std::string lines;
-    for (unsigned r = 1; r <= 60000; ++r) lines += (r == 7 ? R(r, '0') : NumberedRec(r)) + "\r\n";
-    const CheckRun run = RunCheck(4, Path, {{Path, lines}});
-    Lines expected = {Deleted(7)};
-    for (const std::string& p : Progress(60000)) expected.push_back(p);
-    expected.insert(expected.end(), {"Ошибка", "Превышена длина файла", "Операция не выполнена"});
-    EXPECT_EQ(run.lines, Checked(Path, expected));
-    EXPECT_FALSE(run.result.Exists(Tmp));
+    for (unsigned r = 1; r <= 59999; ++r) lines += (r == 7 || r == 59999 ? R(r, '0') : NumberedRec(r)) + "\r\n";
+    const CheckRun full = RunCheck(4, Path, {{Path, lines}}, "yes\n");
+    // Each pass: the deleted records among the progress lines of its loop.
+    const Lines progress = Progress(60000);
+    const Lines pass = Cat({{Deleted(7)}, Lines(progress.begin(), progress.end() - 1), {Deleted(59999), progress.back()}});
+    const Lines expected = Cat({Counted(59999, pass), Confirmed(), pass, Copied(59999, 59997), Purged});
+    EXPECT_EQ(full.lines, Checked(Path, expected));
+    EXPECT_TRUE(full.result.Read(Bak) == lines);
+    EXPECT_EQ(full.result.Read(Path).size(), 59997u * 80);
+
+    const std::string sixty = lines + NumberedRec(60000) + "\r\n";
+    const CheckRun over = RunCheck(4, Path, {{Path, sixty}});
+    const Lines overExpected = Cat({pass, {"Ошибка", "Превышена длина файла", "Операция не выполнена"}});
+    EXPECT_EQ(over.lines, Checked(Path, overExpected));
+    EXPECT_FALSE(over.result.Exists(Tmp));
 }
 
 // ---- A purge that cannot write its intermediate file --------------------------------
