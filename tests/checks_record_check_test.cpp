@@ -62,7 +62,7 @@ TEST(CommonRecordCheck, RulesAndMessages) {
         {"valid record", Record(), V::Position, {}, false},
         {"deleted record is noted, no fault", Record(0, "0"), V::Position,
          {"Запись 7 помечена как удаленная"}, false},
-        {"deleted record still checked in full", Record(0, "0") .replace(74, 4, "1102"), V::Position,
+        {"deleted record still checked in full", Record(0, "0").replace(74, 4, "1102"), V::Position,
          {"Запись 7 помечена как удаленная", Dup, Dup}, true},
         {"status X: position 1, rest still checked", Record(0, "X").replace(19, 1, " "), V::Position,
          {Pos(7, 1), Pos(7, 20)}, true},
@@ -91,7 +91,7 @@ TEST(CommonRecordCheck, RulesAndMessages) {
         {"line of 62 characters", Record().substr(0, 62), V::Position,
          Join(Positions(63, 78), {Bad, Bad, Bad, Bad}), true},
         {"empty line", "", V::Position,
-         Join(Join(Join(Positions(1, 22), {}), Positions(63, 78)), {Bad, Bad, Bad, Bad}), true},
+         Join(Join(Positions(1, 22), Positions(63, 78)), {Bad, Bad, Bad, Bad}), true},
         // A NUL byte ends the text for the rules: what follows it is missing.
         {"NUL byte at position 70", Record(69, std::string(1, '\0')), V::Position,
          Join(Positions(70, 78), {Bad, Bad, Bad, Bad}), true},
