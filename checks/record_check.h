@@ -1,8 +1,8 @@
 #pragma once
 // The per-line rules of a common-file record line with their messages, and
 // the same rules applied to the partial lines that carry those fields.
-// Each function logs one line per fault and gives true when it found at
-// least one; the caller sets its own error mark from that.
+// Each check logs one line per fault and gives true when it found at least
+// one; the caller sets its own error mark from that.
 
 #include <cstdint>
 
