@@ -30,3 +30,7 @@ struct TForm2 {
 
 // ---- Shared state ----------------------------------------------------------------
 extern TForm2* Form2;   // created with the main window, one object for all runs
+
+// Creates Form2 (hidden) with the main window, and releases it afterwards.
+void CreateEditorWindow();
+void DestroyEditorWindow();
