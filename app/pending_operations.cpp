@@ -13,3 +13,4 @@ int EditRecords(KeyKind) { return 1; }
 TForm2* Form2 = nullptr;
 void CreateEditorWindow() {}
 void DestroyEditorWindow() {}
+int EditorMode = 0;

@@ -78,41 +78,16 @@ void OpenTraceFile() {
     LogLine(path.c_str());
 }
 
-// bd.cfg: byte 1 is 0x30 plus the port number, byte 2 the speed digit.
+std::string ConfigPath() { return InWorkDirectory("bd.cfg"); }
+
 void ReadScannerConfig(TForm1& form) {
     unsigned char bytes[2];
     size_t got = 0;
-    const std::string path = InWorkDirectory("bd.cfg");
-    if (std::FILE* f = OpenPath(path.c_str(), "rb")) {
+    if (std::FILE* f = OpenPath(ConfigPath().c_str(), "rb")) {
         got = std::fread(bytes, 1, 2, f);
         std::fclose(f);
     }
-    if (got < 2) {
-        ScannerBaud = 9600;
-        ScannerPortIndex = 1;
-        return;
-    }
-    tk::SetItemIndex(form.com, 0);
-    ScannerPortIndex = 0;
-    const int wanted = bytes[0] - 0x30;
-    int match = -1;
-    for (int i = 0; i < static_cast<int>(form.com.items.size()) && i < 17; ++i)
-        if (PortNumbers[i] == wanted) {
-            match = i;
-            break;
-        }
-    if (match < 0 && form.com.items.size() > 1) match = 1;
-    if (match >= 0) {
-        tk::SetItemIndex(form.com, match);
-        ScannerPortIndex = match;
-    }
-    if (bytes[1] >= '0' && bytes[1] <= '8') {
-        ScannerBaud = ScannerSpeeds[bytes[1] - '0'];
-        tk::SetItemIndex(form.speed, bytes[1] - '0');
-    } else {
-        ScannerBaud = 9600;
-        ScannerPortIndex = 1;
-    }
+    ApplyScannerConfig(form, bytes, got);
 }
 
 void WriteScannerConfig() {
@@ -121,8 +96,7 @@ void WriteScannerConfig() {
     for (int i = 0; i < 9; ++i)
         if (ScannerSpeeds[i] == ScannerBaud) speed = i;
     if (speed < 0) return;
-    const std::string path = InWorkDirectory("bd.cfg");
-    std::FILE* f = OpenPath(path.c_str(), "wb");
+    std::FILE* f = OpenPath(ConfigPath().c_str(), "wb");
     if (!f) return;
     std::fprintf(f, "%c%c", 0x30 + PortNumbers[ScannerPortIndex], '0' + speed);
     std::fclose(f);
@@ -153,6 +127,36 @@ void StartUp(TForm1& form) {
 }
 
 }  // namespace
+
+void ApplyScannerConfig(TForm1& form, const unsigned char* bytes, size_t count) {
+    if (count < 2) {
+        ScannerBaud = 9600;
+        ScannerPortIndex = 1;
+        return;
+    }
+    tk::SetItemIndex(form.com, 0);
+    ScannerPortIndex = 0;
+    const int wanted = bytes[0] - 0x30;
+    int match = -1;
+    const int listed = static_cast<int>(form.com.items.size());
+    for (int i = 0; i < listed && i < 17; ++i)
+        if (PortNumbers[i] == wanted) {
+            match = i;
+            break;
+        }
+    if (match < 0 && listed > 1) match = 1;
+    if (match >= 0) {
+        tk::SetItemIndex(form.com, match);
+        ScannerPortIndex = match;
+    }
+    if (bytes[1] >= '0' && bytes[1] <= '8') {
+        ScannerBaud = ScannerSpeeds[bytes[1] - '0'];
+        tk::SetItemIndex(form.speed, bytes[1] - '0');
+    } else {
+        ScannerBaud = 9600;
+        ScannerPortIndex = 1;
+    }
+}
 
 void CreateMainWindow() {
     Form1 = new TForm1;
