@@ -107,12 +107,13 @@ std::string GeneratedCatalogue(unsigned count) {
     return file;
 }
 
-std::vector<std::string> OperationOutput(const ScenarioResult& r, const std::string& startLine) {
+std::vector<std::string> OperationOutput(const ScenarioResult& r, const std::string& startLine,
+                                         const std::string& endLine) {
     std::vector<std::string> out;
     bool inside = false;
     for (const std::string& line : r.lines) {
         if (!inside && line == startLine) inside = true;
-        if (inside && line == "Работа завершена") break;
+        if (inside && line == endLine) break;
         if (!inside) continue;
         std::string shown = line;
         for (size_t at; (at = shown.find(r.dir)) != std::string::npos;)

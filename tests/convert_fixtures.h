@@ -34,6 +34,7 @@ std::string GeneratedCommonFile(unsigned count);
 std::string GeneratedCatalogue(unsigned count);
 
 // The output lines of one operation: from its start line (the first line
-// equal to `startLine`, UTF-8) up to, not including, the end of the run
-// ("Работа завершена"); the work directory's path is written "$W".
-std::vector<std::string> OperationOutput(const ScenarioResult& r, const std::string& startLine);
+// equal to `startLine`, UTF-8) up to, not including, `endLine` (by default
+// the end of the run); the work directory's path is written "$W".
+std::vector<std::string> OperationOutput(const ScenarioResult& r, const std::string& startLine,
+                                         const std::string& endLine = "Работа завершена");

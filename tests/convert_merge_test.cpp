@@ -250,9 +250,15 @@ TEST(Merge, FilesAndResultChoice) {
         SCOPED_TRACE(c.what);
         const ScenarioResult r = RunScenario(c.scenario, c.files);
         EXPECT_EQ(OperationOutput(r, MergeStart), c.log) << r.Output();
-        if (!c.resultPath.empty()) EXPECT_EQ(r.Read(c.resultPath), c.result);
+        if (!c.resultPath.empty()) {
+            EXPECT_EQ(r.Read(c.resultPath), c.result);
+        }
         EXPECT_FALSE(r.Exists("bd_tovar/Name1.tov"));
-        for (const Fixture& f : c.files) EXPECT_EQ(r.Read(f.path), f.bytes) << f.path;
+        // The partial files are never changed.
+        for (const Fixture& f : c.files) {
+            if (f.path == c.resultPath) continue;
+            EXPECT_EQ(r.Read(f.path), f.bytes) << f.path;
+        }
     }
 }
 
@@ -273,13 +279,14 @@ TEST(Merge, LengthLimit) {
         const auto log = OperationOutput(r, MergeStart);
         ASSERT_GE(log.size(), 3u);
         const std::vector<std::string> tail(log.end() - 3, log.end());
-        if (count == 59999)
+        if (count == 59999) {
             EXPECT_EQ(tail, (std::vector<std::string>{"Файл opt.tov прочитан полностью",
                                                       "Чтение выполнено успешно",
                                                       "Формирование единого файла успешно завершено"}));
-        else
+        } else {
             EXPECT_EQ(tail, (std::vector<std::string>{"Ошибка", "Превышены длины файлов",
                                                       "Операция не выполнена"}));
-        EXPECT_EQ(r.Read("bd_tovar/all.tov").size(), count * 40u);
+        }
+        EXPECT_EQ(r.Read("bd_tovar/all.tov").size(), count * 41u);  // 39 characters and CR LF
     }
 }

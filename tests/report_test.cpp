@@ -187,10 +187,11 @@ TEST(Report, EndsOtherThanSuccess) {
             c.scenario, {{"bd_tovar/goods.tov", c.input}, {"bd_tovar/Kod2.tov", c.input}, {"report/", ""}});
         EXPECT_EQ(r.status, 0) << r.Output();
         EXPECT_EQ(OperationOutput(r, ReportStart), c.log);
-        if (c.report == "-")
+        if (c.report == "-") {
             EXPECT_FALSE(r.Exists("report/r.txt"));
-        else
+        } else {
             EXPECT_EQ(r.Read("report/r.txt"), c.report);
+        }
         EXPECT_EQ(r.Read("bd_tovar/goods.tov"), c.input);
     }
 }
