@@ -34,7 +34,7 @@ scenario() {
         split) printf 'group 3\nitem 1\npress execute\nopen bd_tovar/goods.tov\nyes\n' ;;
         merge) printf 'group 3\nitem 2\npress execute\nopen bd_tovar/merged.tov\n' ;;
         import) printf 'group 3\nitem 3\npress execute\nopen bd_tovar/cat.spr\n' ;;
-        report) printf 'group 2\nitem 5\ntype 1-999999\npress execute\nopen bd_tovar/goods.tov\nopen report/all.txt\n' ;;
+        report) printf 'group 2\nitem 5\ntype 1-999999\npress execute\nopen bd_tovar/plain.tov\nopen report/all.txt\n' ;;
     esac
 }
 
@@ -49,7 +49,7 @@ median_ms() {
     for _ in $(seq "$RUNS"); do
         clean_results
         start=$(now_ns)
-        "$@" >/dev/null
+        "$@" >/dev/null 2>&1 || { echo "run failed: $*" >&2; exit 1; }
         end=$(now_ns)
         times+=($(( (end - start) / 1000 )))
     done
@@ -68,15 +68,27 @@ peak_kib() {
     /usr/bin/time -f %M "$RUNNER" "$WORK/$2.peak.scn" 2>&1 >/dev/null | tail -1
 }
 
-# The partial files the merge reads.
-run_op "$WORK/big" split >/dev/null
-run_op "$WORK/small" split >/dev/null
+# Each operation once on each file, to make sure it runs to its success line
+# (the split's also makes the partial files the merge reads).
+check_op() {  # work directory, operation, success line
+    clean_results
+    run_op "$1" "$2" 2>/dev/null | grep -x "$3" >/dev/null || { echo "$2 did not succeed in $1" >&2; exit 1; }
+}
+for dir in "$WORK/big" "$WORK/small"; do
+    check_op "$dir" split "Создание 5 файлов 'TOV' выполнено успешно"
+    check_op "$dir" merge "Формирование единого файла успешно завершено"
+    # The report counts the clear command line among its at most 59999
+    # lines, so it reads the merged file: the same records without it.
+    cp "$dir/bd_tovar/merged.tov" "$dir/bd_tovar/plain.tov"
+    check_op "$dir" import "Преобразование успешно завершено"
+    check_op "$dir" report "Завершено успешно"
+done
 
 cat_ms=$(median_ms cat "$FILE")
 cut_ms=$(median_ms sh -c "cut -c1-14 '$FILE' > '$WORK/cut.out'")
 start_ms=$(median_ms run_op "$WORK/big" startup)
 
-echo "bdtovar-run on $(wc -l < "$FILE") lines ($(wc -c < "$FILE") bytes), median of $RUNS runs"
+echo "bdtovar-run on 59999 records and a clear command line ($(wc -c < "$FILE") bytes), median of $RUNS runs"
 printf '%-28s %10s\n' "cat FILE > /dev/null" "$cat_ms ms"
 printf '%-28s %10s\n' "cut -c1-14 FILE > OUT" "$cut_ms ms"
 printf '%-28s %10s\n' "runner start-up and exit" "$start_ms ms"
