@@ -76,14 +76,16 @@ int SplitRecordLoop(std::FILE* input, OutputFile (&parts)[5]) {
 
 // Creates the five partial files in `dir`; an existing one is emptied. False
 // when one cannot be created (reported); those created before stay, empty.
+// A directory too long for the five paths creates none.
 static bool CreateParts(const char* dir, OutputFile (&parts)[5]) {
     for (unsigned i = 0; i < PartialCount; ++i) {
-        if (!JoinPathName(parts[i].path, dir, PartialLayouts[i].fileName)) {
-            LogLine("Ошибка в имени файла");
-            return false;
-        }
-        parts[i].file = CreateOutputFile(parts[i].path);
-        if (!parts[i].file) return false;
+        if (JoinPathName(parts[i].path, dir, PartialLayouts[i].fileName)) continue;
+        LogLine("Ошибка в имени файла");
+        return false;
+    }
+    for (OutputFile& part : parts) {
+        part.file = CreateOutputFile(part.path);
+        if (!part.file) return false;
     }
     return true;
 }
