@@ -5,81 +5,20 @@
 // ignored, so that writes past the limit fail with EFBIG.
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "tests/convert_fixtures.h"
 #include "tests/scenario_harness.h"
 #include "tests/test_backend.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-// RunScenario with every file the runner writes limited to `limit` bytes.
-// The fixtures are written by this process, without the limit; the
-// runner's own output stays well below it.
-ScenarioResult RunWithFileSizeLimit(const std::string& scenario, const std::vector<Fixture>& files,
-                                    rlim_t limit) {
-    std::string pattern = (fs::temp_directory_path() / "bdtovar-fsize-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    const fs::path root = pattern, work = root / "work";
-    fs::create_directories(work);
-    ScenarioResult r;
-    r.dir = work.string();
-    r.cleanup = std::shared_ptr<void>(nullptr, [root](void*) {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    });
-    for (const Fixture& f : files) {
-        fs::create_directories((work / f.path).parent_path());
-        std::ofstream(work / f.path, std::ios::binary) << f.bytes;
-    }
-    std::ofstream(root / "scenario.txt", std::ios::binary) << "workdir \"" << r.dir << "\"\n" << scenario;
-
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid < 0) throw std::runtime_error("fork failed");
-    if (pid == 0) {
-        if (!freopen((root / "stdout.txt").c_str(), "wb", stdout) ||
-            !freopen((root / "stderr.txt").c_str(), "wb", stderr))
-            _exit(127);
-        const rlimit fileSize{limit, limit};
-        std::signal(SIGXFSZ, SIG_IGN);  // kept across exec: a long write fails instead
-        if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0) _exit(127);
-        alarm(60);
-        execl(BDTOVAR_RUN, BDTOVAR_RUN, (root / "scenario.txt").c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int wstatus = 0;
-    while (waitpid(pid, &wstatus, 0) < 0) {
-    }
-    r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-    std::istringstream out(ReadAll(root / "stdout.txt"));
-    for (std::string line; std::getline(out, line);) r.lines.push_back(line);
-    r.errors = ReadAll(root / "stderr.txt");
-    return r;
-}
 
 bool Contains(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-constexpr rlim_t Limit = 16384;
+constexpr long Limit = 16384;
 
 struct FailureCase {
     const char* what;
@@ -125,7 +64,7 @@ TEST(WriteFailure, NoSuccessOverAShortResultFile) {
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const ScenarioResult r = RunWithFileSizeLimit(c.scenario, c.files, Limit);
+        const ScenarioResult r = RunScenario(c.scenario, c.files, {Limit});
         ASSERT_EQ(r.status, 0) << r.Output() << r.errors;
         const std::vector<std::string> log = OperationOutput(r, c.startLine);
         EXPECT_TRUE(Contains(log, "Ошибка записи в файл  (" + c.failedFile + ")")) << r.Output();
@@ -137,7 +76,7 @@ TEST(WriteFailure, NoSuccessOverAShortResultFile) {
         // the operation's failure.
         EXPECT_EQ(std::count(log.begin(), log.end(), "[message] Ошибка записи в файл \\r(" + c.failedFile + ")"), 1);
         EXPECT_EQ(log[log.size() - 2], "[message] Ошибка записи в файл \\r(" + c.failedFile + ")");
-        EXPECT_EQ(r.Read(c.failedFile).size(), Limit);
+        EXPECT_EQ(r.Read(c.failedFile).size(), static_cast<size_t>(Limit));
         for (const Fixture& f : c.files) EXPECT_TRUE(r.Read(f.path) == f.bytes) << f.path;
     }
 }
