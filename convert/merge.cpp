@@ -68,19 +68,21 @@ static void CheckOptLine(const char* text, uint32_t record, bool& errors) {
         LogLinef("Файл opt.tov. Запись %u, Недопустимый номер отдела", record);
         errors = true;
     }
-    char taxes[4];
-    for (unsigned i = 0; i < 4; ++i) {
+    char taxes[TaxesField.width];
+    for (unsigned i = 0; i < TaxesField.width; ++i) {
         taxes[i] = at(OptTaxesField.offset + i);
         if (taxes[i] >= '0' && taxes[i] <= '4') continue;
         LogLinef("Файл opt.tov. Запись %u. Недопустимый налог", record);
         errors = true;
     }
-    for (unsigned i = 0; i < 4; ++i) {
+    // A place beyond the line's end holds no tax and repeats none.
+    for (unsigned i = 0; i < TaxesField.width; ++i) {
         if (taxes[i] == '0' || taxes[i] == '\0') continue;
         bool repeated = false;
-        for (unsigned j = 0; j < 4; ++j) repeated |= j != i && taxes[j] == taxes[i];
+        for (unsigned j = 0; j < TaxesField.width; ++j) repeated |= j != i && taxes[j] == taxes[i];
         if (!repeated) continue;
-        // The message for the second tax place has always named the file "OP".
+        // The line for the second tax place names the file "OP", as it
+        // always has for the users who read these logs.
         LogLinef(i == 1 ? "Файл OP. Запись %u. Дублирующиеся налоги"
                         : "Файл opt.tov. Запись %u. Дублирующиеся налоги",
                  record);
@@ -90,8 +92,8 @@ static void CheckOptLine(const char* text, uint32_t record, bool& errors) {
 
 // ---- The five files as the loop reads them -------------------------------------------
 struct MergeSource {
-    unsigned part;       // index into PartialLayouts (the record order)
-    const char* stateName;  // as the end-of-set lines name the file
+    unsigned part;          // index into PartialLayouts (the record order)
+    const char* stateName;  // the file's name in the lines of a set of unequal lengths
     void (*checkLine)(const char* text, uint32_t record, bool& errors);
 };
 
@@ -130,6 +132,7 @@ static int FinishMerge(const bool (&ended)[5], OutputFile& result) {
     return 1;
 }
 
+// The line buffer size that serves every partial file.
 static constexpr uint16_t LongestReadBound() {
     uint16_t bound = 0;
     for (const PartialLayout& layout : PartialLayouts) bound = std::max(bound, layout.readBound);

@@ -192,3 +192,18 @@ TEST(SprImport, UpperCaseExtension) {
                                          {{"bd_tovar/CAT.SPR", Lines({P2})}});
     EXPECT_EQ(r.Read("bd_tovar/CAT.tov"), Lines({T2}));
 }
+
+// A catalogue may hold at most 59999 lines: the 60000th is still converted
+// and written, then the run fails without the clear command line.
+TEST(SprImport, LengthLimit) {
+    std::string catalogue = "$$$CLR\r\n";
+    for (unsigned i = 1; i < 60000; ++i) catalogue += "1;;;;;;;;;;;;;;;;;\r\n";
+    const ScenarioResult r = RunScenario(ImportScenario, {{"bd_tovar/cat.spr", catalogue}});
+    const auto log = OperationOutput(r, ImportStart);
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(log.end() - 3, log.end()),
+              (std::vector<std::string>{"Ошибка", "Превышена длина файла", "Операция не выполнена"}));
+    const std::string record = Record('7', "0000000000000", "00000001", "", "0000000000000000");
+    EXPECT_EQ(r.Read("bd_tovar/cat.tov").size(), 59999u * 80);
+    EXPECT_EQ(r.Read("bd_tovar/cat.tov").substr(0, 80), record + "\r\n");
+}
