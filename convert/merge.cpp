@@ -23,8 +23,8 @@ static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Every position 1..count that holds no digit (one beyond the line's end
 // holds no character) is a fault of its own.
-static void CheckDigitPositions(const char* file, const char* text, unsigned count,
-                                uint32_t record, bool& errors) {
+static void CheckDigitPositions(const char* file, const char* text, unsigned count, uint32_t record,
+                                bool& errors) {
     const size_t length = std::strlen(text);
     for (unsigned i = 0; i < count; ++i) {
         if (i < length && IsDigit(text[i])) continue;
@@ -100,8 +100,8 @@ struct MergeSource {
 // Reading order num, kod, sh, name, opt. The set's state lines have always
 // spelt num.tov as "mum.tov".
 static const MergeSource mergeSources[] = {
-    {PartNum, "mum.tov", CheckStatusLine},  {PartKod, "kod.tov", CheckCodeLine},
-    {PartSh, "sh.tov", CheckBarcodeLine},   {PartName, "name.tov", CheckNameLine},
+    {PartNum, "mum.tov", CheckStatusLine}, {PartKod, "kod.tov", CheckCodeLine},
+    {PartSh, "sh.tov", CheckBarcodeLine},  {PartName, "name.tov", CheckNameLine},
     {PartOpt, "opt.tov", CheckOptLine},
 };
 

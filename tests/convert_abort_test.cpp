@@ -17,17 +17,22 @@ TEST(Abort, EndsEachConversionBeforeItsFirstLine) {
         std::vector<std::string> results;  // created, and empty
     };
     const std::vector<Case> cases = {
-        {"split", "group 3\nitem 1\npress execute\nopen bd_tovar/goods.tov\nyes\nmeanwhile press abort\n",
+        {"split",
+         "group 3\nitem 1\npress execute\nopen bd_tovar/goods.tov\nyes\nmeanwhile press abort\n",
          {{"bd_tovar/goods.tov", Lines(records)}},
          "Преобразование общего файла 'TOV' в 5 файлов 'TOV' ",
          {"bd_tovar/num.tov", "bd_tovar/sh.tov", "bd_tovar/kod.tov", "bd_tovar/name.tov",
           "bd_tovar/opt.tov"}},
-        {"merge", "group 3\nitem 2\npress execute\nopen bd_tovar/all.tov\nmeanwhile press abort\n",
+        {"merge",
+         "group 3\nitem 2\npress execute\nopen bd_tovar/all.tov\nmeanwhile press abort\n",
          PartialFixtures("bd_tovar/", SplitOf(records)),
-         "Преобразование 5 файлов 'TOV' в общий файл 'TOV'", {"bd_tovar/all.tov"}},
-        {"import", "group 3\nitem 3\npress execute\nopen bd_tovar/cat.spr\nmeanwhile press abort\n",
+         "Преобразование 5 файлов 'TOV' в общий файл 'TOV'",
+         {"bd_tovar/all.tov"}},
+        {"import",
+         "group 3\nitem 3\npress execute\nopen bd_tovar/cat.spr\nmeanwhile press abort\n",
          {{"bd_tovar/cat.spr", GeneratedCatalogue(3)}},
-         "Преобразование форматов файла 'SPR' в общий файл 'TOV'", {"bd_tovar/cat.tov"}},
+         "Преобразование форматов файла 'SPR' в общий файл 'TOV'",
+         {"bd_tovar/cat.tov"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -35,8 +40,9 @@ TEST(Abort, EndsEachConversionBeforeItsFirstLine) {
         EXPECT_EQ(r.status, 0) << r.Output();
         const auto log = OperationOutput(r, c.startLine);
         ASSERT_GE(log.size(), 3u);
-        EXPECT_EQ(std::vector<std::string>(log.end() - 3, log.end()),
-                  (std::vector<std::string>{"Прервано оператором", "Запись 1", "Операция не выполнена"}));
+        EXPECT_EQ(
+            std::vector<std::string>(log.end() - 3, log.end()),
+            (std::vector<std::string>{"Прервано оператором", "Запись 1", "Операция не выполнена"}));
         for (const std::string& path : c.results) {
             EXPECT_TRUE(r.Exists(path)) << path;
             EXPECT_EQ(r.Read(path), "") << path;

@@ -18,8 +18,11 @@ std::string Lines(const std::vector<std::string>& lines) {
 }
 
 std::vector<Fixture> PartialFixtures(const std::string& dir, const PartialSet& set) {
-    return {{dir + "num.tov", set.num}, {dir + "sh.tov", set.sh}, {dir + "kod.tov", set.kod},
-            {dir + "name.tov", set.name}, {dir + "opt.tov", set.opt}};
+    return {{dir + "num.tov", set.num},
+            {dir + "sh.tov", set.sh},
+            {dir + "kod.tov", set.kod},
+            {dir + "name.tov", set.name},
+            {dir + "opt.tov", set.opt}};
 }
 
 PartialSet SplitOf(const std::vector<std::string>& records) {
@@ -38,12 +41,11 @@ PartialSet SplitOf(const std::vector<std::string>& records) {
 // Tax schemes 1 to 5 and the taxes they give; none sets one tax twice.
 static const char* const schemeTaxes[] = {"0000", "1000", "1200", "0340", "4321", "0002"};
 static const char* const schemeLines[] = {
-    "*1;НДС 20%;1,1",      "*2;НДС и НП;1,1", "*2;НДС и НП;2;2",  "*3;Акциз;2,3",
-    "*3;Акциз;3-4",        "*4;Все;1,4",      "*4;Все;2,3",       "*4;Все;3,2",
-    "*4;Все;4,1",          "*5;Последний;4,2",
+    "*1;НДС 20%;1,1", "*2;НДС и НП;1,1", "*2;НДС и НП;2;2", "*3;Акциз;2,3", "*3;Акциз;3-4",
+    "*4;Все;1,4",     "*4;Все;2,3",      "*4;Все;3,2",      "*4;Все;4,1",   "*5;Последний;4,2",
 };
-static const char* const nameWords[] = {"Молоко", "Хлеб", "Сыр «Российский»", "Чай", "Ёлка",
-                                        "Щи", "Масло", "Кефир 2,5%", "Юла", "Вода"};
+static const char* const nameWords[] = {"Молоко", "Хлеб",  "Сыр «Российский»", "Чай", "Ёлка",
+                                        "Щи",     "Масло", "Кефир 2,5%",       "Юла", "Вода"};
 
 namespace {
 struct GeneratedItem {
@@ -97,9 +99,9 @@ std::string GeneratedCatalogue(unsigned count) {
         // price with a decimal point; a scheme of 0 (no taxes) is written empty.
         const unsigned price = (i * 137u) % 10000000u;
         char line[300];
-        std::snprintf(line, sizeof line, "%u;%llu;%s;x;%u.%02u;;;;%u;;%s", i,
-                      4600000ull + i * 7ull, W(item.name).c_str(), price / 100, price % 100,
-                      i % 17, item.scheme ? std::to_string(item.scheme).c_str() : "");
+        std::snprintf(line, sizeof line, "%u;%llu;%s;x;%u.%02u;;;;%u;;%s", i, 4600000ull + i * 7ull,
+                      W(item.name).c_str(), price / 100, price % 100, i % 17,
+                      item.scheme ? std::to_string(item.scheme).c_str() : "");
         // 17 separators, or 16 when the last field begins with a digit.
         file += line;
         file += i % 2 ? ";;;;;;;\r\n" : ";;;;;;0\r\n";

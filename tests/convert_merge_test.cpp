@@ -40,7 +40,8 @@ std::vector<std::string> AllEnded(unsigned lines) {
 
 const std::string R1 = Record('7', "4607001234567", "00000123", "Молоко 3,2%", "0000001250051200");
 const std::string R2 = Record('0', "0000000000017", "00000017", "Хлеб", "0000000045000000");
-const std::string R3 = Record('7', "2000000000015", "99999999", "Сыр «Российский»", "9999999999164321");
+const std::string R3 =
+    Record('7', "2000000000015", "99999999", "Сыр «Российский»", "9999999999164321");
 
 // R1, R2, R3 split, with one file's contents replaced.
 PartialSet With(PartialSet set, std::string PartialSet::*file, const std::string& bytes) {
@@ -72,28 +73,30 @@ TEST(Merge, CasesOfPartialFiles) {
              log = Joined(log, FileEnded("sh.tov", 3));
              log = Joined(log, FileEnded("name.tov", 3));
              log = Joined(log, FileEnded("opt.tov", 3));
-             return Joined(log, {"Выявлены различные длины исходных файлов", "Файл mum.tov закончился",
-                                 "Файл kod.tov не закончился", "Файл sh.tov закончился",
-                                 "Файл name.tov закончился", "Файл opt.tov закончился",
-                                 "Операция не выполнена"});
+             return Joined(log, {"Выявлены различные длины исходных файлов",
+                                 "Файл mum.tov закончился", "Файл kod.tov не закончился",
+                                 "Файл sh.tov закончился", "Файл name.tov закончился",
+                                 "Файл opt.tov закончился", "Операция не выполнена"});
          }(),
          Lines({R1, R2, R3})},
         {"sh.tov one line shorter",
          With(split, &PartialSet::sh, "4607001234567\r\n0000000000017\r\n"),
-         Joined(Joined({"Файл num.tov. Запись 2 удаленная"}, FileEnded("sh.tov", 2)),
-                {"Выявлены различные длины исходных файлов", "Файл mum.tov не закончился",
-                 "Файл kod.tov не закончился", "Файл sh.tov закончился",
-                 "Файл name.tov не закончился", "Файл opt.tov не закончился",
-                 "Операция не выполнена"}),
+         Joined(
+             Joined({"Файл num.tov. Запись 2 удаленная"}, FileEnded("sh.tov", 2)),
+             {"Выявлены различные длины исходных файлов", "Файл mum.tov не закончился",
+              "Файл kod.tov не закончился", "Файл sh.tov закончился", "Файл name.tov не закончился",
+              "Файл opt.tov не закончился", "Операция не выполнена"}),
          Lines({R1, R2})},
         {"taxes 1102: the second place's message names the file OP",
-         With(split, &PartialSet::opt, "0000001250051102\r\n0000000045000000\r\n9999999999164321\r\n"),
+         With(split, &PartialSet::opt,
+              "0000001250051102\r\n0000000045000000\r\n9999999999164321\r\n"),
          {"Файл opt.tov. Запись 1. Дублирующиеся налоги", "Файл OP. Запись 1. Дублирующиеся налоги",
           "Файл num.tov. Запись 2 удаленная", "Файл num.tov. Из файла считано 3 зап.",
           "Файл num.tov прочитан полностью", "Обнаружены ошибки", "Операция не выполнена"},
          Lines({R1.substr(0, 74) + "1102", R2, R3})},
         {"three equal taxes give three lines, the second as OP",
-         With(split, &PartialSet::opt, "0000001250052202\r\n0000000045000000\r\n9999999999164321\r\n"),
+         With(split, &PartialSet::opt,
+              "0000001250052202\r\n0000000045000000\r\n9999999999164321\r\n"),
          {"Файл opt.tov. Запись 1. Дублирующиеся налоги", "Файл OP. Запись 1. Дублирующиеся налоги",
           "Файл opt.tov. Запись 1. Дублирующиеся налоги", "Файл num.tov. Запись 2 удаленная",
           "Файл num.tov. Из файла считано 3 зап.", "Файл num.tov прочитан полностью",
@@ -117,7 +120,8 @@ TEST(Merge, CasesOfPartialFiles) {
           "Обнаружены ошибки", "Операция не выполнена"},
          Lines({R1.substr(1, 11) + "x7" + R1.substr(14), R2, "X" + R3.substr(1)})},
         {"an opt.tov line with a letter, department 17 and tax 5",
-         With(split, &PartialSet::opt, "00000012a0175000\r\n0000000045000000\r\n9999999999164321\r\n"),
+         With(split, &PartialSet::opt,
+              "00000012a0175000\r\n0000000045000000\r\n9999999999164321\r\n"),
          {"Файл opt.tov. Запись 1, позиция 9. Недопустимый символ",
           "Файл opt.tov. Запись 1, Недопустимый номер отдела",
           "Файл opt.tov. Запись 1. Недопустимый налог", "Файл num.tov. Запись 2 удаленная",
@@ -149,8 +153,10 @@ TEST(Merge, BrokenLineInEachFile) {
         std::string line2;  // record 2's line in that file
     };
     const std::vector<File> files = {
-        {"num.tov", &PartialSet::num, "0"},        {"kod.tov", &PartialSet::kod, "00000017"},
-        {"sh.tov", &PartialSet::sh, "0000000000017"}, {"name.tov", &PartialSet::name, R2.substr(22, 40)},
+        {"num.tov", &PartialSet::num, "0"},
+        {"kod.tov", &PartialSet::kod, "00000017"},
+        {"sh.tov", &PartialSet::sh, "0000000000017"},
+        {"name.tov", &PartialSet::name, R2.substr(22, 40)},
         {"opt.tov", &PartialSet::opt, "0000000045000000"},
     };
     for (const File& f : files) {
@@ -161,17 +167,19 @@ TEST(Merge, BrokenLineInEachFile) {
         };
         const std::vector<Break> breaks = {
             {first + f.line2, "Неожиданный конец файла (нет 0x0D 0x0A в конце строки)"},
-            {first + f.line2 + "\n" + f.line2 + "\r\n", "Неожиданный конец файла (нет 0x0D в конце строки)"},
+            {first + f.line2 + "\n" + f.line2 + "\r\n",
+             "Неожиданный конец файла (нет 0x0D в конце строки)"},
             {first + f.line2 + "7\r\n", "Превышена длина строки"},
             {first + std::string(300, '7') + "\r\n", "Превышена длина строки"},
         };
         for (const Break& b : breaks) {
             SCOPED_TRACE(std::string(f.name) + ": " + b.reason);
-            const ScenarioResult r =
-                RunScenario(MergeScenario, PartialFixtures("bd_tovar/", With(split, f.member, b.bytes)));
+            const ScenarioResult r = RunScenario(
+                MergeScenario, PartialFixtures("bd_tovar/", With(split, f.member, b.bytes)));
             // Only a line feed without carriage return in opt.tov is reported
             // without the file's name.
-            const bool bare = std::string(f.name) == "opt.tov" && b.reason.find("0x0D в") != std::string::npos;
+            const bool bare =
+                std::string(f.name) == "opt.tov" && b.reason.find("0x0D в") != std::string::npos;
             std::vector<std::string> log = MergeOpening();
             // Record 2 is deleted: its num.tov line is noted when it was read whole.
             if (std::string(f.name) != "num.tov") log.push_back("Файл num.tov. Запись 2 удаленная");
@@ -201,17 +209,22 @@ TEST(Merge, FilesAndResultChoice) {
     std::vector<Fixture> existing = PartialFixtures("bd_tovar/", split);
     existing.push_back({"bd_tovar/all.tov", "keep\r\n"});
     const std::vector<Choice> cases = {
-        {"a missing opt.tov: the four others are closed, nothing is chosen", withoutOpt,
+        {"a missing opt.tov: the four others are closed, nothing is chosen",
+         withoutOpt,
          "group 3\nitem 2\npress execute\n",
          {MergeStart, "Не могу открыть файл  ($W/bd_tovar/opt.tov)",
-          "[message] Не могу открыть файл \\r($W/bd_tovar/opt.tov)", "Нет файла:",
-          "$W/bd_tovar/opt.tov", "Операция не выполнена"},
-         "", ""},
-        {"no bd_tovar at all", {}, "group 3\nitem 2\npress execute\n",
+          "[message] Не могу открыть файл \\r($W/bd_tovar/opt.tov)",
+          "Нет файла:", "$W/bd_tovar/opt.tov", "Операция не выполнена"},
+         "",
+         ""},
+        {"no bd_tovar at all",
+         {},
+         "group 3\nitem 2\npress execute\n",
          {MergeStart, "Не могу открыть файл  ($W/BD_TOVAR/num.tov)",
-          "[message] Не могу открыть файл \\r($W/BD_TOVAR/num.tov)", "Нет файла:",
-          "$W/BD_TOVAR/num.tov", "Операция не выполнена"},
-         "", ""},
+          "[message] Не могу открыть файл \\r($W/BD_TOVAR/num.tov)",
+          "Нет файла:", "$W/BD_TOVAR/num.tov", "Операция не выполнена"},
+         "",
+         ""},
         {"the directory written BD_TOVAR, as on Windows", PartialFixtures("BD_TOVAR/", split),
          "group 3\nitem 2\npress execute\nopen BD_TOVAR/all.tov\n",
          Joined({MergeStart,
@@ -219,24 +232,33 @@ TEST(Merge, FilesAndResultChoice) {
                  "Файл результирующий:", "BD_TOVAR/all.tov", "Преобразование '5' файлов в '1'"},
                 AllEnded(2)),
          "BD_TOVAR/all.tov", done},
-        {"the result dialog cancelled", PartialFixtures("bd_tovar/", split),
+        {"the result dialog cancelled",
+         PartialFixtures("bd_tovar/", split),
          "group 3\nitem 2\npress execute\nopen cancel\n",
          {MergeStart, "[dialog result Результирующий файл $W/bd_tovar *.tov|*.tov] cancel",
           "Отказ от выбора файла", "Операция не выполнена"},
-         "", ""},
-        {"a partial file's name as result", PartialFixtures("bd_tovar/", split),
+         "",
+         ""},
+        {"a partial file's name as result",
+         PartialFixtures("bd_tovar/", split),
          "group 3\nitem 2\npress execute\nopen bd_tovar/Name1.tov\n",
-         {MergeStart, "[dialog result Результирующий файл $W/bd_tovar *.tov|*.tov] bd_tovar/Name1.tov",
+         {MergeStart,
+          "[dialog result Результирующий файл $W/bd_tovar *.tov|*.tov] bd_tovar/Name1.tov",
           "Файл результирующий:", "bd_tovar/Name1.tov",
           "Выбран частный файл name.tov. Результирующий файл данное имя иметь не может!",
           "Отказ от выбора файла", "Операция не выполнена"},
-         "", ""},
-        {"an existing result kept on No", existing, MergeScenario + "no\n",
-         {MergeStart, "[dialog result Результирующий файл $W/bd_tovar *.tov|*.tov] bd_tovar/all.tov",
+         "",
+         ""},
+        {"an existing result kept on No",
+         existing,
+         MergeScenario + "no\n",
+         {MergeStart,
+          "[dialog result Результирующий файл $W/bd_tovar *.tov|*.tov] bd_tovar/all.tov",
           "Файл результирующий:", "bd_tovar/all.tov",
           "[question bd_tovar/all.tov] Файл уже существует. Переписать?", "[answer] no",
           "Отказ от выбора файла", "Операция не выполнена"},
-         "bd_tovar/all.tov", "keep\r\n"},
+         "bd_tovar/all.tov",
+         "keep\r\n"},
         {"an existing result overwritten on Yes", existing, MergeScenario + "yes\n",
          Joined({MergeStart,
                  "[dialog result Результирующий файл $W/bd_tovar *.tov|*.tov] bd_tovar/all.tov",
@@ -280,9 +302,9 @@ TEST(Merge, LengthLimit) {
         ASSERT_GE(log.size(), 3u);
         const std::vector<std::string> tail(log.end() - 3, log.end());
         if (count == 59999) {
-            EXPECT_EQ(tail, (std::vector<std::string>{"Файл opt.tov прочитан полностью",
-                                                      "Чтение выполнено успешно",
-                                                      "Формирование единого файла успешно завершено"}));
+            EXPECT_EQ(tail, (std::vector<std::string>{
+                                "Файл opt.tov прочитан полностью", "Чтение выполнено успешно",
+                                "Формирование единого файла успешно завершено"}));
         } else {
             EXPECT_EQ(tail, (std::vector<std::string>{"Ошибка", "Превышены длины файлов",
                                                       "Операция не выполнена"}));

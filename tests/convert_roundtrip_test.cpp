@@ -29,18 +29,19 @@ TEST(RoundTrip, SplitThenMergeGivesTheRecordsBack) {
     const std::string mergeStart = "Преобразование 5 файлов 'TOV' в общий файл 'TOV'";
     const auto split =
         OperationOutput(r, "Преобразование общего файла 'TOV' в 5 файлов 'TOV' ", mergeStart);
-    EXPECT_EQ(Tail(split, 2), (std::vector<std::string>{"Обработано записей 59999",
-                                                        "Создание 5 файлов 'TOV' выполнено успешно"}));
+    EXPECT_EQ(Tail(split, 2),
+              (std::vector<std::string>{"Обработано записей 59999",
+                                        "Создание 5 файлов 'TOV' выполнено успешно"}));
     const PartialSet parts = SplitOf(records);
     EXPECT_TRUE(r.Read("bd_tovar/num.tov") == parts.num);
     EXPECT_TRUE(r.Read("bd_tovar/name.tov") == parts.name);
     EXPECT_TRUE(r.Read("bd_tovar/opt.tov") == parts.opt);
 
     const auto merge = OperationOutput(r, mergeStart);
-    EXPECT_EQ(Tail(merge, 4), (std::vector<std::string>{"Файл opt.tov. Из файла считано 59999 зап.",
-                                                       "Файл opt.tov прочитан полностью",
-                                                       "Чтение выполнено успешно",
-                                                       "Формирование единого файла успешно завершено"}));
+    EXPECT_EQ(Tail(merge, 4),
+              (std::vector<std::string>{
+                  "Файл opt.tov. Из файла считано 59999 зап.", "Файл opt.tov прочитан полностью",
+                  "Чтение выполнено успешно", "Формирование единого файла успешно завершено"}));
     const std::string merged = r.Read("bd_tovar/merged.tov");
     EXPECT_EQ(merged.size(), 59999u * 80);
     EXPECT_TRUE(merged == Lines(records)) << "the merged file differs from the records";
@@ -62,8 +63,8 @@ TEST(RoundTrip, ImportedCatalogueIsAStructurallySoundFile) {
     const auto import =
         OperationOutput(r, "Преобразование форматов файла 'SPR' в общий файл 'TOV'", checkStart);
     EXPECT_EQ(Tail(import, 3), (std::vector<std::string>{"В файле проверено записей 59999",
-                                                        "Проверка файла завершена:",
-                                                        "Преобразование успешно завершено"}));
+                                                         "Проверка файла завершена:",
+                                                         "Преобразование успешно завершено"}));
     std::vector<std::string> expected = GeneratedRecords(products);
     for (std::string& record : expected) record[0] = '7';
     expected.push_back("$$$CLR");
@@ -71,5 +72,5 @@ TEST(RoundTrip, ImportedCatalogueIsAStructurallySoundFile) {
 
     const auto check = OperationOutput(r, checkStart);
     EXPECT_EQ(Tail(check, 3), (std::vector<std::string>{"В файле проверено записей 59989",
-                                                       "Проверка файла завершена:", "Успешно"}));
+                                                        "Проверка файла завершена:", "Успешно"}));
 }

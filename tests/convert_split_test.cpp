@@ -37,16 +37,17 @@ void ExpectFiles(const ScenarioResult& r, const PartialSet& expected) {
     EXPECT_EQ(r.Read("bd_tovar/opt.tov"), expected.opt);
 }
 
-const std::string Valid1 = Record('7', "4607001234567", "00000123", "Молоко 3,2%", "0000001250051200");
+const std::string Valid1 =
+    Record('7', "4607001234567", "00000123", "Молоко 3,2%", "0000001250051200");
 const std::string Valid2 = Record('7', "0000000000017", "00000017", "Хлеб", "0000000045000000");
 const std::string Valid3 = Record('7', "2000000000015", "99999999", "Сыр", "9999999999164321");
 const std::string Deleted2 = Record('0', "0000000000017", "00000017", "Хлеб", "0000000045000000");
 
 struct SplitCase {
     const char* what;
-    std::string input;                // bytes of bd_tovar/goods.tov
-    std::vector<std::string> log;     // after the opening lines
-    PartialSet files;                 // the five files afterwards
+    std::string input;             // bytes of bd_tovar/goods.tov
+    std::vector<std::string> log;  // after the opening lines
+    PartialSet files;              // the five files afterwards
 };
 
 }  // namespace
@@ -105,11 +106,13 @@ TEST(Split, CasesFromChosenFile) {
              for (int p = 63; p <= 78; ++p)
                  log.push_back("Запись 1, позиция " + std::to_string(p) + ". Недопустимый символ");
              for (int t = 0; t < 4; ++t) log.push_back("Запись 1. Недопустимый налог");
-             log.insert(log.end(), {"Обработано записей 1", "Обнаружены ошибки", "Операция не выполнена"});
+             log.insert(log.end(),
+                        {"Обработано записей 1", "Обнаружены ошибки", "Операция не выполнена"});
              return log;
          }(),
          {"\r\n", "\r\n", "\r\n", "\r\n", "\r\n"}},
-        {"an empty common file gives five empty files", "",
+        {"an empty common file gives five empty files",
+         "",
          {"Обработано записей 0", "Создание 5 файлов 'TOV' выполнено успешно"},
          {}},
         {"a line of 79 characters stops the split at that line",
@@ -156,14 +159,16 @@ TEST(Split, RefusalsTouchNoFile) {
         std::vector<std::string> log;
     };
     const std::vector<Refusal> cases = {
-        {"the file dialog cancelled", "group 3\nitem 1\npress execute\nopen cancel\n",
+        {"the file dialog cancelled",
+         "group 3\nitem 1\npress execute\nopen cancel\n",
          {SplitStart, "[dialog input $W/bd_tovar *.tov|*.tov] cancel", "Отказ от выбора файла",
           "Операция не выполнена"}},
         {"a file that is not a 'tov' file",
          "group 3\nitem 1\npress execute\nopen bd_tovar/goods.txt\n",
          {SplitStart, "[dialog input $W/bd_tovar *.tov|*.tov] bd_tovar/goods.txt",
           "Недопустимое расширение имени файла", "Отказ от выбора файла", "Операция не выполнена"}},
-        {"name.tov chosen", "group 3\nitem 1\npress execute\nopen bd_tovar/name.tov\n",
+        {"name.tov chosen",
+         "group 3\nitem 1\npress execute\nopen bd_tovar/name.tov\n",
          {SplitStart, "[dialog input $W/bd_tovar *.tov|*.tov] bd_tovar/name.tov",
           "Преобразование файла:", "bd_tovar/name.tov",
           "Выбран частный файл name.tov. Продолжение невозможно!", "Операция не выполнена"}},
@@ -172,7 +177,8 @@ TEST(Split, RefusalsTouchNoFile) {
          {SplitStart, "[dialog input $W/bd_tovar *.tov|*.tov] bd_tovar/Options.tov",
           "Преобразование файла:", "bd_tovar/Options.tov",
           "Выбран частный файл opt.tov. Продолжение невозможно!", "Операция не выполнена"}},
-        {"the question answered No", "group 3\nitem 1\npress execute\nopen bd_tovar/goods.tov\nno\n",
+        {"the question answered No",
+         "group 3\nitem 1\npress execute\nopen bd_tovar/goods.tov\nno\n",
          {SplitStart, "[dialog input $W/bd_tovar *.tov|*.tov] bd_tovar/goods.tov",
           "Преобразование файла:", "bd_tovar/goods.tov",
           "[question Запрос продолжения выполнения] Все имеющиеся 5 файлов 'TOV' (при их "
@@ -188,10 +194,12 @@ TEST(Split, RefusalsTouchNoFile) {
     const std::string input = Lines({Valid1});
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.what);
-        const ScenarioResult r = RunScenario(
-            c.scenario, {{"bd_tovar/goods.tov", input}, {"bd_tovar/goods.txt", input},
-                         {"bd_tovar/name.tov", input}, {"bd_tovar/Options.tov", input},
-                         {"bd_tovar/num.tov", old}, {"bd_tovar/opt.tov", old}});
+        const ScenarioResult r = RunScenario(c.scenario, {{"bd_tovar/goods.tov", input},
+                                                          {"bd_tovar/goods.txt", input},
+                                                          {"bd_tovar/name.tov", input},
+                                                          {"bd_tovar/Options.tov", input},
+                                                          {"bd_tovar/num.tov", old},
+                                                          {"bd_tovar/opt.tov", old}});
         EXPECT_EQ(r.status, 0) << r.Output();
         EXPECT_EQ(OperationOutput(r, SplitStart), c.log);
         EXPECT_EQ(r.Read("bd_tovar/num.tov"), old);
@@ -236,9 +244,9 @@ TEST(Split, LengthLimit) {
         const ScenarioResult r = RunScenario(SplitScenario, {{"bd_tovar/goods.tov", file}});
         const auto log = OperationOutput(r, SplitStart);
         ASSERT_GE(log.size(), 3u);
-        EXPECT_EQ(std::vector<std::string>(log.end() - 3, log.end()),
-                  (std::vector<std::string>{"Ошибка", "Превышена длина файла",
-                                            "Операция не выполнена"}));
+        EXPECT_EQ(
+            std::vector<std::string>(log.end() - 3, log.end()),
+            (std::vector<std::string>{"Ошибка", "Превышена длина файла", "Операция не выполнена"}));
         EXPECT_EQ(r.Read("bd_tovar/kod.tov").size(), 60000u * 10);
     }
 }

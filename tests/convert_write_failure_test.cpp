@@ -25,7 +25,7 @@ struct FailureCase {
     std::string scenario;
     std::vector<Fixture> files;
     std::string startLine;
-    std::string failedFile;               // as the failure line names it
+    std::string failedFile;                 // as the failure line names it
     std::vector<std::string> successLines;  // none of them may appear
 };
 
@@ -47,19 +47,35 @@ TEST(WriteFailure, NoSuccessOverAShortResultFile) {
     const std::string report = "Отчет в текстовом виде";
 
     const std::vector<FailureCase> cases = {
-        {"split", "group 3\nitem 1\npress execute\nopen bd_tovar/goods.tov\nyes\n",
-         {{"bd_tovar/goods.tov", common}}, split, "bd_tovar/name.tov",
+        {"split",
+         "group 3\nitem 1\npress execute\nopen bd_tovar/goods.tov\nyes\n",
+         {{"bd_tovar/goods.tov", common}},
+         split,
+         "bd_tovar/name.tov",
          {"Создание 5 файлов 'TOV' выполнено успешно", "Обработано записей 1000"}},
-        {"merge", "group 3\nitem 2\npress execute\nopen bd_tovar/all.tov\n", partial, merge,
-         "bd_tovar/all.tov", {"Формирование единого файла успешно завершено"}},
+        {"merge",
+         "group 3\nitem 2\npress execute\nopen bd_tovar/all.tov\n",
+         partial,
+         merge,
+         "bd_tovar/all.tov",
+         {"Формирование единого файла успешно завершено"}},
         {"merge whose last buffered lines fail at the close",
-         "group 3\nitem 2\npress execute\nopen bd_tovar/all.tov\n", fewPartial, merge,
-         "bd_tovar/all.tov", {"Формирование единого файла успешно завершено"}},
-        {"import", "group 3\nitem 3\npress execute\nopen bd_tovar/cat.spr\n",
-         {{"bd_tovar/cat.spr", catalogue}}, import, "bd_tovar/cat.tov",
+         "group 3\nitem 2\npress execute\nopen bd_tovar/all.tov\n",
+         fewPartial,
+         merge,
+         "bd_tovar/all.tov",
+         {"Формирование единого файла успешно завершено"}},
+        {"import",
+         "group 3\nitem 3\npress execute\nopen bd_tovar/cat.spr\n",
+         {{"bd_tovar/cat.spr", catalogue}},
+         import,
+         "bd_tovar/cat.tov",
          {"Преобразование успешно завершено", "Проверка файла завершена:"}},
-        {"report", "group 2\nitem 5\ntype \"\"\npress execute\nopen bd_tovar/goods.tov\nopen report/r.txt\n",
-         {{"bd_tovar/goods.tov", common}, {"report/", ""}}, report, "report/r.txt",
+        {"report",
+         "group 2\nitem 5\ntype \"\"\npress execute\nopen bd_tovar/goods.tov\nopen report/r.txt\n",
+         {{"bd_tovar/goods.tov", common}, {"report/", ""}},
+         report,
+         "report/r.txt",
          {"Завершено успешно", "Из файла считано 1000 зап."}},
     };
     for (const FailureCase& c : cases) {
@@ -71,10 +87,13 @@ TEST(WriteFailure, NoSuccessOverAShortResultFile) {
         EXPECT_TRUE(Contains(log, "[message] Ошибка записи в файл \\r(" + c.failedFile + ")"));
         ASSERT_FALSE(log.empty());
         EXPECT_EQ(log.back(), "Операция не выполнена");
-        for (const std::string& success : c.successLines) EXPECT_FALSE(Contains(log, success)) << success;
+        for (const std::string& success : c.successLines)
+            EXPECT_FALSE(Contains(log, success)) << success;
         // The failure is reported once, and nothing is logged after it but
         // the operation's failure.
-        EXPECT_EQ(std::count(log.begin(), log.end(), "[message] Ошибка записи в файл \\r(" + c.failedFile + ")"), 1);
+        EXPECT_EQ(std::count(log.begin(), log.end(),
+                             "[message] Ошибка записи в файл \\r(" + c.failedFile + ")"),
+                  1);
         EXPECT_EQ(log[log.size() - 2], "[message] Ошибка записи в файл \\r(" + c.failedFile + ")");
         EXPECT_EQ(r.Read(c.failedFile).size(), static_cast<size_t>(Limit));
         for (const Fixture& f : c.files) EXPECT_TRUE(r.Read(f.path) == f.bytes) << f.path;
