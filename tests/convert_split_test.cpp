@@ -250,3 +250,21 @@ TEST(Split, LengthLimit) {
         EXPECT_EQ(r.Read("bd_tovar/kod.tov").size(), 60000u * 10);
     }
 }
+
+// A common file whose directory leaves no room for the longest partial file
+// name within 255 characters: none of the five is created, rather than one
+// under a shortened name.
+TEST(Split, DirectoryTooLongForThePartialNames) {
+    const std::string dir = "bd_tovar/" + std::string(100, 'd') + "/" + std::string(100, 'e') +
+                            "/" + std::string(38, 'f') + "/";
+    const std::string input = dir + "a.tov";  // 255 characters
+    ASSERT_EQ(input.size(), 255u);
+    const ScenarioResult r = RunScenario(
+        "group 3\nitem 1\npress execute\nopen " + input + "\nyes\n", {{input, Lines({Valid1})}});
+    const auto log = OperationOutput(r, SplitStart);
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(log.end() - 3, log.end()),
+              (std::vector<std::string>{"Подтверждено продолжение выполнения",
+                                        "Ошибка в имени файла", "Операция не выполнена"}));
+    EXPECT_FALSE(r.Exists(dir + "num.tov"));
+}
