@@ -50,3 +50,26 @@ TEST(Abort, EndsEachConversionBeforeItsFirstLine) {
         for (const Fixture& f : c.files) EXPECT_TRUE(r.Read(f.path) == f.bytes) << f.path;
     }
 }
+
+// An abort in the middle of a split: the partial files hold exactly the
+// records before the one the abort names.
+TEST(Abort, MidwaySplitKeepsTheRecordsBeforeIt) {
+    const std::vector<std::string> records = GeneratedRecords(3000);
+    const ScenarioResult r = RunScenario(
+        "group 3\nitem 1\npress execute\nopen bd_tovar/goods.tov\nyes\nmeanwhile idle 3\n"
+        "meanwhile press abort\n",
+        {{"bd_tovar/goods.tov", Lines(records)}});
+    const auto log = OperationOutput(r, "Преобразование общего файла 'TOV' в 5 файлов 'TOV' ");
+    ASSERT_GE(log.size(), 3u);
+    ASSERT_EQ(log[log.size() - 3], "Прервано оператором");
+    const std::string named = log[log.size() - 2];
+    ASSERT_EQ(named.rfind("Запись ", 0), 0u) << named;
+    const unsigned stopped = std::stoul(named.substr(std::string("Запись ").size()));
+    ASSERT_GT(stopped, 1u);
+    ASSERT_LT(stopped, 3000u);
+    const std::vector<std::string> before(records.begin(), records.begin() + (stopped - 1));
+    const PartialSet expected = SplitOf(before);
+    EXPECT_EQ(r.Read("bd_tovar/num.tov"), expected.num);
+    EXPECT_EQ(r.Read("bd_tovar/opt.tov"), expected.opt);
+    EXPECT_TRUE(r.Read("bd_tovar/name.tov") == expected.name);
+}
