@@ -10,7 +10,7 @@
 static void ReportWriteFailure(OutputFile& out) {
     if (out.failed) return;
     out.failed = true;
-    NotifyUser((std::string("Ошибка записи в файл \r(") + out.path + ")").c_str());
+    NotifyUser((std::string("Не могу записать файл \r(") + out.path + ")").c_str());
 }
 
 bool WriteOutputLine(OutputFile& out, const char* text) {

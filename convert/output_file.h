@@ -15,7 +15,8 @@ struct OutputFile {
 };
 
 // Writes the text and CR LF. False when this or an earlier write failed; the
-// first failure shows and logs "Ошибка записи в файл \r(" + path + ")".
+// first failure shows and logs "Не могу записать файл \r(" + path + ")",
+// the message the purge of deleted records gives too.
 bool WriteOutputLine(OutputFile& out, const char* text);
 
 // Closes the file (nothing to do when it is not open). False when the file

@@ -83,8 +83,8 @@ TEST(WriteFailure, NoSuccessOverAShortResultFile) {
         const ScenarioResult r = RunScenario(c.scenario, c.files, {Limit});
         ASSERT_EQ(r.status, 0) << r.Output() << r.errors;
         const std::vector<std::string> log = OperationOutput(r, c.startLine);
-        EXPECT_TRUE(Contains(log, "Ошибка записи в файл  (" + c.failedFile + ")")) << r.Output();
-        EXPECT_TRUE(Contains(log, "[message] Ошибка записи в файл \\r(" + c.failedFile + ")"));
+        EXPECT_TRUE(Contains(log, "Не могу записать файл  (" + c.failedFile + ")")) << r.Output();
+        EXPECT_TRUE(Contains(log, "[message] Не могу записать файл \\r(" + c.failedFile + ")"));
         ASSERT_FALSE(log.empty());
         EXPECT_EQ(log.back(), "Операция не выполнена");
         for (const std::string& success : c.successLines)
@@ -92,9 +92,9 @@ TEST(WriteFailure, NoSuccessOverAShortResultFile) {
         // The failure is reported once, and nothing is logged after it but
         // the operation's failure.
         EXPECT_EQ(std::count(log.begin(), log.end(),
-                             "[message] Ошибка записи в файл \\r(" + c.failedFile + ")"),
+                             "[message] Не могу записать файл \\r(" + c.failedFile + ")"),
                   1);
-        EXPECT_EQ(log[log.size() - 2], "[message] Ошибка записи в файл \\r(" + c.failedFile + ")");
+        EXPECT_EQ(log[log.size() - 2], "[message] Не могу записать файл \\r(" + c.failedFile + ")");
         EXPECT_EQ(r.Read(c.failedFile).size(), static_cast<size_t>(Limit));
         for (const Fixture& f : c.files) EXPECT_TRUE(r.Read(f.path) == f.bytes) << f.path;
     }
