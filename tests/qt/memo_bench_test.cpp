@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <cstdio>
 
+#include "app/operation_log.h"
 #include "tests/qt/main_window_fixture.h"
 
 namespace {
@@ -38,6 +39,25 @@ TEST_F(MainWindowTest, DISABLED_MemoBench) {
                 "ratio %.1f\n",
                 Lines, static_cast<long long>(memoMs), static_cast<long long>(baselineMs),
                 baselineMs > 0 ? double(memoMs) / double(baselineMs) : 0.0);
+}
+
+// 1000 log lines on the real window: each waits for one tick of the
+// millisecond counter, so the expected figure is about one second; the
+// baseline is the same lines added to the memo with one pump each.
+TEST_F(MainWindowTest, DISABLED_LogLineBench) {
+    const std::string line = W("Запись 12345, позиция 3. Недопустимый символ");
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < 1000; ++i) {
+        tk::AddLine(Form1->Memo1, line);
+        tk::PumpEvents();
+    }
+    const qint64 baselineMs = timer.elapsed();
+    timer.restart();
+    for (int i = 0; i < 1000; ++i) LogLine(line.c_str());
+    const qint64 logMs = timer.elapsed();
+    std::printf("1000 LogLine calls: %lld ms; baseline (memo line and one pump each): %lld ms\n",
+                static_cast<long long>(logMs), static_cast<long long>(baselineMs));
 }
 
 }  // namespace
