@@ -5,10 +5,7 @@ int CheckFileStructure() { return 1; }
 int CheckDuplicateCodes() { return 1; }
 int CheckDuplicateBarcodes() { return 1; }
 int CheckDeletedRecords() { return 1; }
-int AddRecords() { return 1; }
 int WriteTextReport() { return 1; }
 int SplitCommonFile() { return 1; }
 int MergePartialFiles() { return 1; }
 int ImportSprFile() { return 1; }
-int ViewRecords(KeyKind) { return 1; }
-int EditRecords(KeyKind) { return 1; }
