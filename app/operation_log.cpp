@@ -12,7 +12,12 @@ std::FILE* TraceFile = nullptr;
 
 // The memo that log lines go to before the main window exists (and in tests
 // that run the logic without one).
-static tk::Control detachedMemo{tk::Kind::Memo, "Memo1", 0, 0, 0, 0};
+static tk::Control detachedMemo = [] {
+    tk::Control memo;
+    memo.kind = tk::Kind::Memo;
+    memo.name = "Memo1";
+    return memo;
+}();
 
 void LogLine(const char* text) {
     tk::AddLine(Form1 ? Form1->Memo1 : detachedMemo, text);

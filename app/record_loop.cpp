@@ -3,8 +3,7 @@
 #include "app/operation_log.h"
 
 bool RecordLoopSteps::BeforeLine(uint32_t lineNumber) {
-    const uint16_t bound = variant == LoopVariant::Loading ? 5000 : 500;
-    if (++pace > bound) {
+    if (++pace > PaceBound(variant)) {
         PaceAndPump(0);
         pace = 0;
     }

@@ -20,7 +20,13 @@ enum class LoopVariant {
 inline constexpr uint32_t MaxFileLines = 60000;
 
 struct RecordLoopSteps {
-    explicit RecordLoopSteps(LoopVariant variant) : variant(variant) {}
+    // The pace counter starts at its bound, so that events are pumped before
+    // the first line and then before every (bound + 1)-th: lines 1, 502, 1003
+    // or 1, 5002, 10003.
+    explicit RecordLoopSteps(LoopVariant variant)
+        : variant(variant), pace(PaceBound(variant)) {}
+
+    static uint16_t PaceBound(LoopVariant v) { return v == LoopVariant::Loading ? 5000 : 500; }
 
     // Steps before reading the line numbered `lineNumber` (from 1): pace,
     // progress line, abort poll. False when the loop must end as failed
@@ -32,7 +38,7 @@ struct RecordLoopSteps {
     bool AfterLine();
 
     LoopVariant variant;
-    uint16_t pace = 999;
+    uint16_t pace;
     uint16_t progress = 0;
     uint32_t lines = 0;
 };

@@ -14,8 +14,11 @@ extern int ScannerSettingsChanged;  // 1 makes the polling reopen the port
 inline constexpr uint32_t ScannerSpeeds[9] = {1200, 2400, 4800, 9600, 19200,
                                               38400, 57600, 115200, 230400};
 
-// 0 open and set up; 1 port number outside 1..16; 3 cannot be opened;
-// 4..7 settings or time-outs could not be read or applied (port stays open).
+// 0 open and set up; 1 port number outside 1..16 (nothing opened); 3 no such
+// port, or it cannot be opened (missing, no permission, held by another
+// program); 4..7 settings or time-outs could not be read or applied (the port
+// stays open and recorded). Callers treat every non-zero code alike. The
+// device of each port number: scanner/port_names.h.
 int OpenScannerPort(int portNumber, uint32_t baud);
 // Closes the recorded port, if any.
 void CloseScannerPort();

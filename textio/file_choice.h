@@ -10,7 +10,7 @@ extern std::FILE* CurrentFile;   // the one shared file handle
 inline constexpr unsigned PathBufferSize = 256;
 
 // Input dialog with the filter of `ext` (and `ext2` when not empty); 0 chosen
-// and accepted, 7 cancelled or refused (logged).
+// and accepted (`path` holds it), 7 cancelled or refused (logged).
 int ChooseFileName(const char* ext, const char* ext2, char* path);
 // ChooseFileName then OpenInputFile; nullptr when no file was obtained.
 std::FILE* ChooseAndOpenInput(const char* ext, const char* ext2, char* path);
@@ -25,13 +25,17 @@ std::FILE* CreateOutputFile(const char* path);
 bool CloseFile(std::FILE*& file);
 // Result dialog; 0 chosen (logged), 7 cancelled.
 int RunResultDialog(const char* ext, char* path);
-// The result file checks and questions, then CreateOutputFile.
+// The result file checks and questions, then CreateOutputFile; nullptr when
+// refused (logged) or declined. An existing file is overwritten only on Yes.
 std::FILE* ChooseResultFile(const char* ext, char* path);
 // Adding records: the existing common file opened for reading
 // (*existed = true) or a new empty one opened for writing.
 std::FILE* ChooseTovTarget(char* path, bool* existed);
-// 0 split, 1 error in the name, 2 no extension. `pathCopy` is cut after the
-// last separator; baseName >= 100 bytes, ext >= 4 bytes.
+// 0 split, 1 error in the name, 2 no extension. On 0 `pathCopy` is cut
+// directly after the separator before the base name (at most 28 characters,
+// 29 directly in the root: "C:\" on Windows, "/" elsewhere) and `ext` holds
+// the 0 to 3 characters after the point. baseName >= 100 bytes, ext >= 4.
+// A name without extension must have from 4 to 28 characters.
 int SplitFileName(char* pathCopy, char* baseName, char* ext);
 // 0 replaced, 1 failed (text unchanged).
 int ReplaceExtension(char* path, const char* newExt);

@@ -28,9 +28,9 @@ struct Style {
 struct Window;
 
 struct Control {
-    Kind kind;
-    const char* name;   // design name: "BitBtn2", "Edit1", "box_up"...
-    int x, y, w, h;     // design geometry inside the window's client area
+    Kind kind = Kind::Label;
+    const char* name = "";  // design name: "BitBtn2", "Edit1", "box_up"...
+    int x = 0, y = 0, w = 0, h = 0;  // design geometry inside the window's client area
     Style style{};
     bool visible = true;
     bool enabled = true;
@@ -45,9 +45,9 @@ struct Control {
 };
 
 struct Window {
-    const char* name;      // "Form1", "Form2"
+    const char* name = "";  // "Form1", "Form2"
     std::string caption;
-    int clientW, clientH;
+    int clientW = 0, clientH = 0;
     bool visible = false;
     std::vector<Control*> controls;
     // Called when the window is closed by other means than the program's

@@ -1,0 +1,317 @@
+// The main window: components, menus, layout routines and the handlers that
+// dispatch to the operations.
+
+#include "app/form1.h"
+
+#include <cstring>
+
+#include "app/operation_log.h"
+#include "app/operations.h"
+#include "app/startup.h"
+#include "editor/editor_exchange.h"
+#include "scanner/scanner.h"
+#include "toolkit/services.h"
+
+// ---- Shared state ----------------------------------------------------------------
+TForm1* Form1 = nullptr;
+char LookupKey[256];
+bool OperationRunning = false;
+
+namespace {
+
+constexpr uint32_t Olive = 0x808000, Navy = 0x000080;
+
+void Define(tk::Window& w, tk::Control& c, tk::Kind kind, const char* name, int x, int y,
+            int width, int height, const char* text = "") {
+    c.kind = kind;
+    c.name = name;
+    c.x = x;
+    c.y = y;
+    c.w = width;
+    c.h = height;
+    c.text = text;
+    tk::Attach(w, c);
+}
+
+// Marks an operation as running for the lifetime of the guard, so that a
+// button pressed inside the operation's event pumping starts nothing.
+struct RunningGuard {
+    RunningGuard() { OperationRunning = true; }
+    ~RunningGuard() { OperationRunning = false; }
+};
+
+struct MenuItem {
+    const char* startLine;
+    int (*run)();
+};
+
+// Execute's operations of the groups "1.Проверка" and "3.Преобразование форматов".
+constexpr MenuItem CheckItems[] = {
+    {"Проверка корректности данных и структуры", CheckFileStructure},
+    {"Проверка дублированности кодов", CheckDuplicateCodes},
+    {"Проверка дублированности штрих-кодов", CheckDuplicateBarcodes},
+    {"Проверка наличия удаленных записей", CheckDeletedRecords},
+};
+constexpr MenuItem ConvertItems[] = {
+    {"Преобразование общего файла 'TOV' в 5 файлов 'TOV' ", SplitCommonFile},
+    {"Преобразование 5 файлов 'TOV' в общий файл 'TOV'", MergePartialFiles},
+    {"Преобразование форматов файла 'SPR' в общий файл 'TOV'", ImportSprFile},
+};
+
+// The key rules of View and Edit per lookup item (2, 3, 4 of group 2).
+struct KeyRule {
+    KeyKind kind;
+    unsigned maxDigits;
+    const char* empty;
+    const char* badChar;
+    const char* tooLong;
+    const char* viewLine;
+    const char* editLine;
+};
+constexpr KeyRule KeyRules[] = {
+    {KeyKind::Number, 5, "Не введен номер записи", "Недопустимые символы в номере записи",
+     "Недопустимая длина номера записи", "Просмотр записи по номеру",
+     "Редактирование записи по номеру"},
+    {KeyKind::Code, 8, "Не введен код", "Недопустимые символы в коде", "Недопустимая длина кода",
+     "Просмотр записи по коду", "Редактирование записи по коду"},
+    {KeyKind::Barcode, 13, "Не введен штрих-код", "Недопустимые символы в штрих-коде",
+     "Недопустимая длина штрих-кода", "Просмотр записи по штрих-коду",
+     "Редактирование записи по штрих-коду"},
+};
+
+// The message that refuses the key, or nullptr when it is 1 to maxDigits digits.
+const char* KeyRefusal(const char* key, const KeyRule& rule) {
+    for (unsigned i = 0;; ++i) {
+        const char c = key[i];
+        if (c == '\0') return i == 0 ? rule.empty : nullptr;
+        if (c < '0' || c > '9') return rule.badChar;
+        if (i == rule.maxDigits) return rule.tooLong;
+    }
+}
+
+void FillList(tk::Control& list, std::initializer_list<const char*> items) {
+    tk::ClearItems(list);
+    for (const char* item : items) tk::AddItem(list, item);
+    tk::SetItemIndex(list, 0);
+}
+
+// Starts the main window's barcode polling, as after choosing lookup by barcode.
+void StartBarcodePolling() {
+    ScannerStop = 0;
+    PaceAndPump(10);
+    ScanIntoField();
+}
+
+}  // namespace
+
+TForm1::TForm1() {
+    using tk::Kind;
+    window.name = "Form1";
+    window.caption = "БД товаров ЮРМ. 1.03. 26.03.09 ";
+    window.clientW = 734;
+    window.clientH = 448;
+
+    Define(window, Label1, Kind::Label, "Label1", 16, 8, 330, 34, "Велдан-Р-ЮРМ");
+    Label1.style = {.bold = true, .pointSize = 18, .color = Olive};
+    Label1.hint = "Подготовка БД товаров для ЮРМ";
+    Define(window, Label3, Kind::Label, "Label3", 600, 14, 110, 20, "Подождите");
+    Label3.style.bold = true;
+    Define(window, Label7, Kind::Label, "Label7", 360, 8, 220, 34, " ");
+    Label7.hint = "Велдан-Р";
+    Define(window, box_up, Kind::ComboBox, "box_up", 16, 50, 330, 26);
+    Define(window, box_dw, Kind::ComboBox, "box_dw", 16, 84, 330, 26);
+    Define(window, Label2, Kind::Label, "Label2", 16, 122, 150, 22, " L 2");
+    Label2.style = {.bold = true, .color = Navy};
+    Define(window, Edit1, Kind::Edit, "Edit1", 170, 118, 176, 26);
+    Edit1.style = {.bold = true, .color = Navy};
+    Define(window, Label8, Kind::Label, "Label8", 370, 54, 90, 22, "Сканер ШК");
+    Label8.style.bold = true;
+    Define(window, com, Kind::ComboBox, "com", 460, 50, 120, 26);
+    Define(window, speed, Kind::ComboBox, "speed", 590, 50, 128, 26);
+    Define(window, BitBtn2, Kind::Button, "BitBtn2", 370, 84, 120, 30, "Выполнить");
+    Define(window, BitBtn3, Kind::Button, "BitBtn3", 370, 84, 120, 30, "Прервать");
+    Define(window, BitBtn6, Kind::Button, "BitBtn6", 370, 118, 120, 30, "Просмотр");
+    Define(window, BitBtn7, Kind::Button, "BitBtn7", 498, 118, 140, 30, "Редактирование");
+    Define(window, BitBtn4, Kind::Button, "BitBtn4", 498, 84, 110, 30, "Очистить");
+    Define(window, BitBtn1, Kind::Button, "BitBtn1", 616, 84, 102, 30, "Выход");
+    Define(window, Memo1, Kind::Memo, "Memo1", 16, 158, 702, 276, "Memo1");
+
+    box_up.onEvent = [this] { box_upChange(); };
+    box_dw.onEvent = [this] { box_dwChange(); };
+    com.onEvent = [this] { comChange(); };
+    speed.onEvent = [this] { speedChange(); };
+    BitBtn2.onEvent = [this] { BitBtn2Click(); };
+    BitBtn3.onEvent = [this] { BitBtn3Click(); };
+    BitBtn4.onEvent = [this] { BitBtn4Click(); };
+    BitBtn6.onEvent = [this] { BitBtn6Click(); };
+    BitBtn7.onEvent = [this] { BitBtn7Click(); };
+    BitBtn1.onEvent = [this] { BitBtn1Click(); };
+    // The window has no close box; a close by the window manager is an Exit.
+    window.onCloseRequest = [this] { BitBtn1Click(); };
+}
+
+// ---- Layout routines -------------------------------------------------------------
+
+void TForm1::ShowIdleLayout() {
+    for (tk::Control* c : {&Label1, &Label2, &Label7, &Memo1, &BitBtn4, &box_up, &box_dw, &BitBtn2})
+        tk::SetVisible(*c, true);
+    for (tk::Control* c : {&Label3, &BitBtn3, &Edit1}) tk::SetVisible(*c, false);
+    HideRecordButtons();
+}
+
+void TForm1::HideRecordButtons() {
+    tk::SetVisible(BitBtn6, false);
+    tk::SetVisible(BitBtn7, false);
+}
+
+void TForm1::FillGroupMenu() {
+    FillList(box_up, {"1.Проверка", "2.Просмотр и редактирование", "3.Преобразование форматов"});
+}
+
+void TForm1::FillCheckMenu() {
+    FillList(box_dw, {"1.Корректность данных и структуры", "2.Дублированность кодов",
+                      "3.Дублированность штрих-кодов", "4.Удаленные записи"});
+}
+
+void TForm1::FillRecordMenu() {
+    FillList(box_dw, {"1.Добавить запись", "2.Запись по номеру", "3.Запись по коду",
+                      "4.Запись по штрих-коду", "5.Текстовый отчет"});
+}
+
+void TForm1::FillConvertMenu() {
+    FillList(box_dw, {"1.Общий файл 'TOV' в 5 файлов 'TOV'", "2.5 файлов 'TOV' в общий файл 'TOV'",
+                      "3.Файл 'SPR' в общий файл 'TOV'"});
+}
+
+// ---- List handlers ---------------------------------------------------------------
+
+void TForm1::box_upChange() {
+    ShowIdleLayout();
+    tk::SetVisible(Edit1, false);
+    tk::SetText(Label2, "");
+    const int group = box_up.itemIndex;
+    if (group < 0) return;
+    const bool records = group == 1;
+    tk::SetVisible(com, records);
+    tk::SetVisible(Label8, records);
+    tk::SetVisible(speed, records && ScannerPortIndex != 0);
+    if (group == 0) FillCheckMenu();
+    if (group == 1) FillRecordMenu();
+    if (group == 2) FillConvertMenu();
+    ScannerStop = 1;
+}
+
+void TForm1::box_dwChange() {
+    if (box_up.itemIndex != 1) return;
+    tk::SetText(Edit1, "");
+    const int item = box_dw.itemIndex;
+    if (item < 0 || item > 4) return;
+    static const char* const prompts[] = {nullptr, "   Номер записи", "      Код товара",
+                                          "      Штрих-код", "Номера записей"};
+    if (prompts[item]) tk::SetText(Label2, prompts[item]);
+    const bool lookup = item >= 1 && item <= 3;
+    tk::SetVisible(Edit1, item != 0);
+    tk::SetVisible(BitBtn6, lookup);
+    tk::SetVisible(BitBtn7, lookup);
+    tk::SetVisible(BitBtn2, !lookup);
+    if (item == 4) tk::SetText(Edit1, "1-30000");
+    if (item == 3) {
+        StartBarcodePolling();
+        return;
+    }
+    ScannerStop = 1;
+}
+
+void TForm1::comChange() {
+    ScannerSettingsChanged = 1;
+    if (com.itemIndex >= 0 && com.itemIndex <= 16) ScannerPortIndex = com.itemIndex;
+    tk::SetVisible(speed, ScannerPortIndex != 0);
+}
+
+void TForm1::speedChange() {
+    ScannerSettingsChanged = 1;
+    if (speed.itemIndex >= 0 && speed.itemIndex <= 8) ScannerBaud = ScannerSpeeds[speed.itemIndex];
+}
+
+// ---- Buttons ---------------------------------------------------------------------
+
+void TForm1::BitBtn2Click() {
+    if (OperationRunning) return;
+    AbortRequest = 0;
+    ScannerStop = 1;
+    const int group = box_up.itemIndex, item = box_dw.itemIndex;
+    const MenuItem* entry = nullptr;
+    if (group == 0 && item >= 0 && item < 4) entry = &CheckItems[item];
+    if (group == 2 && item >= 0 && item < 3) entry = &ConvertItems[item];
+
+    RunningGuard running;
+    if (entry) {
+        tk::SetVisible(BitBtn2, false);
+        tk::SetVisible(BitBtn3, true);
+        LogLine(entry->startLine);
+        if (entry->run() != 0) ReportResultCode(7);
+        tk::SetText(Label2, "");
+        tk::SetVisible(BitBtn2, true);
+        tk::SetVisible(BitBtn3, false);
+    } else if (group == 1 && item == 0) {
+        tk::SetVisible(BitBtn2, false);
+        LogLine("Добавление товара");
+        EditorMode = Add;
+        if (AddRecords() != 0) ReportResultCode(7);
+        tk::SetText(Label2, "");
+        tk::SetVisible(BitBtn2, true);
+    } else if (group == 1 && item == 4) {
+        tk::SetVisible(BitBtn2, false);
+        tk::SetVisible(BitBtn3, true);
+        LogLine("Отчет в текстовом виде");
+        if (WriteTextReport() != 0)
+            ReportResultCode(7);
+        else
+            LogLine("Завершено успешно");
+        tk::SetVisible(BitBtn3, false);
+        tk::SetVisible(BitBtn2, true);
+    }
+}
+
+void TForm1::BitBtn3Click() {
+    AbortRequest = 1;
+    PaceAndPump(0);
+}
+
+void TForm1::BitBtn4Click() {
+    tk::ClearLines(Memo1);
+    LogLine("----------- Очистка формы вывода -----------");
+}
+
+// View and Edit share everything but the mode, the start line and the operation.
+static void RunLookup(TForm1& form, bool edit) {
+    if (OperationRunning) return;
+    EditorMode = edit ? Edit : View;
+    ScannerStop = 1;
+    std::snprintf(LookupKey, sizeof LookupKey, "%s", form.Edit1.text.c_str());
+
+    const int item = form.box_dw.itemIndex;
+    if (item < 1 || item > 3) return;
+    const KeyRule& rule = KeyRules[item - 1];
+    if (const char* refusal = KeyRefusal(LookupKey, rule)) {
+        NotifyUser(refusal);
+        return;
+    }
+    LogLine(edit ? rule.editLine : rule.viewLine);
+
+    tk::SetVisible(form.BitBtn6, false);
+    tk::SetVisible(form.BitBtn7, false);
+    tk::SetVisible(form.BitBtn3, false);
+    int result;
+    {
+        RunningGuard running;
+        result = edit ? EditRecords(rule.kind) : ViewRecords(rule.kind);
+    }
+    tk::SetVisible(form.BitBtn6, true);
+    tk::SetVisible(form.BitBtn7, true);
+    if (result != 0) ReportResultCode(7);
+    if (rule.kind == KeyKind::Barcode) StartBarcodePolling();
+}
+
+void TForm1::BitBtn6Click() { RunLookup(*this, false); }
+void TForm1::BitBtn7Click() { RunLookup(*this, true); }

@@ -1,0 +1,185 @@
+// Start-up (the construction of the main window), the work directory, the
+// trace file, bd.cfg, and Exit.
+
+#include <unistd.h>
+
+#include <cstring>
+
+#include "app/form1.h"
+#include "app/operation_log.h"
+#include "app/startup.h"
+#include "editor/form2.h"
+#include "scanner/scanner.h"
+#include "textio/cp1251.h"
+#include "textio/file_choice.h"
+#include "textio/os_files.h"
+#include "toolkit/services.h"
+
+namespace {
+
+#ifdef _WIN32
+constexpr char ConfigDirectory[] = "c:\\yrm_cfg.kxe";
+#else
+constexpr char ConfigDirectory[] = "/yrm_cfg.kxe";
+#endif
+
+std::string CurrentDirectory() {
+    char buffer[4096];
+    if (!getcwd(buffer, sizeof buffer)) return ".";
+    std::string converted;
+    if (!Utf8ToCp1251(buffer, converted)) return ".";
+    return converted;
+}
+
+std::string InWorkDirectory(const char* name) {
+    std::string path = WorkDirectory;
+    if (path.empty() || path.back() != PathSeparator) path += PathSeparator;
+    return path + name;
+}
+
+// The configuration directory is the work directory when a file can be
+// created in it; otherwise the current directory is.
+void ChooseWorkDirectory() {
+    WorkDirectory = CurrentDirectory();
+    const std::string probe = std::string(ConfigDirectory) + PathSeparator + "test_file";
+    if (std::FILE* f = OpenPath(probe.c_str(), "wb")) {
+        std::fclose(f);
+        RemovePath(probe.c_str());
+        WorkDirectory = ConfigDirectory;
+    }
+}
+
+void FillSpeedList(TForm1& form) {
+    for (uint32_t baud : ScannerSpeeds) tk::AddItem(form.speed, std::to_string(baud));
+    tk::SetItemIndex(form.speed, 3);
+    ScannerBaud = 9600;
+}
+
+// Lists "Нет" and every port from 1 to 16 that opens.
+void FillPortList(TForm1& form) {
+    tk::AddItem(form.com, "Нет");
+    std::memset(PortNumbers, 0, sizeof PortNumbers);
+    int listed = 0;
+    for (int port = 1; port <= 16; ++port) {
+        const int result = OpenScannerPort(port, 9600);
+        CloseScannerPort();
+        if (result != 0) continue;
+        tk::AddItem(form.com, "Com " + std::to_string(port));
+        PortNumbers[++listed] = static_cast<uint8_t>(port);
+    }
+    tk::SetItemIndex(form.com, 0);
+}
+
+void OpenTraceFile() {
+    const std::string path = JoinDirNoCase(WorkDirectory, "log") + PathSeparator + "bd.log";
+    TraceFile = CreateOutputFile(path.c_str());
+    LogLine(TraceFile ? "Регистрация трассировки в файл:"
+                      : "Нет регистрации трассировки в файл - нет каталога:");
+    LogLine(path.c_str());
+}
+
+std::string ConfigPath() { return InWorkDirectory("bd.cfg"); }
+
+void ReadScannerConfig(TForm1& form) {
+    unsigned char bytes[2];
+    size_t got = 0;
+    if (std::FILE* f = OpenPath(ConfigPath().c_str(), "rb")) {
+        got = std::fread(bytes, 1, 2, f);
+        std::fclose(f);
+    }
+    ApplyScannerConfig(form, bytes, got);
+}
+
+void WriteScannerConfig() {
+    if (ScannerPortIndex < 0 || ScannerPortIndex > 16) return;
+    int speed = -1;
+    for (int i = 0; i < 9; ++i)
+        if (ScannerSpeeds[i] == ScannerBaud) speed = i;
+    if (speed < 0) return;
+    std::FILE* f = OpenPath(ConfigPath().c_str(), "wb");
+    if (!f) return;
+    std::fprintf(f, "%c%c", 0x30 + PortNumbers[ScannerPortIndex], '0' + speed);
+    std::fclose(f);
+}
+
+// The start-up that runs while the main window is built, before it shows.
+void StartUp(TForm1& form) {
+    tk::SetVisible(form.com, false);
+    tk::SetVisible(form.speed, false);
+    tk::SetVisible(form.Label8, false);
+    tk::SetApplicationTitle("БД товаров");
+    FillSpeedList(form);
+    // The work directory comes before the port probe, so that its ports.cfg
+    // maps the ports that are probed.
+    ChooseWorkDirectory();
+    FillPortList(form);
+    form.HideRecordButtons();
+    tk::ClearLines(form.Memo1);
+    OpenTraceFile();
+    ReadScannerConfig(form);
+    AbortRequest = 0;
+    ScannerStop = 0;
+    tk::SetText(form.Label2, "");
+    form.FillGroupMenu();
+    form.ShowIdleLayout();
+    tk::SetItemIndex(form.box_up, 0);
+    form.FillCheckMenu();
+}
+
+}  // namespace
+
+void ApplyScannerConfig(TForm1& form, const unsigned char* bytes, size_t count) {
+    if (count < 2) {
+        ScannerBaud = 9600;
+        ScannerPortIndex = 1;
+        return;
+    }
+    tk::SetItemIndex(form.com, 0);
+    ScannerPortIndex = 0;
+    const int wanted = bytes[0] - 0x30;
+    int match = -1;
+    const int listed = static_cast<int>(form.com.items.size());
+    for (int i = 0; i < listed && i < 17; ++i)
+        if (PortNumbers[i] == wanted) {
+            match = i;
+            break;
+        }
+    if (match < 0 && listed > 1) match = 1;
+    if (match >= 0) {
+        tk::SetItemIndex(form.com, match);
+        ScannerPortIndex = match;
+    }
+    if (bytes[1] >= '0' && bytes[1] <= '8') {
+        ScannerBaud = ScannerSpeeds[bytes[1] - '0'];
+        tk::SetItemIndex(form.speed, bytes[1] - '0');
+    } else {
+        ScannerBaud = 9600;
+        ScannerPortIndex = 1;
+    }
+}
+
+void CreateMainWindow() {
+    Form1 = new TForm1;
+    Form1->Memo1.lines = {"Memo1"};
+    CreateEditorWindow();
+    StartUp(*Form1);
+    tk::ShowWindow(Form1->window);
+}
+
+void DestroyMainWindow() {
+    DestroyEditorWindow();
+    delete Form1;
+    Form1 = nullptr;
+}
+
+void TForm1::BitBtn1Click() {
+    AbortRequest = 1;
+    ScannerStop = 1;
+    PaceAndPump(10);
+    WriteScannerConfig();
+    LogLine("Работа завершена");
+    if (TraceFile) std::fclose(TraceFile);
+    TraceFile = nullptr;
+    tk::HideWindow(window);
+    tk::CloseMainWindow();
+}

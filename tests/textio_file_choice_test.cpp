@@ -1,0 +1,354 @@
+// File choice, the result-file questions, opening and creating, and the
+// file-system helpers, in a temporary work directory.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/startup.h"
+#include "tests/test_backend.h"
+#include "textio/file_choice.h"
+#include "textio/line_io.h"
+#include "textio/os_files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class FileChoice : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/textio_choice_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        savedWorkDirectory = WorkDirectory;
+        WorkDirectory = dir;
+        // As the merge writes it; the dialogs must still start there.
+        fs::create_directory(dir + "/BD_TOVAR");
+        fs::create_directory(dir + "/report");
+    }
+    void TearDown() override {
+        CloseFile(file);
+        WorkDirectory = savedWorkDirectory;
+        fs::remove_all(dir);
+    }
+    // The memo in UTF-8, for readable comparisons.
+    std::vector<std::string> Memo() const {
+        std::vector<std::string> lines;
+        for (const std::string& line : backend.memo) lines.push_back(U(line));
+        return lines;
+    }
+    std::vector<std::string> Questions() const {
+        std::vector<std::string> lines;
+        for (const std::string& q : backend.questions) lines.push_back(U(q));
+        return lines;
+    }
+
+    TestBackend backend;
+    std::string dir, savedWorkDirectory;
+    char path[PathBufferSize] = "";
+    std::FILE* file = nullptr;
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(FileChoice, InputDialogStartsInTheDatabaseDirectoryWithItsFilters) {
+    backend.dialogPaths = {"", ""};
+    EXPECT_EQ(ChooseFileName("tov", "", path), 7);
+    EXPECT_EQ(ChooseFileName("tov", "spr", path), 7);
+    EXPECT_EQ(backend.dialogs, (Lines{"input|" + dir + "/BD_TOVAR|*.tov|*.tov",
+                                      "input|" + dir + "/BD_TOVAR|*.tov|*.tov|*.spr|*.spr"}));
+    EXPECT_TRUE(backend.memo.empty());
+}
+
+TEST_F(FileChoice, ChooseFileNameChecksTheName) {
+    struct Case {
+        std::string chosen;
+        const char* ext2;
+        int result;
+        const char* line;  // the one log line, or nullptr
+    } cases[] = {
+        {"/d/NUM.TOV", "", 0, nullptr},  // extensions match without regard to case
+        {"/d/a.SPR", "spr", 0, nullptr},
+        {"/d/a.tov", "spr", 0, nullptr},
+        {"/d/a.txt", "", 7, "Недопустимое расширение имени файла"},
+        {"/d/a.spr", "", 7, "Недопустимое расширение имени файла"},
+        {"/d/report", "", 7, "Некорректность в имени файла: нет расширения"},
+        {"/d/" + std::string(29, 'b') + ".tov", "", 7, "Ошибка в имени файла"},
+        {"/" + std::string(251, 'd') + "/.tov", "", 7, "Ошибка в имени файла"},  // 257 characters
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        backend.memo.clear();
+        backend.dialogPaths = {c.chosen};
+        EXPECT_EQ(ChooseFileName("tov", c.ext2, path), c.result);
+        if (c.result == 0) {
+            EXPECT_EQ(std::string(path), c.chosen);
+        }
+        EXPECT_EQ(Memo(), c.line ? Lines{c.line} : Lines{});
+    }
+}
+
+// A dialog whose chosen name cannot be written in Windows-1251.
+struct BadNameBackend : TestBackend {
+    tk::DialogOutcome RunOpenDialog(tk::DialogKind, std::string_view, std::string_view, bool,
+                                    std::string& chosen) override {
+        chosen = "/d/?.tov";
+        return tk::DialogOutcome::BadName;
+    }
+};
+
+TEST_F(FileChoice, NamesWindows1251CannotHoldAreRefused) {
+    BadNameBackend badName;
+    bool existed = true;
+    EXPECT_EQ(ChooseFileName("tov", "", path), 7);
+    EXPECT_EQ(ChooseResultFile("txt", path), nullptr);
+    EXPECT_EQ(ChooseTovTarget(path, &existed), nullptr);
+    EXPECT_EQ(badName.memo.size(), 3u);
+    for (const std::string& line : badName.memo) EXPECT_EQ(U(line), "Ошибка в имени файла");
+    EXPECT_TRUE(fs::is_empty(dir + "/BD_TOVAR"));
+}
+
+TEST_F(FileChoice, ChooseAndOpenInputOpensOrTellsTheUser) {
+    const std::string existing = dir + "/BD_TOVAR/a.tov";
+    WriteFile(existing, "x\r\n");
+    backend.dialogPaths = {existing, dir + "/BD_TOVAR/missing.tov"};
+    file = ChooseAndOpenInput("tov", "", path);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(std::fgetc(file), 'x');
+    EXPECT_TRUE(CloseFile(file));
+    EXPECT_EQ(file, nullptr);
+
+    EXPECT_EQ(ChooseAndOpenInput("tov", "", path), nullptr);
+    const std::string missing = dir + "/BD_TOVAR/missing.tov";
+    EXPECT_EQ(backend.messages, Lines{W("Не могу открыть файл \r(") + missing + ")"});
+    EXPECT_EQ(Memo(), Lines{"Не могу открыть файл  (" + missing + ")"});
+}
+
+TEST_F(FileChoice, ResultDialogDirectoriesAndLog) {
+    backend.dialogPaths = {dir + "/report/r.txt", dir + "/BD_TOVAR/m.tov", ""};
+    EXPECT_EQ(RunResultDialog("txt", path), 0);
+    EXPECT_EQ(RunResultDialog("tov", path), 0);
+    EXPECT_EQ(std::string(path), dir + "/BD_TOVAR/m.tov");
+    EXPECT_EQ(RunResultDialog("txt", path), 7);
+    EXPECT_EQ(backend.dialogs, (Lines{"result|" + dir + "/report|*.txt|*.txt",
+                                      "result|" + dir + "/BD_TOVAR|*.tov|*.tov",
+                                      "result|" + dir + "/report|*.txt|*.txt"}));
+    EXPECT_EQ(Memo(), (Lines{"Файл результирующий:", dir + "/report/r.txt", "Файл результирующий:",
+                             dir + "/BD_TOVAR/m.tov"}));
+}
+
+TEST_F(FileChoice, ResultWithoutExtensionGetsOneOnYes) {
+    const std::string chosen = dir + "/report/summary";
+    backend.dialogPaths = {chosen};
+    backend.answers = {tk::IdYes};
+    file = ChooseResultFile("txt", path);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(std::string(path), chosen + ".txt");
+    EXPECT_TRUE(fs::exists(chosen + ".txt"));
+    EXPECT_EQ(Questions(), Lines{chosen + "|Нет расширения файла. Добавить?"});
+    EXPECT_EQ(Memo(), (Lines{"Файл результирующий:", chosen,
+                             "Некорректность в имени файла: нет расширения",
+                             "К имени файла добавлено расширение:", "txt"}));
+}
+
+TEST_F(FileChoice, ResultWithoutExtensionRefusedOnNo) {
+    backend.dialogPaths = {dir + "/report/summary"};
+    backend.answers = {tk::IdNo};
+    EXPECT_EQ(ChooseResultFile("txt", path), nullptr);
+    EXPECT_TRUE(fs::is_empty(dir + "/report"));
+}
+
+TEST_F(FileChoice, ResultNameTooLongForTheAddedExtension) {
+    // 254 characters: a valid name, but 258 with ".txt".
+    const std::string chosen = "/" + std::string(230, 'd') + "/" + std::string(22, 'n');
+    backend.dialogPaths = {chosen};
+    backend.answers = {tk::IdYes};
+    EXPECT_EQ(ChooseResultFile("txt", path), nullptr);
+    EXPECT_EQ(Memo().back(), "Ошибка в имени файла");
+    EXPECT_EQ(std::string(path), chosen);
+}
+
+TEST_F(FileChoice, WrongLetterCaseOfTheExtensionIsReplacedOnYes) {
+    const std::string chosen = dir + "/report/a.TXT";
+    backend.dialogPaths = {chosen, chosen};
+    backend.answers = {tk::IdYes, tk::IdNo};
+    file = ChooseResultFile("txt", path);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(std::string(path), dir + "/report/a.txt");
+    EXPECT_EQ(Memo().back(), "Ошибка в имени: неверное расширение файла");
+    EXPECT_TRUE(CloseFile(file));
+
+    EXPECT_EQ(ChooseResultFile("txt", path), nullptr);
+    EXPECT_EQ(Questions(), (Lines{chosen + "|Неверное расширение файла. Заменить?",
+                                  chosen + "|Неверное расширение файла. Заменить?"}));
+    EXPECT_FALSE(fs::exists(chosen));
+}
+
+TEST_F(FileChoice, ExistingResultIsOverwrittenOnlyOnYes) {
+    const std::string existing = dir + "/report/old.txt";
+    WriteFile(existing, "keep\r\n");
+    backend.dialogPaths = {existing, existing};
+    backend.answers = {tk::IdNo, tk::IdYes};
+    EXPECT_EQ(ChooseResultFile("txt", path), nullptr);
+    EXPECT_EQ(ReadFile(existing), "keep\r\n");
+
+    file = ChooseResultFile("txt", path);
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(CloseFile(file));
+    EXPECT_EQ(ReadFile(existing), "");
+    EXPECT_EQ(Questions(), (Lines{existing + "|Файл уже существует. Переписать?",
+                                  existing + "|Файл уже существует. Переписать?"}));
+}
+
+TEST_F(FileChoice, CommonFileResultMayNotHaveAPartialName) {
+    const std::string refusal = "Выбран частный файл num.tov. Результирующий файл данное имя иметь не может!";
+    struct Case {
+        std::string chosen;
+        std::deque<int> answers;
+    } cases[] = {
+        {dir + "/BD_TOVAR/NUM.TOV", {}},
+        {dir + "/BD_TOVAR/numbers", {tk::IdYes}},  // no extension: the name after the separator
+        {dir + "/BD_TOVAR/num1.txt", {tk::IdYes}},  // becomes num1.tov only on replacing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        backend.memo.clear();
+        backend.dialogPaths = {c.chosen};
+        backend.answers = c.answers;
+        EXPECT_EQ(ChooseResultFile("tov", path), nullptr);
+        EXPECT_EQ(Memo().back(), refusal);
+    }
+    EXPECT_TRUE(fs::is_empty(dir + "/BD_TOVAR"));
+
+    // A text report may have such a name.
+    backend.dialogPaths = {dir + "/report/num.txt"};
+    file = ChooseResultFile("txt", path);
+    EXPECT_NE(file, nullptr);
+}
+
+TEST_F(FileChoice, TovTargetNewOrExisting) {
+    const std::string target = dir + "/BD_TOVAR/all.tov";
+    bool existed = true;
+    backend.dialogPaths = {target, target};
+    file = ChooseTovTarget(path, &existed);
+    ASSERT_NE(file, nullptr);
+    EXPECT_FALSE(existed);
+    EXPECT_EQ(std::fputs("rec\r\n", file), 1);
+    EXPECT_TRUE(CloseFile(file));
+
+    file = ChooseTovTarget(path, &existed);
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(existed);
+    char line[8];
+    EXPECT_EQ(ReadTextLine(file, sizeof line, line), Ok);
+    EXPECT_STREQ(line, "rec");
+    EXPECT_TRUE(backend.questions.empty());
+}
+
+TEST_F(FileChoice, TovTargetNameChecks) {
+    bool existed = true;
+    backend.dialogPaths = {dir + "/BD_TOVAR/a.txt", dir + "/BD_TOVAR/" + std::string(29, 'b') + ".tov",
+                           dir + "/BD_TOVAR/base"};
+    backend.answers = {tk::IdYes};
+    EXPECT_EQ(ChooseTovTarget(path, &existed), nullptr);
+    EXPECT_EQ(Memo().back(), "Ошибка в имени файла");
+    EXPECT_EQ(ChooseTovTarget(path, &existed), nullptr);
+    EXPECT_EQ(Memo().back(), "Ошибка в имени файла");
+
+    file = ChooseTovTarget(path, &existed);
+    ASSERT_NE(file, nullptr);
+    EXPECT_FALSE(existed);
+    EXPECT_EQ(std::string(path), dir + "/BD_TOVAR/base.tov");
+    EXPECT_EQ(Questions(), Lines{dir + "/BD_TOVAR/base|Нет расширения файла. Добавить?"});
+}
+
+TEST_F(FileChoice, CreateOutputFileFailureTellsTheUser) {
+    const std::string bad = dir + "/no_such_dir/a.txt";
+    EXPECT_EQ(CreateOutputFile(bad.c_str()), nullptr);
+    EXPECT_EQ(backend.messages, Lines{W("Не могу создать файл \r(") + bad + ")"});
+}
+
+TEST(CloseFile, ReportsDataThatCouldNotBeWritten) {
+    std::FILE* none = nullptr;
+    EXPECT_TRUE(CloseFile(none));
+
+    std::FILE* f = std::fopen("/dev/full", "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("buffered, written only at closing", f);
+    EXPECT_FALSE(CloseFile(f));
+    EXPECT_EQ(f, nullptr);
+}
+
+class OsFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/textio_os_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string dir;
+};
+
+TEST_F(OsFiles, JoinDirNoCaseFindsTheExistingDirectory) {
+    EXPECT_EQ(JoinDirNoCase(dir, "bd_tovar"), dir + "/bd_tovar");  // none yet: as asked
+    fs::create_directory(dir + "/BD_TOVAR");
+    fs::create_directory(dir + "/Log");
+    WriteFile(dir + "/REPORT", "a file, not a directory");
+    fs::create_directory(dir + "/ОТЧЁТ");
+    EXPECT_EQ(JoinDirNoCase(dir, "bd_tovar"), dir + "/BD_TOVAR");
+    EXPECT_EQ(JoinDirNoCase(dir, "BD_TOVAR"), dir + "/BD_TOVAR");
+    EXPECT_EQ(JoinDirNoCase(dir, "log"), dir + "/Log");
+    EXPECT_EQ(JoinDirNoCase(dir, "report"), dir + "/report");
+    EXPECT_EQ(JoinDirNoCase(dir, W("отчёт").c_str()), dir + "/" + W("ОТЧЁТ"));
+    fs::create_directory(dir + "/bd_tovar");
+    EXPECT_EQ(JoinDirNoCase(dir, "bd_tovar"), dir + "/bd_tovar");  // the exact name first
+    EXPECT_EQ(JoinDirNoCase("/", "tmp"), "/tmp");
+    EXPECT_EQ(JoinDirNoCase(dir + "/", "log"), dir + "/Log");
+}
+
+TEST_F(OsFiles, Windows1251PathsReachTheSystemAsUtf8) {
+    const std::string name = dir + "/" + W("отчёт.txt");
+    std::FILE* f = OpenPath(name.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    EXPECT_TRUE(fs::exists(dir + "/отчёт.txt"));
+    EXPECT_TRUE(PathExists(name.c_str()));
+
+    const std::string renamed = dir + "/" + W("Ёлка.bak");
+    EXPECT_TRUE(RenamePath(name.c_str(), renamed.c_str()));
+    EXPECT_TRUE(fs::exists(dir + "/Ёлка.bak"));
+    EXPECT_TRUE(RemovePath(renamed.c_str()));
+    EXPECT_FALSE(PathExists(renamed.c_str()));
+
+    // 0x98 stands for no character: never a file of some other name.
+    const std::string unassigned = dir + "/a\x98.txt";
+    EXPECT_EQ(OpenPath(unassigned.c_str(), "wb"), nullptr);
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
+TEST_F(OsFiles, ADirectoryIsNoFileToRead) {
+    fs::create_directory(dir + "/a.tov");
+    EXPECT_EQ(OpenPath((dir + "/a.tov").c_str(), "rb"), nullptr);
+    EXPECT_EQ(OpenPath((dir + "/a.tov").c_str(), "wb"), nullptr);
+}
+
+}  // namespace
