@@ -26,7 +26,7 @@ void DestroyEditorWindow() {
 namespace {
 
 constexpr uint32_t Olive = 0x808000, Maroon = 0x800000, Green = 0x008000, Red = 0xFF0000,
-                   Navy = 0x000080, Grey = 0xC0C0C0;
+                   Navy = 0x000080;
 
 // Entries and rulers share the fixed-width font, so that each ruler mark
 // stands above a character position of its entry.
@@ -98,9 +98,8 @@ TForm2::TForm2() {
     Place(w, Edit6, Kind::Edit, "Edit6", Left, 372, 56, EntryH, Mono, "");
 
     Place(w, Label18, Kind::Label, "Label18", Left, 412, 112, LabelH, Title, "Номер записи");
-    Place(w, Edit7, Kind::Edit, "Edit7", Left, 432, 72, EntryH,
-          tk::Style{.monospace = true, .pointSize = 10, .background = Grey}, "");
-    Edit7.enabled = false;
+    Place(w, Edit7, Kind::Edit, "Edit7", Left, 432, 72, EntryH, Mono, "");
+    Edit7.enabled = false;  // always disabled, so the toolkit shows it grey
 
     Place(w, CheckBox1, Kind::CheckBox, "CheckBox1", 176, 440, 17, 17, Serif, "");
     Place(w, Label19, Kind::Label, "Label19", 198, 430, 176, LabelH, Serif, "Очистка старой БД перед ");
