@@ -99,6 +99,8 @@ void FillList(tk::Control& list, std::initializer_list<const char*> items) {
 void StartBarcodePolling() {
     ScannerStop = 0;
     PaceAndPump(10);
+    // A list change or Exit handled during that pause has asked it to stop.
+    if (ScannerStop == 1) return;
     ScanIntoField();
 }
 
@@ -286,31 +288,32 @@ void TForm1::BitBtn4Click() {
 // View and Edit share everything but the mode, the start line and the operation.
 static void RunLookup(TForm1& form, bool edit) {
     if (OperationRunning) return;
-    EditorMode = edit ? Edit : View;
-    ScannerStop = 1;
-    std::snprintf(LookupKey, sizeof LookupKey, "%s", form.Edit1.text.c_str());
-
-    const int item = form.box_dw.itemIndex;
-    if (item < 1 || item > 3) return;
-    const KeyRule& rule = KeyRules[item - 1];
-    if (const char* refusal = KeyRefusal(LookupKey, rule)) {
-        NotifyUser(refusal);
-        return;
-    }
-    LogLine(edit ? rule.editLine : rule.viewLine);
-
-    tk::SetVisible(form.BitBtn6, false);
-    tk::SetVisible(form.BitBtn7, false);
-    tk::SetVisible(form.BitBtn3, false);
     int result;
+    KeyKind kind;
     {
         RunningGuard running;
-        result = edit ? EditRecords(rule.kind) : ViewRecords(rule.kind);
+        EditorMode = edit ? Edit : View;
+        ScannerStop = 1;
+        std::snprintf(LookupKey, sizeof LookupKey, "%s", form.Edit1.text.c_str());
+
+        const int item = form.box_dw.itemIndex;
+        if (item < 1 || item > 3) return;
+        const KeyRule& rule = KeyRules[item - 1];
+        if (const char* refusal = KeyRefusal(LookupKey, rule)) {
+            NotifyUser(refusal);
+            return;
+        }
+        LogLine(edit ? rule.editLine : rule.viewLine);
+        tk::SetVisible(form.BitBtn6, false);
+        tk::SetVisible(form.BitBtn7, false);
+        tk::SetVisible(form.BitBtn3, false);
+        kind = rule.kind;
+        result = edit ? EditRecords(kind) : ViewRecords(kind);
     }
     tk::SetVisible(form.BitBtn6, true);
     tk::SetVisible(form.BitBtn7, true);
     if (result != 0) ReportResultCode(7);
-    if (rule.kind == KeyKind::Barcode) StartBarcodePolling();
+    if (kind == KeyKind::Barcode) StartBarcodePolling();
 }
 
 void TForm1::BitBtn6Click() { RunLookup(*this, false); }

@@ -1,0 +1,75 @@
+// bdtovar-run: the headless scenario runner. Starts the whole program on the
+// scripted back-end, plays the user's part from a scenario file and prints
+// what a person would see. Exit status: 0 the scenario ran to its end, 2 a
+// scenario error, 3 a dialog or question found no answer in the scenario.
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <QCoreApplication>
+
+#include "app/form1.h"
+#include "toolkit/scripted/scenario.h"
+#include "toolkit/scripted/scripted_backend.h"
+#include "toolkit/scripted/scripted_output.h"
+
+namespace {
+
+// The whole file, or false when it cannot be read.
+bool ReadWhole(const char* path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    text = bytes.str();
+    return !in.bad();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("bdtovar-run %s\n", BDTOVAR_VERSION);
+        return 0;
+    }
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: bdtovar-run SCENARIO\n       bdtovar-run --version\n");
+        return 2;
+    }
+    // Line-buffered, so that what was printed survives a crash of the program.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+
+    std::string text;
+    if (!ReadWhole(argv[1], text))
+        scripted::ScenarioFail(2, std::string("cannot read the scenario ") + argv[1]);
+    scenario::Scenario script;
+    std::string error;
+    if (!scenario::Parse(text, script, error)) scripted::ScenarioFail(2, error);
+    if (!script.workdir.empty() && chdir(script.workdir.c_str()) != 0)
+        scripted::ScenarioFail(2, "cannot enter the directory " + script.workdir);
+
+    // The serial ports need Qt's event machinery, though no window is shown.
+    QCoreApplication application(argc, argv);
+    ScriptedBackend backend(std::move(script));
+    tk::SetBackend(&backend);
+    try {
+        CreateMainWindow();
+    } catch (const std::exception& e) {
+        // An exception that escapes start-up is shown and ends the program.
+        backend.ShowException(e.what());
+        std::fflush(stdout);
+        return 1;
+    }
+    backend.ProgramStarted();
+    backend.RunMainLoop();
+    DestroyMainWindow();
+    tk::SetBackend(nullptr);
+    std::fflush(stdout);
+    return 0;
+}

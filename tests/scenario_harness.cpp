@@ -1,0 +1,141 @@
+#include "tests/scenario_harness.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+// A fresh directory under the system's temporary directory.
+fs::path MakeTempDir() {
+    std::string pattern = (fs::temp_directory_path() / "bdtovar-scenario-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    return pattern;
+}
+
+// Runs the runner on the scenario file; its standard output comes back
+// through a pipe (so that a file-size limit cannot cut it), standard error
+// goes to a file. Gives the exit status.
+int RunChild(const fs::path& scenario, std::string& out, const fs::path& err,
+             const ScenarioOptions& options) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
+    std::fflush(nullptr);  // or the child would write the parent's buffered output again
+    const pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        close(pipeEnds[0]);
+        if (dup2(pipeEnds[1], STDOUT_FILENO) < 0 || !freopen(err.c_str(), "wb", stderr)) _exit(127);
+        if (options.fileSizeLimit > 0) {
+            // Writes past the limit fail with EFBIG instead of killing the program.
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{static_cast<rlim_t>(options.fileSizeLimit),
+                               static_cast<rlim_t>(options.fileSizeLimit)};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
+        }
+        alarm(60);  // a runaway program is killed rather than hanging the tests
+        execl(BDTOVAR_RUN, BDTOVAR_RUN, scenario.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = read(pipeEnds[0], buffer, sizeof buffer);
+        if (n > 0) out.append(buffer, static_cast<size_t>(n));
+        if (n == 0 || (n < 0 && errno != EINTR)) break;
+    }
+    close(pipeEnds[0]);
+    int wstatus = 0;
+    while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(wstatus)) return WEXITSTATUS(wstatus);
+    return 128 + WTERMSIG(wstatus);
+}
+
+}  // namespace
+
+std::string ScenarioResult::Read(const std::string& path) const {
+    return ReadBytes(fs::path(dir) / path);
+}
+
+bool ScenarioResult::Exists(const std::string& path) const {
+    return fs::exists(fs::path(dir) / path);
+}
+
+std::string ScenarioResult::Output() const {
+    std::string all;
+    for (const std::string& line : lines) all += line + '\n';
+    return all;
+}
+
+ScenarioResult RunScenario(const std::string& scenarioText, const std::vector<Fixture>& files,
+                           const ScenarioOptions& options) {
+    const fs::path root = MakeTempDir();
+    const fs::path work = root / "work";
+    fs::create_directories(work);
+    ScenarioResult r;
+    r.dir = work.string();
+    r.cleanup = std::shared_ptr<void>(nullptr, [root](void*) {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    });
+    for (const Fixture& f : files) {
+        if (!f.path.empty() && f.path.back() == '/')
+            fs::create_directories(work / f.path);
+        else
+            WriteBytes(work / f.path, f.bytes);
+    }
+    std::string quotedWork;
+    for (char c : work.string()) {
+        if (c == '"' || c == '\\') quotedWork += '\\';
+        quotedWork += c;
+    }
+    WriteBytes(root / "scenario.txt", "workdir \"" + quotedWork + "\"\n" + scenarioText);
+
+    std::string printed;
+    r.status = RunChild(root / "scenario.txt", printed, root / "stderr.txt", options);
+    std::istringstream out(printed);
+    for (std::string line; std::getline(out, line);) r.lines.push_back(line);
+    r.errors = ReadBytes(root / "stderr.txt");
+    return r;
+}
+
+std::vector<std::string> LinesFrom(const ScenarioResult& r, const std::string& prefix) {
+    for (size_t i = 0; i < r.lines.size(); ++i)
+        if (r.lines[i].rfind(prefix, 0) == 0) return {r.lines.begin() + i, r.lines.end()};
+    return r.lines;
+}
+
+std::vector<std::string> AfterStartUp(const ScenarioResult& r) {
+    for (size_t i = 0; i < r.lines.size(); ++i) {
+        const std::string& line = r.lines[i];
+        if (line.size() >= 6 && line.compare(line.size() - 6, 6, "bd.log") == 0)
+            return {r.lines.begin() + i + 1, r.lines.end()};
+    }
+    return r.lines;
+}
