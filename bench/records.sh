@@ -30,7 +30,7 @@ group 2
 item 2
 type 59999
 press view
-open bd_tovar/shop.tov
+open bd_tovar/goods.tov
 press finish
 press exit
 SCN
@@ -41,7 +41,7 @@ group 2
 item 2
 type 1
 press edit
-open bd_tovar/shop.tov
+open bd_tovar/goods.tov
 field price 99.90
 press save
 yes
@@ -53,11 +53,11 @@ SCN
 median_ms() {
     local times=()
     for ((i = 0; i < runs; ++i)); do
-        cp "$work/full.tov" "$work/bd_tovar/shop.tov"
-        rm -f "$work/bd_tovar/shop.bak"
+        cp "$work/full.tov" "$work/bd_tovar/goods.tov"
+        rm -f "$work/bd_tovar/goods.bak"
         local start end
         start=$(date +%s%N)
-        "$@" > /dev/null
+        "$@" > /dev/null 2>&1
         end=$(date +%s%N)
         times+=($(( (end - start) / 1000 )))
     done
@@ -69,7 +69,7 @@ view=$(median_ms "$runner" "$work/view.scn")
 edit=$(median_ms "$runner" "$work/edit.scn")
 
 # The edit run must really have saved: the backup is the original.
-cmp -s "$work/bd_tovar/shop.bak" "$work/full.tov" || { echo "edit run did not keep the backup" >&2; exit 1; }
+cmp -s "$work/bd_tovar/goods.bak" "$work/full.tov" || { echo "edit run did not keep the backup" >&2; exit 1; }
 
 printf 'file: 59999 records, %s bytes; %s runs each, median wall time\n' "$(stat -c %s "$work/full.tov")" "$runs"
 printf '%-32s %10s ms\n' "cp FILE COPY" "$copy"

@@ -32,7 +32,7 @@ inline std::string Numbered(unsigned n) {
 }
 
 // The lines joined, each ended by CR LF.
-inline std::string Lines(const std::vector<std::string>& lines) {
+inline std::string FileLines(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
     return text;

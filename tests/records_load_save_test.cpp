@@ -47,16 +47,16 @@ TEST(LoadProductTable, LoadsOrRefusesEachFileShape) {
     const std::string a = Numbered(1), b = Numbered(2), c = Numbered(3), d = Numbered(4);
     const LoadCase cases[] = {
         {"empty file", "", 0, 0, false, {"Из файла считано 0 зап."}},
-        {"clear command first", Lines({"$$$CLR", a, b, c}), 0, 3, true, {"Из файла считано 3 зап."}},
-        {"clear command with more text", Lines({a, "$$$CLR and more", b}), 0, 2, true, {"Из файла считано 2 зап."}},
-        {"two dollars are a record", Lines({"$$CLR"}), 0, 1, false, {"Из файла считано 1 зап."}},
-        {"empty line keeps its slot", Lines({a, "", b}), 0, 3, false, {"Из файла считано 3 зап."}},
-        {"line 5 without CR LF after a clear command", Lines({a, "$$$CLR", b, c}) + d, 1, 3, true,
+        {"clear command first", FileLines({"$$$CLR", a, b, c}), 0, 3, true, {"Из файла считано 3 зап."}},
+        {"clear command with more text", FileLines({a, "$$$CLR and more", b}), 0, 2, true, {"Из файла считано 2 зап."}},
+        {"two dollars are a record", FileLines({"$$CLR"}), 0, 1, false, {"Из файла считано 1 зап."}},
+        {"empty line keeps its slot", FileLines({a, "", b}), 0, 3, false, {"Из файла считано 3 зап."}},
+        {"line 5 without CR LF after a clear command", FileLines({a, "$$$CLR", b, c}) + d, 1, 3, true,
          {"Ошибка в файле в строке 4", "Неожиданный конец файла (нет 0x0D 0x0A в конце строки)"}},
         {"bare line feed", a + "\n", 1, 0, false,
          {"Ошибка в файле в строке 1", "Неожиданный конец файла (нет 0x0D в конце строки)"}},
-        {"79 characters", Lines({a, a + "x"}), 1, 1, false, {"Ошибка в файле в строке 2", "Превышена длина строки"}},
-        {"78 characters deleted", Lines({"0" + a.substr(1)}), 0, 1, false, {"Из файла считано 1 зап."}},
+        {"79 characters", FileLines({a, a + "x"}), 1, 1, false, {"Ошибка в файле в строке 2", "Превышена длина строки"}},
+        {"78 characters deleted", FileLines({"0" + a.substr(1)}), 0, 1, false, {"Из файла считано 1 зап."}},
     };
     const fs::path dir = FreshDirectory("load-shapes");
     for (const LoadCase& lc : cases) {
@@ -75,7 +75,7 @@ TEST(LoadProductTable, LoadsOrRefusesEachFileShape) {
 TEST(LoadProductTable, KeepsEveryLineAsReadAndNothingBehindIt) {
     TestBackend ui;
     const fs::path dir = FreshDirectory("load-exact");
-    ASSERT_EQ(LoadBytes(dir, Lines({Numbered(1), "", "7ab"})), 0);
+    ASSERT_EQ(LoadBytes(dir, FileLines({Numbered(1), "", "7ab"})), 0);
     EXPECT_EQ(std::string(Products.slots[0]), Numbered(1));
     // Past each line's end the slot is all terminators: the line feed the
     // reader leaves behind must not turn up when a status is overwritten.
@@ -129,11 +129,11 @@ SaveFixture LoadedFile(const std::string& name, const std::string& bytes) {
 
 TEST(SaveProductTable, EditVariantKeepsTheBackupAndPutsTheClearCommandLast) {
     const std::string a = Numbered(1), b = Numbered(2), c = Numbered(3);
-    SaveFixture f = LoadedFile("save-edit", Lines({"$$$CLR", a, "0" + b.substr(1), c}));
+    SaveFixture f = LoadedFile("save-edit", FileLines({"$$$CLR", a, "0" + b.substr(1), c}));
     WriteBytes(f.bak, "an older backup\r\n");
     TestBackend ui;
     ASSERT_EQ(SaveProductTable(f.tov.c_str(), SaveVariant::Edit), 0);
-    EXPECT_EQ(ReadBytes(f.tov), Lines({a, "0" + b.substr(1), c, "$$$CLR"}));
+    EXPECT_EQ(ReadBytes(f.tov), FileLines({a, "0" + b.substr(1), c, "$$$CLR"}));
     EXPECT_EQ(ReadBytes(f.bak), f.before);
     EXPECT_EQ(Utf8(ui.memo), (std::vector<std::string>{"Сохранение файла. Подождите", "Cохранено записей 3",
                                                        "Выполнение успешно закончено"}));
@@ -142,27 +142,27 @@ TEST(SaveProductTable, EditVariantKeepsTheBackupAndPutsTheClearCommandLast) {
 
 TEST(SaveProductTable, WritesEveryRecordPastAnEmptyLine) {
     const std::vector<std::string> lines = {Numbered(1), "", Numbered(3), Numbered(4)};
-    SaveFixture f = LoadedFile("save-empty-line", Lines(lines));
+    SaveFixture f = LoadedFile("save-empty-line", FileLines(lines));
     TestBackend ui;
     ASSERT_EQ(SaveProductTable(f.tov.c_str(), SaveVariant::Edit), 0);
-    EXPECT_EQ(ReadBytes(f.tov), Lines(lines));
+    EXPECT_EQ(ReadBytes(f.tov), FileLines(lines));
     EXPECT_EQ(U(ui.memo[1]), "Cохранено записей 4");
 }
 
 TEST(SaveProductTable, AddVariantCountsTheClearCommandSlot) {
-    SaveFixture f = LoadedFile("save-add", Lines({Numbered(1)}));
+    SaveFixture f = LoadedFile("save-add", FileLines({Numbered(1)}));
     std::snprintf(Products.slots[1], SlotSize, "$$$CLR");
     Products.count = 2;
     ClearOldDbFlag = true;
     TestBackend ui;
     ASSERT_EQ(SaveProductTable(f.tov.c_str(), SaveVariant::Add), 0);
-    EXPECT_EQ(ReadBytes(f.tov), Lines({Numbered(1), "$$$CLR"}));
+    EXPECT_EQ(ReadBytes(f.tov), FileLines({Numbered(1), "$$$CLR"}));
     EXPECT_EQ(U(ui.memo[1]), "Cохранено записей 2");
 }
 
 TEST(SaveProductTable, AsksBeforeSavingWithoutABackupWhenTheRenameFails) {
     for (int answer : {tk::IdNo, tk::IdYes}) {
-        SaveFixture f = LoadedFile("save-rename", Lines({Numbered(1), Numbered(2)}));
+        SaveFixture f = LoadedFile("save-rename", FileLines({Numbered(1), Numbered(2)}));
         // A directory of the backup's name that cannot be removed makes the rename fail.
         fs::create_directories(f.bak / "keep");
         Products.slots[0][0] = '0';
@@ -172,13 +172,13 @@ TEST(SaveProductTable, AsksBeforeSavingWithoutABackupWhenTheRenameFails) {
         ASSERT_EQ(ui.questions.size(), 1u);
         EXPECT_EQ(U(ui.questions[0]), "Запрос выполнения|Изменения сохранить без формирования файла 'BAK'?");
         EXPECT_EQ(U(ui.memo[0]), "Ошибка переименования *.tov -> *.bak");
-        EXPECT_EQ(ReadBytes(f.tov), answer == tk::IdYes ? Lines({"0" + Numbered(1).substr(1), Numbered(2)})
+        EXPECT_EQ(ReadBytes(f.tov), answer == tk::IdYes ? FileLines({"0" + Numbered(1).substr(1), Numbered(2)})
                                                         : f.before);
     }
 }
 
 TEST(SaveProductTable, AsksWhenNoBackupNameCanBeFormed) {
-    SaveFixture f = LoadedFile("save-noname", Lines({Numbered(1)}));
+    SaveFixture f = LoadedFile("save-noname", FileLines({Numbered(1)}));
     const fs::path odd = f.dir / "shop";  // no extension to replace
     TestBackend ui;
     ui.answers = {tk::IdNo};
