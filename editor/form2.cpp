@@ -157,7 +157,9 @@ void TForm2::ShowModeLayout() {
 // A stored digit field as shown: without leading zeros, "0" for none.
 static void SetStrippedText(tk::Control& entry, const char* digits) {
     char shown[52];
-    std::snprintf(shown, sizeof shown, "%s", digits);
+    const size_t length = strnlen(digits, sizeof shown - 1);
+    std::memcpy(shown, digits, length);
+    shown[length] = '\0';
     StripLeadingZeros(shown, '0');
     tk::SetText(entry, shown);
 }
