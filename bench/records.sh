@@ -24,6 +24,11 @@ awk 'BEGIN {
         printf "7%013.0f%08d%-40s%010d%02d%04d\r\n", 4600000000000 + n, n, "Product " n, 1250, 5, 1200
 }' > "$work/full.tov"
 
+cat > "$work/idle.scn" <<SCN
+workdir $work
+press exit
+SCN
+
 cat > "$work/view.scn" <<SCN
 workdir $work
 group 2
@@ -65,6 +70,7 @@ median_ms() {
 }
 
 copy=$(median_ms cp "$work/full.tov" "$work/copy.tov")
+idle=$(median_ms "$runner" "$work/idle.scn")
 view=$(median_ms "$runner" "$work/view.scn")
 edit=$(median_ms "$runner" "$work/edit.scn")
 
@@ -73,7 +79,8 @@ cmp -s "$work/bd_tovar/goods.bak" "$work/full.tov" || { echo "edit run did not k
 
 printf 'file: 59999 records, %s bytes; %s runs each, median wall time\n' "$(stat -c %s "$work/full.tov")" "$runs"
 printf '%-32s %10s ms\n' "cp FILE COPY" "$copy"
-awk -v c="$copy" -v v="$view" -v e="$edit" 'BEGIN {
+awk -v c="$copy" -v i="$idle" -v v="$view" -v e="$edit" 'BEGIN {
+    printf "%-32s %10s ms  %6.1fx cp\n", "start + exit (no file)", i, i / c
     printf "%-32s %10s ms  %6.1fx cp\n", "load + view one record + finish", v, v / c
     printf "%-32s %10s ms  %6.1fx cp\n", "load + edit one record + save", e, e / c
 }'
