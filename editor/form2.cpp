@@ -70,7 +70,7 @@ TForm2::TForm2() {
     Place(w, Label1, Kind::Label, "Label1", Left, 8, 112, LabelH, Title, "Наименование");
     Place(w, Label12, Kind::Label, "Label12", LimitX, 8, 160, LabelH, Serif, "(до 40 символов)");
     Place(w, Edit1, Kind::Edit, "Edit1", Left, 28, 336, EntryH, Mono, "");
-    Place(w, Label8, Kind::Label, "Label8", RulerX, 54, 332, LabelH, Mono,
+    Place(w, Label8, Kind::Label, "Label8", RulerX, 54, 352, LabelH, Mono,
           "1    |    |10  |    |20  |    |30  |    |40");
 
     Place(w, Label2, Kind::Label, "Label2", Left, 80, 112, LabelH, Title, "Цена");
