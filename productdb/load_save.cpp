@@ -16,10 +16,9 @@ static bool StartsWithClearCommand(const char* line) {
     return std::strncmp(line, ClearCommand, sizeof ClearCommand - 1) == 0;
 }
 
-// Makes the slot an exact terminated text: the reader leaves the line feed
-// (and, after a bare line feed, nothing useful) behind the terminator, and a
-// record changed later in place (Delete writes only its status) must never
-// bring those bytes back into the line.
+// Makes the slot an exact terminated text. The reader leaves the line feed
+// behind the terminator; a record changed later in place (Delete writes only
+// its status over an empty line) must never bring it back into the line.
 static void ClearAfterText(char* slot) {
     const size_t length = strnlen(slot, SlotSize);
     std::memset(slot + length, 0, SlotSize - length);
@@ -57,7 +56,7 @@ int LoadProductTable(std::FILE* file) {
         // records and its clear command line must load again.
         if (!loop.AfterLine()) break;
     }
-    Products.count = n < MaxRecords ? n : MaxRecords;
+    Products.count = n;  // the lines read before the failure; nothing saves them
     return 1;
 }
 
