@@ -20,6 +20,7 @@
 #include "editor/editor_exchange.h"
 #include "editor/form2.h"
 #include "scanner/scanner.h"
+#include "tests/scenario_harness.h"
 #include "tests/test_backend.h"
 
 namespace {
@@ -180,6 +181,21 @@ TEST_F(EditorScanner, WithNoScannerChosenNoPortIsOpened) {
     RunRecordEditor();
     EXPECT_TRUE(portFree);
     EXPECT_TRUE(backend.messages.empty());
+}
+
+// The whole program: bdtovar-run with port 1 (bd.cfg "13") on the
+// pseudo-terminal. The barcode waits in the line before the program starts;
+// the editor reads it while the scenario idles, and Save stores it.
+TEST_F(EditorScanner, TheRunnerSavesTheScannedBarcodeOfANewRecord) {
+    Send("4600000000019\r\n");
+    const ScenarioResult r = RunScenario(
+        "group 2\nitem 1\npress execute\nopen bd_tovar/goods.tov\n"
+        "field price 1\nfield code 5\nidle 40\npress save\nyes\npress exit\n",
+        {{"log/", ""}, {"bd.cfg", "13"}, {"ports.cfg", slavePath + "\n"}, {"bd_tovar/goods.tov", ""}});
+    EXPECT_EQ(r.status, 0) << r.Output();
+    EXPECT_EQ(r.Read("bd_tovar/goods.tov"),
+              "7" "4600000000019" "00000005" + std::string(40, ' ') + "0000000100" "00" "0000" "\r\n")
+        << r.Output();
 }
 
 }  // namespace
