@@ -3,6 +3,8 @@
 // program's Windows-1251 bytes; names are given in UTF-8 and converted.
 
 #include <cstdio>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -47,9 +49,19 @@ inline void WriteBytes(const std::filesystem::path& path, const std::string& byt
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// A fresh empty directory for one test.
+// A fresh empty directory for one test, apart from every other test process.
+// All of them go when the test process ends.
 inline std::filesystem::path FreshDirectory(const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "bdtovar-records" / name;
+    struct Root {
+        std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("bdtovar-records-" + std::to_string(getpid()));
+        ~Root() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static const Root root;
+    const std::filesystem::path dir = root.path / name;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
