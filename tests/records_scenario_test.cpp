@@ -280,6 +280,9 @@ TEST(RecordScenarios, Editing) {
     const std::string R3Typed = Record("7", "4600000000042", "00000042", "Чай", "0000000500", "00", "0000");
     const std::string WithClear = FileLines({R1, "$$$CLR", R2});
     const std::string Full = NumberedFile(59999);
+    // Short, status X, empty, bytes 0x80 and above in the name, a blank in the barcode.
+    const std::string Broken = FileLines({R1, "7abc", Patched(R2, 0, "X"), "", Patched(R2, 30, "\xFF\x80\x98"),
+                                          Patched(R2, 3, " ")});
     Lines fullLoaded = {byNumber, "[dialog input $W/bd_tovar *.tov|*.tov] bd_tovar/goods.tov", "Файл:",
                         "bd_tovar/goods.tov"};
     // The progress line comes before each read, the one that meets the end included.
@@ -383,6 +386,13 @@ TEST(RecordScenarios, Editing) {
                 "[answer] yes"},
                SavedLines(3), Exit}),
          {{"bd_tovar/goods.tov", FileLines({R1, "", R2})}}},
+        {"broken records the user did not touch are written back as they were",
+         {{"bd_tovar/goods.tov", Broken}},
+         "group 2\nitem 2\ntype 1\npress edit\nopen bd_tovar/goods.tov\nfield price 99.90\npress save\nyes\npress exit\n",
+         Join({Opened(byNumber, "goods.tov", 6), {Edit1Shown, SavedAskLine, "[answer] yes"}, SavedLines(6), Exit}),
+         {{"bd_tovar/goods.tov", FileLines({R1Priced, "7abc", Patched(R2, 0, "X"), "", Patched(R2, 30, "\xFF\x80\x98"),
+                                            Patched(R2, 3, " ")})},
+          {"bd_tovar/goods.bak", Broken}}},
         {"the editor closed by other means ends the run and saves nothing",
          {{"bd_tovar/goods.tov", Goods}},
          "group 2\nitem 2\ntype 1\npress edit\nopen bd_tovar/goods.tov\nfield price 1\n",
