@@ -11,11 +11,6 @@
 #include "textio/os_files.h"
 #include "toolkit/services.h"
 
-// The first six characters of a clear command line; readers ignore the rest.
-static bool StartsWithClearCommand(const char* line) {
-    return std::strncmp(line, ClearCommand, sizeof ClearCommand - 1) == 0;
-}
-
 // Makes the slot an exact terminated text. The reader leaves the line feed
 // behind the terminator; a record changed later in place (Delete writes only
 // its status over an empty line) must never bring it back into the line.
@@ -45,7 +40,7 @@ int LoadProductTable(std::FILE* file) {
             LineErrorReport(n + 1, result);
             break;
         }
-        if (StartsWithClearCommand(slot)) {
+        if (IsClearCommand(slot)) {
             ClearOldDbFlag = true;
             std::memset(slot, 0, SlotSize);
             continue;  // the clear command takes no slot and no number
@@ -84,19 +79,17 @@ static int MakeBackup(const char* path, char* bak) {
     return 0;
 }
 
-// Tells the user that the file was not written in full, and where its
-// previous contents are when there is a backup copy.
+// Tells where the file's previous contents are: in its backup copy.
+static void ReportBackup(const char* bak) {
+    LogLine("Прежнее содержимое файла - в файле:");
+    LogLine(bak);
+}
+
+// The file was not written in full: the program's message for a failed
+// write, and where the previous contents are when there is a backup copy.
 static void ReportFailedWrite(const char* path, const char* bak, bool haveBackup) {
-    LogLine("Ошибка записи в файл:");
-    LogLine(path);
-    if (!haveBackup) {
-        NotifyUser("Файл БД записан не полностью. Изменения не сохранены");
-        return;
-    }
-    std::string message = "Файл БД записан не полностью. Прежнее содержимое файла - в файле \r(";
-    message += bak;
-    message += ")";
-    NotifyUser(message.c_str());
+    NotifyUser((std::string("Не могу записать файл \r(") + path + ")").c_str());
+    if (haveBackup) ReportBackup(bak);
 }
 
 // Writes slots 0 .. Products.count - 1 and, when asked, the clear command.
@@ -118,10 +111,7 @@ int SaveProductTable(const char* path, SaveVariant variant) {
     if (!CurrentFile) {
         LogLine("Ошибка создания файла:");
         LogLine(path);
-        if (haveBackup) {
-            LogLine("Прежнее содержимое файла - в файле:");
-            LogLine(bak);
-        }
+        if (haveBackup) ReportBackup(bak);
         return 1;
     }
     LogLine("Сохранение файла. Подождите");

@@ -212,7 +212,7 @@ TEST(SaveProductTable, NeverReportsSuccessAfterAFailedWrite) {
     SaveFixture f = LoadedFile("save-fsize", bytes);
     Products.slots[4][0] = '0';
     EXPECT_EXIT(std::_Exit(SaveUnderFileSizeLimit(f.tov.string())), ::testing::ExitedWithCode(0),
-                "memo: Ошибка записи в файл:(.|\n)*Прежнее содержимое файла - в файле");
+                "memo: Не могу записать файл(.|\n)*memo: Прежнее содержимое файла - в файле:");
     EXPECT_EQ(ReadBytes(f.bak), f.before);
     EXPECT_EQ(ReadBytes(f.tov).size(), 4096u);
 }
