@@ -1,6 +1,5 @@
 #include "editor/form2.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "app/operation_log.h"
