@@ -251,3 +251,12 @@ TEST(MainWindow, ExitDuringACheckEndsItAndThenTheProgram) {
     const std::string log = r.Read("log/bd.log");
     EXPECT_EQ(log.substr(log.size() - W("Работа завершена\r\n").size()), W("Работа завершена\r\n"));
 }
+
+TEST(MainWindow, ExitAfterAFailedBarcodeLookupEndsTheProgram) {
+    // Exit arrives while the failed lookup ends; the barcode polling must not
+    // start again after the window has closed.
+    const ScenarioResult r = RunScenario(
+        "group 2\nitem 4\ntype 5\npress view\nopen bd_tovar/none.tov\npress exit\n", NoPorts);
+    ASSERT_EQ(r.status, 0) << r.Output() << r.errors;
+    EXPECT_EQ(Tail(r).back(), "[exit]") << r.Output();
+}

@@ -1,2 +1,0 @@
-// Operations not built yet: each reports failure.
-#include "app/operations.h"
