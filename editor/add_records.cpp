@@ -76,6 +76,8 @@ int AddRecords() {
         LogLine("Ошибка: файла БД невозможно открыть на чтение");
         return 1;
     }
+    LogLine("Файл:");
+    LogLine(path);
     if (!AcceptRecordFileName(path)) {
         CloseFile(CurrentFile);
         return 1;

@@ -65,11 +65,8 @@ EditOutcome EditRecordLoop(KeyKind kind) {
 
 int EditRecords(KeyKind kind) {
     char path[PathBufferSize] = "";
-    CurrentFile = ChooseAndOpenInput("tov", "", path);
-    if (!CurrentFile) {
-        LogLine("Отказ от выбора файла");
-        return 1;
-    }
+    CurrentFile = OpenOperationInput("tov", "", "Файл:", path);
+    if (!CurrentFile) return 1;
     if (!AcceptRecordFileName(path)) {
         CloseFile(CurrentFile);
         return 1;

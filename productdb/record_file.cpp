@@ -6,13 +6,7 @@
 #include "textio/file_choice.h"
 
 bool AcceptRecordFileName(const char* path) {
-    LogLine("Файл:");
-    LogLine(path);
-    char dir[PathBufferSize], baseName[100], ext[4];
-    std::snprintf(dir, sizeof dir, "%s", path);
-    if (SplitFileName(dir, baseName, ext) != 0) {
-        LogLine("Ошибка в имени файла");
-        return false;
-    }
+    char baseName[100], ext[4];
+    if (!SplitChosenName(path, baseName, ext)) return false;
     return !PartialFileGuard(baseName, "Обработке не подлежит!");
 }

@@ -37,11 +37,8 @@ int ViewRecordLoop(KeyKind kind) {
 
 int ViewRecords(KeyKind kind) {
     char path[PathBufferSize] = "";
-    CurrentFile = ChooseAndOpenInput("tov", "", path);
-    if (!CurrentFile) {
-        LogLine("Отказ от выбора файла");
-        return 1;
-    }
+    CurrentFile = OpenOperationInput("tov", "", "Файл:", path);
+    if (!CurrentFile) return 1;
     if (!AcceptRecordFileName(path)) {
         CloseFile(CurrentFile);
         return 1;
