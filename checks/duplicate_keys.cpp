@@ -24,7 +24,7 @@ static_assert(TableSlots <= (1u << SlotBits), "a slot number fits in the low bit
 
 namespace {
 
-struct MemberSpec {
+struct MemberRules {
     FieldSpan keyField;        // where the key stands in a record line
     const char* mask;          // the slot of a line without key
     const char* duplicateLine;
@@ -33,12 +33,12 @@ struct MemberSpec {
     bool countLine;            // "Обработано %u зап." after "Проверка завершена:"
 };
 
-const MemberSpec CodesSpec{CodeField, "********", "Дубл.код: %s, записи: %u<->%u",
+const MemberRules CodesSpec{CodeField, "********", "Дубл.код: %s, записи: %u<->%u",
                            "Дублированные коды ЕСТЬ", "Дублированных кодов НЕТ", true};
-const MemberSpec BarcodesSpec{BarcodeField, "*************", "Дубл.ш-код: %s, записи: %u<->%u",
+const MemberRules BarcodesSpec{BarcodeField, "*************", "Дубл.ш-код: %s, записи: %u<->%u",
                               "Дублированные штрих-коды ЕСТЬ", "Дублированных штрих-кодов НЕТ", false};
 
-const MemberSpec& SpecOf(DuplicateMember member) {
+const MemberRules& RulesOf(DuplicateMember member) {
     return member == DuplicateMember::Codes ? CodesSpec : BarcodesSpec;
 }
 
@@ -52,15 +52,15 @@ bool IsMask(const char* slot) { return slot[0] == '*'; }
 // command get the mask; so does a record of unknown status, which also sets
 // the error mark. False when a key position holds no digit (logged with the
 // record number and the position); the run then ends.
-static bool StoreKey(const char* line, uint32_t recordNumber, const MemberSpec& spec, bool partialMode,
+static bool StoreKey(const char* line, uint32_t recordNumber, const MemberRules& rules, bool partialMode,
                      char* slot, bool& errorMark) {
-    const unsigned width = spec.keyField.width;
+    const unsigned width = rules.keyField.width;
     if (!partialMode && (IsClearCommand(line) || line[0] != StatusValid)) {
         if (!IsClearCommand(line) && line[0] != StatusDeleted) errorMark = true;
-        std::memcpy(slot, spec.mask, width + 1);
+        std::memcpy(slot, rules.mask, width + 1);
         return true;
     }
-    const unsigned offset = partialMode ? 0 : spec.keyField.offset;
+    const unsigned offset = partialMode ? 0 : rules.keyField.offset;
     // The line is a terminated text of at most 78 characters, so a key beyond
     // its end meets the terminator, a non-digit, first.
     for (unsigned k = 0; k < width; ++k) {
@@ -75,7 +75,7 @@ static bool StoreKey(const char* line, uint32_t recordNumber, const MemberSpec& 
 }
 
 int FindDuplicateKeys(std::FILE* file, DuplicateMember member, bool partialMode) {
-    const MemberSpec& spec = SpecOf(member);
+    const MemberRules& rules = RulesOf(member);
     RecordLoopSteps loop(LoopVariant::Loading);
     bool errorMark = false;
     char line[RecordReadBound + 1];
@@ -88,7 +88,7 @@ int FindDuplicateKeys(std::FILE* file, DuplicateMember member, bool partialMode)
             LineErrorReport(recordNumber, result);
             return 1;
         }
-        if (!StoreKey(line, recordNumber, spec, partialMode, DuplicateKeyTable[recordNumber - 1], errorMark))
+        if (!StoreKey(line, recordNumber, rules, partialMode, DuplicateKeyTable[recordNumber - 1], errorMark))
             return 1;
         if (!loop.AfterLine()) return 1;
     }
@@ -132,8 +132,8 @@ static void IndexRepeatedKeys(uint32_t n, unsigned width) {
 }
 
 int CompareDuplicateKeys(uint32_t n, DuplicateMember member) {
-    const MemberSpec& spec = SpecOf(member);
-    IndexRepeatedKeys(n, spec.keyField.width);
+    const MemberRules& rules = RulesOf(member);
+    IndexRepeatedKeys(n, rules.keyField.width);
     LogLine("Проверка начата");
     // The outer step of the all-pairs scan, slot by slot: only the first
     // occurrence of a repeated key gives lines there, one per later occurrence.
@@ -144,11 +144,11 @@ int CompareDuplicateKeys(uint32_t n, DuplicateMember member) {
         if (!firstOfRepeatedKey[i]) continue;
         found = true;
         for (uint32_t j = nextSameKey[i]; j != NoSlot; j = nextSameKey[j])
-            LogLinef(spec.duplicateLine, DuplicateKeyTable[i], static_cast<unsigned>(i + 1),
+            LogLinef(rules.duplicateLine, DuplicateKeyTable[i], static_cast<unsigned>(i + 1),
                      static_cast<unsigned>(j + 1));
     }
     LogLine("Проверка завершена:");
-    if (spec.countLine) LogLinef("Обработано %u зап.", static_cast<unsigned>(n));
-    LogLine(found ? spec.foundLine : spec.noneLine);
+    if (rules.countLine) LogLinef("Обработано %u зап.", static_cast<unsigned>(n));
+    LogLine(found ? rules.foundLine : rules.noneLine);
     return 0;
 }
