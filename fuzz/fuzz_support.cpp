@@ -4,12 +4,27 @@
 #include <cstring>
 
 #include "app/form1.h"
+#include "app/operation_log.h"
+#include "app/startup.h"
+
+// Builds the main window with its start-up. Whatever work directory the
+// start-up chose (/yrm_cfg.kxe on a machine that has one), the fuzz run
+// writes no trace there and works in the current directory.
+static bool StartMainWindow() {
+    CreateMainWindow();
+    if (TraceFile) {
+        std::fclose(TraceFile);
+        TraceFile = nullptr;
+    }
+    WorkDirectory = ".";
+    return true;
+}
 
 TestBackend& FuzzBackend() {
     // Both live for the whole run. The main window takes the log lines into
     // its memo, which is emptied here like the back-end's records.
     static TestBackend* backend = new TestBackend();
-    static bool started = (CreateMainWindow(), true);
+    static bool started = StartMainWindow();
     (void)started;
     Form1->Memo1.lines.clear();
     backend->answers.clear();
