@@ -1,10 +1,6 @@
 // Operations not built yet: each reports failure.
 #include "app/operations.h"
 
-int CheckFileStructure() { return 1; }
-int CheckDuplicateCodes() { return 1; }
-int CheckDuplicateBarcodes() { return 1; }
-int CheckDeletedRecords() { return 1; }
 int AddRecords() { return 1; }
 int WriteTextReport() { return 1; }
 int SplitCommonFile() { return 1; }

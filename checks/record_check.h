@@ -1,13 +1,34 @@
 #pragma once
-// The per-line rules of a common-file record line with their messages.
+// The per-line rules of a common-file record line with their messages, and
+// the same rules applied to the partial lines that carry those fields.
+// Each check logs one line per fault and gives true when it found at least
+// one; the caller sets its own error mark from that.
 
 #include <cstdint>
 
 enum class RecordCheckVariant {
     Position,  // "Запись %u, позиция %u. Недопустимый символ" per bad position
-    Short,     // the short messages of the 'SPR' conversion
+    Short,     // "Запись %u. Недопустимый символ" (the 'SPR' check and import)
 };
 
-// Logs one line per fault found in `line` (record number `recordNumber`).
-// True when at least one fault was found.
+// A record line (at most 78 characters are looked at; positions beyond the
+// end of a shorter text count as non-digits). In this order: the status
+// (position 1: '0' logs "Запись %u помечена как удаленная", no fault; '7'
+// passes; anything else is a fault), the digits of positions 2-22 and 63-78,
+// the department value (73-74, 0 to 16), each tax (75-78, '0' to '4'), and
+// the duplicate-tax rule. `recordNumber` is the line number shown.
 bool CommonRecordCheck(const char* line, uint32_t recordNumber, RecordCheckVariant variant);
+
+// Positions 1..width of a kod.tov or sh.tov line: each without a digit logs
+// "Запись %u, позиция %u. Недопустимый символ".
+bool DigitLineCheck(const char* line, unsigned width, uint32_t recordNumber);
+
+// An opt.tov line: positions 1-16 digits, then the department (11-12), the
+// taxes (13-16) and the duplicate-tax rule, with the record line's messages
+// (position variant, positions counted in the opt line).
+bool OptLineCheck(const char* line, uint32_t recordNumber);
+
+// The two messages the record rules share with the other record loops:
+// "Запись %u, позиция %u. Недопустимый символ" and "Запись %u помечена как удаленная".
+void LogInvalidCharacter(uint32_t recordNumber, unsigned position);
+void LogDeletedRecordNote(uint32_t recordNumber);

@@ -28,4 +28,8 @@ inline constexpr char StatusDeleted = '0';
 
 // The clear command line; readers compare only its first six characters.
 inline constexpr char ClearCommand[] = "$$$CLR";
+// True when the terminated text begins with "$$$CLR" (any text may follow).
 bool IsClearCommand(const char* line);
+// Logs the note every reader writes for a clear command line
+// ("Присутствует команда требования очистки старой БД...").
+void LogClearCommandNote();

@@ -2,10 +2,20 @@
 
 #include "app/operation_log.h"
 
+// One byte from the file. The program reads its files on one thread only, so
+// the stream's lock is not needed; without it a line costs a third as much.
+static inline int NextByte(std::FILE* file) {
+#ifdef _WIN32
+    return _getc_nolock(file);
+#else
+    return getc_unlocked(file);
+#endif
+}
+
 ReadLineResult ReadTextLine(std::FILE* file, uint16_t bound, char* buffer) {
     bool carriageReturn = false;  // a CR anywhere earlier in the line counts
     for (unsigned i = 0; i < bound; ++i) {
-        const int c = std::getc(file);
+        const int c = NextByte(file);
         if (c == EOF) {
             if (i == 0) {
                 buffer[0] = static_cast<char>(0xFF);

@@ -1,0 +1,105 @@
+// "4.Удаленные записи": counts the deleted records of a common file and, when
+// the user agrees, rewrites the file without them through a tmp file, keeping
+// the old file as bak.
+#include <cstdio>
+#include <string>
+
+#include "app/operation_log.h"
+#include "app/operations.h"
+#include "checks/deleted_records.h"
+#include "textio/file_choice.h"
+#include "textio/os_files.h"
+#include "toolkit/services.h"
+
+// The path with its extension replaced, into `out`; false when that fails.
+static bool DerivedName(const char* path, const char* ext, char* out) {
+    std::snprintf(out, PathBufferSize, "%s", path);
+    return ReplaceExtension(out, ext) == 0;
+}
+
+// The intermediate file could not be written in full: the user is told which
+// file, and nothing else happens, so the chosen file stays as it was.
+static void ReportWriteFailure(const char* path) {
+    NotifyUser((std::string("Не могу записать файл \r(") + path + ")").c_str());
+}
+
+// Writes the cleaned copy to `tmpPath`, then swaps the files: old bak
+// deleted, the chosen file becomes bak, tmp takes the chosen name. Nothing
+// is deleted or renamed unless the copy is complete and closed. Closes `input`.
+static int PurgeDeletedRecords(std::FILE* input, const char* path, const char* tmpPath,
+                               const char* bakPath) {
+    std::FILE* output = CreateOutputFile(tmpPath);
+    if (!output) {
+        CloseFile(input);
+        return 1;
+    }
+    const int copied = CopyWithoutDeleted(input, output);
+    CloseFile(input);
+    const bool closed = CloseFile(output);  // the last buffered lines are written here
+    if (copied == CopyWriteFailed || !closed) ReportWriteFailure(tmpPath);
+    if (copied != 0 || !closed) return 1;
+
+    RemovePath(bakPath);  // a missing old copy is no fault
+    if (!RenamePath(path, bakPath)) {
+        LogLine("Ошибка переименования *.tov -> *.bak");
+        LogLine("Результирующий файл *.tmp");
+        return 1;
+    }
+    if (!RenamePath(tmpPath, path)) {
+        LogLine("Ошибка переименования *.tmp -> *.tov");
+        LogLine("Результирующий файл *.tmp");
+        return 1;
+    }
+    LogLine("Удаление записей произведено успешно");
+    LogLine("Выполнение закончено успешно");
+    return 0;
+}
+
+int CheckDeletedRecords() {
+    char path[PathBufferSize];
+    std::FILE* file = ChooseAndOpenInput("tov", "", path);
+    if (!file) {
+        LogLine("Отказ от выбора файла");
+        return 1;
+    }
+    LogLine("Проверка файла:");
+    LogLine(path);
+
+    char copy[PathBufferSize], baseName[100], ext[4];
+    std::snprintf(copy, sizeof copy, "%s", path);
+    if (SplitFileName(copy, baseName, ext) != 0) {
+        CloseFile(file);
+        LogLine("Ошибка в имени файла");
+        return 1;
+    }
+    if (PartialFileGuard(baseName, "Файл данной проверке не подлежит!", AllPartialKinds)) {
+        CloseFile(file);
+        return 1;
+    }
+
+    switch (CountDeletedRecords(file)) {
+        case DeletedCount::None: CloseFile(file); return 0;
+        case DeletedCount::Failure: CloseFile(file); return 1;
+        case DeletedCount::Some: break;
+    }
+    if (tk::AskUser("Записи, помеченные как удаленные, удалить?", "Запрос продолжения выполнения",
+                    tk::YesNo) != tk::IdYes) {
+        LogLine("Отказ от удаления");
+        CloseFile(file);
+        return 0;
+    }
+    LogLine("Подтверждено удаление записей, помеченных как удаленные");
+
+    char tmpPath[PathBufferSize], bakPath[PathBufferSize];
+    if (!DerivedName(path, "tmp", tmpPath)) {
+        CloseFile(file);
+        LogLine("Ошибка создания имени промежуточного файла БД");
+        return 1;
+    }
+    if (!DerivedName(path, "bak", bakPath)) {
+        CloseFile(file);
+        LogLine("Ошибка создания имени старого файла БД 'BAK'");
+        return 1;
+    }
+    return PurgeDeletedRecords(file, path, tmpPath, bakPath);
+}

@@ -1,0 +1,49 @@
+// "2.Дублированность кодов" and "3.Дублированность штрих-кодов": one
+// operation over the shared engine, told apart by its member.
+#include <cstdio>
+
+#include "app/operation_log.h"
+#include "app/operations.h"
+#include "checks/duplicate_keys.h"
+#include "checks/file_kind.h"
+#include "textio/file_choice.h"
+
+// Chooses a common file or the member's own partial file (kod.tov for codes,
+// sh.tov for barcodes), refuses the other partial files and runs the engine.
+// Closes the file in every outcome.
+static int CheckDuplicates(DuplicateMember member) {
+    char path[PathBufferSize];
+    std::FILE* file = ChooseAndOpenInput("tov", "", path);
+    if (!file) {
+        LogLine("Отказ от выбора файла");
+        return 1;
+    }
+    LogLine("Проверка файла:");
+    LogLine(path);
+
+    char copy[PathBufferSize], baseName[100], ext[4];
+    std::snprintf(copy, sizeof copy, "%s", path);
+    if (SplitFileName(copy, baseName, ext) != 0) {
+        CloseFile(file);
+        LogLine("Ошибка в имени файла");
+        return 1;
+    }
+    LogLine("Проверка файла формата 'TOV'");
+
+    const bool codes = member == DuplicateMember::Codes;
+    const unsigned refused = AllPartialKinds & ~(codes ? KindKod : KindSh);
+    if (PartialFileGuard(baseName, "Файл данной проверке не подлежит!", refused)) {
+        CloseFile(file);
+        return 1;
+    }
+    const FileKind kind = DecideFileKind(baseName, ext);
+    const bool partialMode = IsPartialKind(kind);  // the accepted one: the others were refused
+    if (partialMode || codes) LogLine(FileKindHeading(kind));
+
+    const int result = FindDuplicateKeys(file, member, partialMode);
+    CloseFile(file);
+    return result;
+}
+
+int CheckDuplicateCodes() { return CheckDuplicates(DuplicateMember::Codes); }
+int CheckDuplicateBarcodes() { return CheckDuplicates(DuplicateMember::Barcodes); }

@@ -1,0 +1,133 @@
+#include "checks/record_check.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "app/operation_log.h"
+#include "productdb/partial_layout.h"
+#include "productdb/record_layout.h"
+
+namespace {
+
+// The text of one line, looked at up to a limit. A position past the end of
+// the text holds no character ('\0'), which no rule accepts as a digit.
+struct LineView {
+    const char* text;
+    unsigned length;
+    char At(unsigned offset) const { return offset < length ? text[offset] : '\0'; }
+};
+
+LineView View(const char* line, unsigned limit) {
+    return {line, static_cast<unsigned>(strnlen(line, limit))};
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The same fields (price, department, taxes) stand at offset 62 of a record
+// line and at offset 0 of an opt.tov line.
+constexpr unsigned PriceBlockWidth = PriceField.width + DeptField.width + TaxesField.width;
+
+}  // namespace
+
+void LogInvalidCharacter(uint32_t recordNumber, unsigned position) {
+    LogLinef("Запись %u, позиция %u. Недопустимый символ", static_cast<unsigned>(recordNumber), position);
+}
+
+void LogDeletedRecordNote(uint32_t recordNumber) {
+    LogLinef("Запись %u помечена как удаленная", static_cast<unsigned>(recordNumber));
+}
+
+static void LogBadCharacter(uint32_t recordNumber, unsigned position, RecordCheckVariant variant) {
+    if (variant == RecordCheckVariant::Position)
+        LogInvalidCharacter(recordNumber, position);
+    else
+        LogLinef("Запись %u. Недопустимый символ", static_cast<unsigned>(recordNumber));
+}
+
+// Status character: '0' is noted (no fault), '7' passes, anything else is a
+// fault at position 1.
+static bool CheckStatus(const LineView& line, uint32_t recordNumber, RecordCheckVariant variant) {
+    const char status = line.At(StatusField.offset);
+    if (status == StatusDeleted) {
+        LogDeletedRecordNote(recordNumber);
+        return false;
+    }
+    if (status == StatusValid) return false;
+    LogBadCharacter(recordNumber, StatusField.offset + 1, variant);
+    return true;
+}
+
+// Every position of `span` without a digit is a fault of its own, in
+// ascending order; positions are shown counted from 1.
+static bool CheckDigits(const LineView& line, FieldSpan span, uint32_t recordNumber,
+                        RecordCheckVariant variant) {
+    bool fault = false;
+    for (unsigned offset = span.offset; offset < span.offset + span.width; ++offset) {
+        if (IsDigit(line.At(offset))) continue;
+        LogBadCharacter(recordNumber, offset + 1, variant);
+        fault = true;
+    }
+    return fault;
+}
+
+// The department's decimal value, read like a number from its two
+// characters (so "1x" is 1 and a missing field 0), must be 0 to 16.
+static bool CheckDepartment(const LineView& line, FieldSpan dept, uint32_t recordNumber) {
+    const char digits[3] = {line.At(dept.offset), line.At(dept.offset + 1), '\0'};
+    const int value = std::atoi(digits);
+    if (value >= 0 && value <= 16) return false;
+    LogLinef("Запись %u, Недопустимый номер отдела", static_cast<unsigned>(recordNumber));
+    return true;
+}
+
+// Each tax place must hold '0' to '4'; then every non-zero tax that equals
+// another place's is reported, once per such place (so a pair gives two
+// lines). A place past the end of the line takes no part in the second rule.
+static bool CheckTaxes(const LineView& line, FieldSpan taxes, uint32_t recordNumber) {
+    bool fault = false;
+    for (unsigned i = 0; i < taxes.width; ++i) {
+        const char tax = line.At(taxes.offset + i);
+        if (tax >= '0' && tax <= '4') continue;
+        LogLinef("Запись %u. Недопустимый налог", static_cast<unsigned>(recordNumber));
+        fault = true;
+    }
+    for (unsigned i = 0; i < taxes.width; ++i) {
+        const char tax = line.At(taxes.offset + i);
+        if (tax == '0' || tax == '\0') continue;
+        for (unsigned k = 0; k < taxes.width; ++k) {
+            if (k == i || line.At(taxes.offset + k) != tax) continue;
+            LogLinef("Запись %u. Дублирующиеся налоги", static_cast<unsigned>(recordNumber));
+            fault = true;
+            break;
+        }
+    }
+    return fault;
+}
+
+// Price, department and taxes beginning at `base`: their digits, then the
+// department value, then the tax rules.
+static bool CheckPriceBlock(const LineView& line, unsigned base, uint32_t recordNumber,
+                            RecordCheckVariant variant) {
+    bool fault = CheckDigits(line, {base, PriceBlockWidth}, recordNumber, variant);
+    fault |= CheckDepartment(line, {base + OptDeptField.offset, OptDeptField.width}, recordNumber);
+    fault |= CheckTaxes(line, {base + OptTaxesField.offset, OptTaxesField.width}, recordNumber);
+    return fault;
+}
+
+bool CommonRecordCheck(const char* text, uint32_t recordNumber, RecordCheckVariant variant) {
+    const LineView line = View(text, RecordLength);
+    bool fault = CheckStatus(line, recordNumber, variant);
+    // Barcode and code follow each other: positions 2 to 22.
+    fault |= CheckDigits(line, {BarcodeField.offset, BarcodeField.width + CodeField.width},
+                         recordNumber, variant);
+    fault |= CheckPriceBlock(line, PriceField.offset, recordNumber, variant);
+    return fault;
+}
+
+bool DigitLineCheck(const char* text, unsigned width, uint32_t recordNumber) {
+    return CheckDigits(View(text, width), {0, width}, recordNumber, RecordCheckVariant::Position);
+}
+
+bool OptLineCheck(const char* text, uint32_t recordNumber) {
+    return CheckPriceBlock(View(text, PriceBlockWidth), 0, recordNumber, RecordCheckVariant::Position);
+}

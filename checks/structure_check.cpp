@@ -1,0 +1,147 @@
+// The structure and data check of one chosen file of any of the seven kinds.
+#include <cstdio>
+
+#include "app/operation_log.h"
+#include "app/operations.h"
+#include "app/record_loop.h"
+#include "checks/file_kind.h"
+#include "checks/record_check.h"
+#include "convert/spr_format.h"
+#include "textio/file_choice.h"
+#include "textio/line_io.h"
+
+namespace {
+
+// State of one check run; the 'SPR' members are used by that kind only.
+struct CheckRun {
+    bool errorMark = false;
+    TaxSchemeTable schemes{};
+    uint32_t unsupported1 = 0;  // lines that are no record of the database
+    uint32_t unsupported2 = 0;  // product lines with a wrong separator count
+};
+
+}  // namespace
+
+static uint16_t ReadBound(FileKind kind) {
+    if (IsPartialKind(kind)) return PartialLayoutOf(kind).readBound;
+    return kind == FileKind::Spr ? SprReadBound : RecordReadBound;
+}
+
+// The rules of one Ok line of the kind. False only when the run must stop at
+// once (an 'SPR' product line that cannot be converted).
+static bool CheckLine(FileKind kind, const char* line, uint32_t lineNumber, CheckRun& run) {
+    switch (kind) {
+        case FileKind::Num:
+            if (line[0] == StatusDeleted) {
+                LogDeletedRecordNote(lineNumber);
+            } else if (line[0] != StatusValid) {
+                LogLinef("Запись %u некорректна", static_cast<unsigned>(lineNumber));
+                run.errorMark = true;
+            }
+            return true;
+        case FileKind::Kod:
+        case FileKind::Sh:
+            if (DigitLineCheck(line, PartialLayoutOf(kind).span.width, lineNumber)) run.errorMark = true;
+            return true;
+        case FileKind::Name:
+            return true;  // any 40 characters
+        case FileKind::Opt:
+            if (OptLineCheck(line, lineNumber)) run.errorMark = true;
+            return true;
+        case FileKind::Common:
+            if (IsClearCommand(line))
+                LogClearCommandNote();
+            else if (CommonRecordCheck(line, lineNumber, RecordCheckVariant::Position))
+                run.errorMark = true;
+            return true;
+        case FileKind::Spr: {
+            char record[SlotSize];
+            switch (ProcessSprLine(line, lineNumber, run.schemes, record, run.errorMark)) {
+                case SprLineOutcome::Unsupported1: ++run.unsupported1; return true;
+                case SprLineOutcome::Unsupported2: ++run.unsupported2; return true;
+                case SprLineOutcome::Stop: return false;
+                default: return true;
+            }
+        }
+        case FileKind::Unknown:
+            break;
+    }
+    return true;
+}
+
+// The summary at the end of the file; 0 when no fault was found.
+static int WriteSummary(FileKind kind, uint32_t linesRead, const CheckRun& run) {
+    LogLinef("В файле проверено записей %u", static_cast<unsigned>(linesRead));
+    if (kind == FileKind::Spr) {
+        LogLine("Записей, не поддерживаемых в ЮРМ:");
+        LogLinef("не являющиеся записью БД (1)          : %u", static_cast<unsigned>(run.unsupported1));
+        LogLinef("записей с кол.разд.';' не равным 17(2): %u", static_cast<unsigned>(run.unsupported2));
+        // Tax-scheme lines and clear commands count as lines of the database.
+        LogLinef("Всего записей БД товаров                  : %u",
+                 static_cast<unsigned>(linesRead - run.unsupported1 - run.unsupported2));
+    }
+    LogLine("Проверка файла завершена:");
+    if (!run.errorMark) {
+        LogLine("Успешно");
+        return 0;
+    }
+    LogLine("Обнаружены ошибки");
+    return 1;
+}
+
+// The checker loop, the same for every kind: 0 when the file was read to its
+// end without a fault, 1 otherwise. A line-structure failure, a product line
+// that cannot be converted, an abort and the length limit end it without a
+// summary.
+static int RunChecker(std::FILE* file, FileKind kind) {
+    RecordLoopSteps loop(LoopVariant::Processing);
+    CheckRun run;
+    const uint16_t bound = ReadBound(kind);
+    char line[SprReadBound + 1];
+    for (uint32_t lineNumber = 1;; ++lineNumber) {
+        if (!loop.BeforeLine(lineNumber)) return 1;
+        const ReadLineResult result = ReadTextLine(file, bound, line);
+        if (result == EndOfFile) return WriteSummary(kind, lineNumber - 1, run);
+        if (result == Ok) {
+            if (!CheckLine(kind, line, lineNumber, run)) return 1;
+        } else if (kind == FileKind::Spr && (result == EndAfterText || result == BareLineFeed) &&
+                   IsClearCommand(line)) {
+            LogClearCommandNote();  // a catalogue may end with a clear command without CR LF
+        } else {
+            LineErrorReport(lineNumber, result);
+            return 1;
+        }
+        if (!loop.AfterLine()) return 1;
+    }
+}
+
+int CheckFileStructure() {
+    char path[PathBufferSize];
+    std::FILE* file = ChooseAndOpenInput("tov", "spr", path);
+    if (!file) {
+        LogLine("Отказ от выбора файла");
+        return 1;
+    }
+    LogLine("Проверка файла:");
+    LogLine(path);
+
+    char copy[PathBufferSize], baseName[100], ext[4];
+    std::snprintf(copy, sizeof copy, "%s", path);
+    if (SplitFileName(copy, baseName, ext) != 0) {
+        CloseFile(file);
+        LogLine("Ошибка в имени файла");
+        return 1;
+    }
+    const FileKind kind = DecideFileKind(baseName, ext);
+    if (kind == FileKind::Unknown) {
+        LogLine("Не определен тип файла");
+        CloseFile(file);
+        return 1;
+    }
+    if (kind != FileKind::Spr) LogLine("Проверка файла формата 'TOV'");
+    LogLine(FileKindHeading(kind));
+
+    const int result = RunChecker(file, kind);
+    CloseFile(file);
+    return result;
+}

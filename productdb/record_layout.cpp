@@ -1,0 +1,14 @@
+#include "productdb/record_layout.h"
+
+#include <cstring>
+
+#include "app/operation_log.h"
+
+bool IsClearCommand(const char* line) {
+    // strncmp stops at the line's terminator, so a shorter line is simply no match.
+    return std::strncmp(line, ClearCommand, sizeof ClearCommand - 1) == 0;
+}
+
+void LogClearCommandNote() {
+    LogLine("Присутствует команда требования очистки старой БД перед загрузкой новой БД");
+}
