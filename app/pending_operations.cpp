@@ -2,10 +2,6 @@
 #include "app/operations.h"
 
 int AddRecords() { return 1; }
-int WriteTextReport() { return 1; }
-int SplitCommonFile() { return 1; }
-int MergePartialFiles() { return 1; }
-int ImportSprFile() { return 1; }
 int ViewRecords(KeyKind) { return 1; }
 int EditRecords(KeyKind) { return 1; }
 

@@ -24,6 +24,6 @@ bool RecordLoopSteps::BeforeLine(uint32_t lineNumber) {
 bool RecordLoopSteps::AfterLine() {
     if (++lines < MaxFileLines) return true;
     LogLine("Ошибка");
-    LogLine("Превышена длина файла");
+    LogLine(limitText ? limitText : "Превышена длина файла");
     return false;
 }

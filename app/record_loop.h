@@ -38,6 +38,9 @@ struct RecordLoopSteps {
     bool AfterLine();
 
     LoopVariant variant;
+    // The second line of the length-limit failure when not the usual
+    // "Превышена длина файла": the merge of the five partial files has its own.
+    const char* limitText = nullptr;
     uint16_t pace;
     uint16_t progress = 0;
     uint32_t lines = 0;

@@ -1,0 +1,18 @@
+#pragma once
+// "2.5 файлов 'TOV' в общий файл 'TOV'": the five partial files of BD_TOVAR in
+// the work directory joined into one common file the user chooses.
+
+#include <cstdio>
+
+#include "convert/output_file.h"
+
+// The whole operation: opens the five partial files, lets the user choose
+// the result file, runs the loop. 0 success, 1 failure. Closes every file
+// it opened; the partial files are never changed.
+int MergePartialFiles();
+
+// Reads one line of each partial file per record (`parts` in the record
+// order num, sh, kod, name, opt), checks each by its file's rules and writes
+// the joined line to `result`. 0 success, 1 failure. Closes the result
+// before its success line.
+int MergeRecordLoop(std::FILE* (&parts)[5], OutputFile& result);

@@ -1,0 +1,106 @@
+#include "convert/spr_import.h"
+
+#include <cstring>
+
+#include "app/operation_log.h"
+#include "app/operations.h"
+#include "app/record_loop.h"
+#include "convert/spr_format.h"
+#include "productdb/record_layout.h"
+#include "textio/file_choice.h"
+#include "textio/line_io.h"
+#include "textio/os_files.h"
+#include "toolkit/services.h"
+
+// The end of the catalogue: the summary, then the clear command when asked
+// for, and the result complete on disk before the success line.
+static int FinishImport(OutputFile& result, uint32_t lines, bool errors, bool clearCommand) {
+    LogLinef("В файле проверено записей %u", lines);
+    LogLine("Проверка файла завершена:");
+    if (errors) {
+        LogLine("Обнаружены ошибки");
+        return 1;
+    }
+    if (clearCommand && !WriteOutputLine(result, ClearCommand)) return 1;
+    if (!CloseOutput(result)) return 1;
+    LogLine("Преобразование успешно завершено");
+    return 0;
+}
+
+int ConvertSprCatalogue(std::FILE* catalogue, OutputFile& result) {
+    RecordLoopSteps loop(LoopVariant::Processing);
+    TaxSchemeTable schemes{};  // a scheme serves only the products below it
+    char line[SprReadBound];
+    char record[SlotSize];
+    bool errors = false, clearCommand = false;
+    for (uint32_t number = 1;; ++number) {
+        if (!loop.BeforeLine(number)) return 1;
+        const ReadLineResult read = ReadTextLine(catalogue, SprReadBound, line);
+        if (read == EndOfFile) return FinishImport(result, number - 1, errors, clearCommand);
+        if (read == LineTooLong) {
+            LineErrorReport(number, read);
+            return 1;
+        }
+        if (read != Ok) {
+            // A clear command is taken also without its line end.
+            if (!IsClearCommand(line)) {
+                LineErrorReport(number, read);
+                return 1;
+            }
+            LogClearCommandNote();
+            clearCommand = true;
+        } else {
+            switch (ProcessSprLine(line, number, schemes, record, errors)) {
+                case SprLineOutcome::ClearCommand: clearCommand = true; break;
+                case SprLineOutcome::Record:
+                    // Written whatever its check found; a fault fails the run at its end.
+                    if (!WriteOutputLine(result, record)) return 1;
+                    break;
+                case SprLineOutcome::Stop: return 1;
+                default: break;
+            }
+        }
+        if (!loop.AfterLine()) return 1;
+    }
+}
+
+// The conversion of the open catalogue at `path`, from the result path on;
+// the caller closes the catalogue.
+static int ImportOpenCatalogue(std::FILE* catalogue, const char* path) {
+    OutputFile result;
+    std::memcpy(result.path, path, PathBufferSize);
+    if (ReplaceExtension(result.path, "tov") != 0) {
+        LogLine("Ошибка в имени файла");
+        return 1;
+    }
+    LogLine("в файл:");
+    LogLine(result.path);
+    // Asked also for a file that exists but cannot be read, so that no file
+    // is overwritten unasked.
+    if (PathExists(result.path)) {
+        if (tk::AskUser("Файл уже существует. Переписать?", result.path, tk::YesNo) != tk::IdYes) {
+            LogLine("Отказ от переписи существующего файла");
+            return 1;
+        }
+        LogLine("Результирующий файл будет переписан");
+    }
+    result.file = CreateOutputFile(result.path);
+    if (!result.file) return 1;
+    int code = ConvertSprCatalogue(catalogue, result);
+    if (!CloseOutput(result)) code = 1;
+    return code;
+}
+
+int ImportSprFile() {
+    char path[PathBufferSize];
+    std::FILE* catalogue = ChooseAndOpenInput("spr", "", path);
+    if (!catalogue) {
+        LogLine("Отказ от выбора файла");
+        return 1;
+    }
+    LogLine("Преобразование файла:");
+    LogLine(path);
+    const int result = ImportOpenCatalogue(catalogue, path);
+    CloseFile(catalogue);
+    return result;
+}

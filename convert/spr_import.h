@@ -1,0 +1,18 @@
+#pragma once
+// "3.Файл 'SPR' в общий файл 'TOV'": an 'SPR' catalogue converted into a
+// common product file next to it, with the same base name.
+
+#include <cstdio>
+
+#include "convert/output_file.h"
+
+// The whole operation: catalogue choice, the result path and its overwrite
+// question, the conversion. 0 success, 1 failure. Closes both files in every
+// outcome; the catalogue is never changed.
+int ImportSprFile();
+
+// Reads the open catalogue line by line and writes one record line to
+// `result` for every product line that converts, then "$$$CLR" when the
+// catalogue held a clear command and the run succeeded. 0 success, 1
+// failure. Closes the result before its success line.
+int ConvertSprCatalogue(std::FILE* catalogue, OutputFile& result);

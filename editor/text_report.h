@@ -1,0 +1,24 @@
+#pragma once
+// "5.Текстовый отчет": the records of a common file, one, a range or all,
+// written as labelled blocks into a text file. The common file is streamed
+// line by line; the product table is never used.
+
+#include <cstdint>
+
+// Record numbers counted from 1 by line of the common file, both included.
+struct ReportRange {
+    uint32_t first;
+    uint32_t last;
+};
+// Stands for all records; lines after the 30000th are not reported under it.
+inline constexpr ReportRange AllRecordsRange{1, 30000};
+
+// The range typed in Edit1, exactly as typed: "N", "N-M" (N at least 1, M at
+// least N, each at most six digits), or empty / zeros for all records. Logs
+// the selection made, or "Неверное значение номеров записей" and gives false.
+bool ParseReportRange(const char* text, ReportRange& range);
+
+// The whole operation (declared with the others in app/operations.h): range,
+// input and result file choice, the report. 0 success, 1 failure. Closes
+// both files in every outcome; what was written before a failure stays.
+int WriteTextReport();
