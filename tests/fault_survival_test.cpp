@@ -69,6 +69,33 @@ std::string CommonFile(bool withDeleted) {
     return bytes;
 }
 
+// The five partial files of CommonFile(false): columns of each record line.
+std::vector<Fixture> PartialFiles(const std::string& dir) {
+    struct Column {
+        const char* file;
+        size_t offset, width;
+    };
+    const Column columns[] = {{"num.tov", 0, 1}, {"sh.tov", 1, 13}, {"kod.tov", 14, 8},
+                              {"name.tov", 22, 40}, {"opt.tov", 62, 16}};
+    std::vector<Fixture> files;
+    for (const Column& c : columns) {
+        std::string bytes;
+        for (unsigned n = 1; n <= RecordCount; ++n)
+            bytes += RecordLine(n, false).substr(c.offset, c.width) + "\r\n";
+        files.push_back({dir + c.file, bytes});
+    }
+    return files;
+}
+
+// An 'SPR' catalogue of RecordCount products.
+std::string Catalogue() {
+    std::string bytes = "*1;" + W("НДС") + ";1,1\r\n";
+    for (unsigned n = 1; n <= RecordCount; ++n)
+        bytes += std::to_string(n) + ";46" + Digits(n, 11) + ";" + W("Товар ") + std::to_string(n) +
+                 ";x;" + std::to_string(n) + ".50;x;x;x;" + std::to_string(n % 17) + ";x;1;f;g;h;i;j;k;l\r\n";
+    return bytes;
+}
+
 const std::string OldBackup = "an older backup\r\n";
 
 // ---- Running and looking at the output ------------------------------------------------
@@ -162,6 +189,7 @@ struct WritingOperation {
 };
 
 std::vector<WritingOperation> WritingOperations() {
+    const std::string clean = CommonFile(false);
     const std::string withDeleted = CommonFile(true);
     return {
         {"purge of deleted records",
@@ -170,6 +198,23 @@ std::vector<WritingOperation> WritingOperations() {
          "Проверка наличия удаленных записей", {"goods.tmp"},
          {"Удаление записей произведено успешно", "Выполнение закончено успешно"}, "goods.bak", "",
          "goods.tov"},
+        {"split", "group 3\nitem 1\npress execute\nopen $D/goods.tov\nyes\n", "bd_tovar",
+         {{"goods.tov", clean}}, {},
+         "Преобразование общего файла 'TOV' в 5 файлов 'TOV' ",
+         {"num.tov", "sh.tov", "kod.tov", "name.tov", "opt.tov"},
+         {"Создание 5 файлов 'TOV' выполнено успешно"}, "", ""},
+        {"merge", "group 3\nitem 2\npress execute\nopen $D/all.tov\n", "out",
+         {}, PartialFiles("bd_tovar/"),
+         "Преобразование 5 файлов 'TOV' в общий файл 'TOV'", {"all.tov"},
+         {"Формирование единого файла успешно завершено"}, "", ""},
+        {"'SPR' import", "group 3\nitem 3\npress execute\nopen $D/cat.spr\n", "bd_tovar",
+         {{"cat.spr", Catalogue()}}, {},
+         "Преобразование форматов файла 'SPR' в общий файл 'TOV'", {"cat.tov"},
+         {"Преобразование успешно завершено"}, "", ""},
+        {"text report",
+         "group 2\nitem 5\ntype \"\"\npress execute\nopen bd_tovar/goods.tov\nopen $D/r.txt\n", "report",
+         {}, {{"bd_tovar/goods.tov", clean}},
+         "Отчет в текстовом виде", {"r.txt"}, {"Завершено успешно"}, "", ""},
     };
 }
 
