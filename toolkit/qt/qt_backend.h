@@ -1,0 +1,66 @@
+#pragma once
+// The Qt Widgets back-end of the toolkit layer. It mirrors the program's
+// windows and controls (tk::Window, tk::Control) as widgets, keeps them in
+// step with the model, and forwards user input to the tk::User* calls.
+// Create it after the QApplication; one instance for the program's run.
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <memory>
+#include <unordered_map>
+
+#include "toolkit/services.h"
+
+class QWidget;
+
+namespace tkqt {
+
+class QtBackend : public tk::Backend {
+public:
+    QtBackend();
+    ~QtBackend() override;
+
+    void ShowModalMessage(std::string_view text) override;
+    int AskUser(std::string_view text, std::string_view caption, tk::AskKind kind) override;
+    void PumpEvents() override;
+    tk::DialogOutcome RunOpenDialog(tk::DialogKind kind, std::string_view initialDir,
+                                    std::string_view filter, bool fileMustExist,
+                                    std::string& path) override;
+    uint32_t TickCount() override;
+    void ShowException(std::string_view what) override;
+    void ControlChanged(tk::Control& c) override;
+    void MemoLineAdded(tk::Control& memo, std::string_view line) override;
+    void WindowShown(tk::Window& w, bool visible) override;
+    void SetApplicationTitle(std::string_view title) override;
+    void SetResultDialogTitle(std::string_view title) override;
+    void CloseMainWindow() override;
+
+    // The widget that mirrors a window or a control; nullptr until the
+    // window is first shown.
+    QWidget* WidgetOf(const tk::Window& w) const;
+    QWidget* WidgetOf(const tk::Control& c) const;
+    const QString& ApplicationTitle() const { return appTitle_; }
+    // Shows at once the memo lines still waiting (see MemoLineAdded).
+    void FlushMemos();
+
+private:
+    struct Mirror {
+        QWidget* widget = nullptr;
+        size_t memoLines = 0;  // memo lines the widget shows
+        QStringList pending;   // memo lines added but not shown yet
+    };
+    QWidget* CreateWindowWidget(tk::Window& w);
+    QWidget* CreateControlWidget(tk::Control& c, QWidget* parent);
+    void Sync(const tk::Control& c, Mirror& m);
+
+    std::unordered_map<const tk::Window*, std::unique_ptr<QWidget>> windows_;
+    std::unordered_map<const tk::Control*, Mirror> controls_;
+    QString appTitle_;
+    QString resultDialogTitle_;
+    QTimer memoTimer_;          // shows the waiting memo lines
+    QElapsedTimer sinceFlush_;  // since memo lines were last shown
+};
+
+}  // namespace tkqt
