@@ -322,6 +322,7 @@ TEST(FaultSurvival, AReadOnlyTargetDirectoryFailsEveryWritingOperationWithoutLos
         const std::string dir = target.path().string();
         std::vector<Fixture> files = op.otherFiles;
         files.push_back({"report/", ""});
+        files.push_back({"log/", ""});
         const ScenarioResult r =
             RunScenario(Replaced(op.scenario, "$D", dir) + op.extraReadOnlyAnswers, files);
         ASSERT_EQ(r.status, 0) << r.Output() << r.errors;
@@ -333,6 +334,12 @@ TEST(FaultSurvival, AReadOnlyTargetDirectoryFailsEveryWritingOperationWithoutLos
         for (const std::string& file : op.written) named.push_back(dir + "/" + file);
         if (!op.backupFile.empty()) named.push_back("Ошибка переименования *.tov -> *.bak");
         ExpectReportedFailure(lines, op, named, r.Output());
+        // The trace file, which this fault does not touch, says the same.
+        const std::string trace = U(r.Read("log/bd.log"));
+        EXPECT_NE(trace.find("Операция не выполнена"), std::string::npos) << trace;
+        EXPECT_TRUE(std::any_of(named.begin(), named.end(),
+                                [&](const std::string& f) { return trace.find(f) != std::string::npos; }))
+            << trace;
 
         for (const Fixture& f : op.otherFiles) EXPECT_EQ(r.Read(f.path), f.bytes) << f.path;
         for (const Fixture& f : op.targetFiles) EXPECT_EQ(ReadFile(target.path() / f.path), f.bytes) << f.path;
