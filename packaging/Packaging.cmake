@@ -58,6 +58,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Depends comes from the programs' shared libraries (the Qt 6 runtime).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The windows ask for Courier New and Times New Roman; these fonts stand in.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_SOURCE_IGNORE_FILES "/build[^/]*/" "/\\\\.git/")
 
