@@ -97,6 +97,7 @@ void FillList(tk::Control& list, std::initializer_list<const char*> items) {
 
 // Starts the main window's barcode polling, as after choosing lookup by barcode.
 void StartBarcodePolling() {
+    if (!Form1->window.visible) return;  // Exit has closed the window
     ScannerStop = 0;
     PaceAndPump(10);
     // A list change or Exit handled during that pause has asked it to stop.
@@ -288,7 +289,6 @@ void TForm1::BitBtn4Click() {
 // View and Edit share everything but the mode, the start line and the operation.
 static void RunLookup(TForm1& form, bool edit) {
     if (OperationRunning) return;
-    int result;
     KeyKind kind;
     {
         RunningGuard running;
@@ -308,11 +308,11 @@ static void RunLookup(TForm1& form, bool edit) {
         tk::SetVisible(form.BitBtn7, false);
         tk::SetVisible(form.BitBtn3, false);
         kind = rule.kind;
-        result = edit ? EditRecords(kind) : ViewRecords(kind);
+        const int result = edit ? EditRecords(kind) : ViewRecords(kind);
+        tk::SetVisible(form.BitBtn6, true);
+        tk::SetVisible(form.BitBtn7, true);
+        if (result != 0) ReportResultCode(7);
     }
-    tk::SetVisible(form.BitBtn6, true);
-    tk::SetVisible(form.BitBtn7, true);
-    if (result != 0) ReportResultCode(7);
     if (kind == KeyKind::Barcode) StartBarcodePolling();
 }
 

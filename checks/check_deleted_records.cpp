@@ -57,19 +57,12 @@ static int PurgeDeletedRecords(std::FILE* input, const char* path, const char* t
 
 int CheckDeletedRecords() {
     char path[PathBufferSize];
-    std::FILE* file = ChooseAndOpenInput("tov", "", path);
-    if (!file) {
-        LogLine("Отказ от выбора файла");
-        return 1;
-    }
-    LogLine("Проверка файла:");
-    LogLine(path);
+    std::FILE* file = OpenOperationInput("tov", "", "Проверка файла:", path);
+    if (!file) return 1;
 
-    char copy[PathBufferSize], baseName[100], ext[4];
-    std::snprintf(copy, sizeof copy, "%s", path);
-    if (SplitFileName(copy, baseName, ext) != 0) {
+    char baseName[100], ext[4];
+    if (!SplitChosenName(path, baseName, ext)) {
         CloseFile(file);
-        LogLine("Ошибка в имени файла");
         return 1;
     }
     if (PartialFileGuard(baseName, "Файл данной проверке не подлежит!", AllPartialKinds)) {

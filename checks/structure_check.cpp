@@ -117,19 +117,12 @@ static int RunChecker(std::FILE* file, FileKind kind) {
 
 int CheckFileStructure() {
     char path[PathBufferSize];
-    std::FILE* file = ChooseAndOpenInput("tov", "spr", path);
-    if (!file) {
-        LogLine("Отказ от выбора файла");
-        return 1;
-    }
-    LogLine("Проверка файла:");
-    LogLine(path);
+    std::FILE* file = OpenOperationInput("tov", "spr", "Проверка файла:", path);
+    if (!file) return 1;
 
-    char copy[PathBufferSize], baseName[100], ext[4];
-    std::snprintf(copy, sizeof copy, "%s", path);
-    if (SplitFileName(copy, baseName, ext) != 0) {
+    char baseName[100], ext[4];
+    if (!SplitChosenName(path, baseName, ext)) {
         CloseFile(file);
-        LogLine("Ошибка в имени файла");
         return 1;
     }
     const FileKind kind = DecideFileKind(baseName, ext);

@@ -116,13 +116,8 @@ static int SplitOpenFile(std::FILE* input, const char* path) {
 
 int SplitCommonFile() {
     char path[PathBufferSize];
-    std::FILE* input = ChooseAndOpenInput("tov", "", path);
-    if (!input) {
-        LogLine("Отказ от выбора файла");
-        return 1;
-    }
-    LogLine("Преобразование файла:");
-    LogLine(path);
+    std::FILE* input = OpenOperationInput("tov", "", "Преобразование файла:", path);
+    if (!input) return 1;
     const int result = SplitOpenFile(input, path);
     CloseFile(input);
     return result;

@@ -93,13 +93,8 @@ static int ImportOpenCatalogue(std::FILE* catalogue, const char* path) {
 
 int ImportSprFile() {
     char path[PathBufferSize];
-    std::FILE* catalogue = ChooseAndOpenInput("spr", "", path);
-    if (!catalogue) {
-        LogLine("Отказ от выбора файла");
-        return 1;
-    }
-    LogLine("Преобразование файла:");
-    LogLine(path);
+    std::FILE* catalogue = OpenOperationInput("spr", "", "Преобразование файла:", path);
+    if (!catalogue) return 1;
     const int result = ImportOpenCatalogue(catalogue, path);
     CloseFile(catalogue);
     return result;

@@ -19,18 +19,27 @@ struct TForm2 {
 
     void Run();  // one run of the window, until a result state is set
 
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void BitBtn3Click();
-    void BitBtn4Click();
-    void BitBtn5Click();
-    void BitBtn6Click();
-    void BitBtn7Click();
+    void BitBtn1Click();  // Save
+    void BitBtn2Click();  // Erase
+    void BitBtn3Click();  // Cancel
+    void BitBtn4Click();  // Delete
+    void BitBtn5Click();  // Finish
+    void BitBtn6Click();  // Next
+    void BitBtn7Click();  // Prev
+
+private:
+    void ShowModeLayout();
+    void FillFields();
+    void PollScanner();
+    void ClearFields();
+    void AcceptFields(int successResult);
+    void CloseRequested();
 };
 
 // ---- Shared state ----------------------------------------------------------------
 extern TForm2* Form2;   // created with the main window, one object for all runs
 
-// Creates Form2 (hidden) with the main window, and releases it afterwards.
+// Creates Form2 (hidden); called while the main window is created.
 void CreateEditorWindow();
+// Releases Form2 after the main event loop has ended.
 void DestroyEditorWindow();

@@ -201,13 +201,8 @@ int WriteTextReport() {
     ReportRange range;
     if (!ParseReportRange(Form1 ? Form1->Edit1.text.c_str() : "", range)) return 1;
     char path[PathBufferSize];
-    std::FILE* input = ChooseAndOpenInput("tov", "", path);
-    if (!input) {
-        LogLine("Отказ от выбора файла");
-        return 1;
-    }
-    LogLine("Файл:");
-    LogLine(path);
+    std::FILE* input = OpenOperationInput("tov", "", "Файл:", path);
+    if (!input) return 1;
     const int result = ReportOpenFile(input, path, range);
     CloseFile(input);
     return result;

@@ -7,7 +7,9 @@
 
 struct ProductTable {
     char slots[TableSlots][SlotSize];  // slot i: record number i + 1, terminated
-    uint32_t count;                    // slots 0..count-1 hold the loaded lines
+    // Slots 0..count-1 are in use: the loaded lines, then the lines added by
+    // the adding loop; a save writes exactly these.
+    uint32_t count;
 };
 
 // ---- Shared state ----------------------------------------------------------------

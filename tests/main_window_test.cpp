@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include <string>
 #include <vector>
 
@@ -180,3 +183,80 @@ TEST(MainWindow, WithoutTheLogDirectoryOnlyTheTraceFileIsLost) {
 }
 
 }  // namespace
+
+// ---- One operation at a time -----------------------------------------------------------
+
+// A common file long enough that its check paces many times.
+std::string CommonFile(int records) {
+    std::string file;
+    for (int i = 1; i <= records; ++i) {
+        char line[96];
+        std::snprintf(line, sizeof line, "7%013d%08d%-40s%010d%02d%04d\r\n", i, i, "TOVAR", 1250, 1,
+                      1200);
+        file += line;
+    }
+    return file;
+}
+
+bool Has(const Lines& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+long Count(const Lines& lines, const std::string& line) {
+    return std::count(lines.begin(), lines.end(), line);
+}
+
+TEST(MainWindow, ExecuteDuringARunStartsNothing) {
+    // Choosing a group inside the run shows Execute again; pressing it starts
+    // no second operation (a second one would open a dialog that has no
+    // answer in the scenario, and the run would end with status 3).
+    std::vector<Fixture> files = NoPorts;
+    files.push_back({"bd_tovar/a.tov", CommonFile(3000)});
+    const ScenarioResult r = RunScenario(
+        "group 1\npress execute\nopen bd_tovar/a.tov\n"
+        "meanwhile group 3\nmeanwhile show\nmeanwhile press execute\nmeanwhile group 2\n"
+        "meanwhile item 2\nmeanwhile type 1\nmeanwhile press view\nshow\n",
+        files);
+    ASSERT_EQ(r.status, 0) << r.Output() << r.errors;
+    const Lines tail = Tail(r);
+    EXPECT_TRUE(Has(tail, "[layout] box_up=3 box_dw=1 label2=\"\" edit1=hidden "
+                          "buttons=execute,clear,exit"))
+        << r.Output();
+    EXPECT_EQ(Count(tail, "Проверка корректности данных и структуры"), 1) << r.Output();
+    EXPECT_FALSE(Has(tail, "Преобразование общего файла 'TOV' в 5 файлов 'TOV' "));
+    EXPECT_FALSE(Has(tail, "Просмотр записи по номеру"));
+    // The check ran to its end; afterwards the window is at rest again.
+    EXPECT_TRUE(Has(tail, "Обработана запись 3000")) << r.Output();
+    EXPECT_FALSE(Has(tail, "Операция не выполнена")) << r.Output();
+}
+
+TEST(MainWindow, ExitDuringACheckEndsItAndThenTheProgram) {
+    std::vector<Fixture> files = NoPorts;
+    files.push_back({"bd_tovar/a.tov", CommonFile(3000)});
+    const ScenarioResult r = RunScenario(
+        "group 1\npress execute\nopen bd_tovar/a.tov\nmeanwhile idle 5\nmeanwhile press exit\n", files);
+    ASSERT_EQ(r.status, 0) << r.Output() << r.errors;
+    const Lines tail = Tail(r);
+    const auto exitLine = std::find(tail.begin(), tail.end(), "[exit]");
+    ASSERT_NE(exitLine, tail.end()) << r.Output();
+    // Exit itself logs its line and closes the window; the loop below it then
+    // answers the abort, and the main window reports the failure.
+    EXPECT_EQ(*(exitLine - 1), "Работа завершена");
+    const Lines after(exitLine + 1, tail.end());
+    ASSERT_EQ(after.size(), 3u) << r.Output();
+    EXPECT_EQ(after[0], "Прервано оператором");
+    EXPECT_EQ(after[1].rfind("Запись ", 0), 0u);
+    EXPECT_EQ(after[2], "Операция не выполнена");
+    // The trace file was closed by Exit: the lines after it reach only the memo.
+    const std::string log = r.Read("log/bd.log");
+    EXPECT_EQ(log.substr(log.size() - W("Работа завершена\r\n").size()), W("Работа завершена\r\n"));
+}
+
+TEST(MainWindow, ExitAfterAFailedBarcodeLookupEndsTheProgram) {
+    // Exit arrives while the failed lookup ends; the barcode polling must not
+    // start again after the window has closed.
+    const ScenarioResult r = RunScenario(
+        "group 2\nitem 4\ntype 5\npress view\nopen bd_tovar/none.tov\npress exit\n", NoPorts);
+    ASSERT_EQ(r.status, 0) << r.Output() << r.errors;
+    EXPECT_EQ(Tail(r).back(), "[exit]") << r.Output();
+}

@@ -1,5 +1,6 @@
 #include "textio/file_choice.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -305,4 +306,23 @@ std::FILE* ChooseTovTarget(char* path, bool* existed) {
     // An existing file that cannot be read is reported, never recreated empty.
     if (PathExists(path)) return OpenInputFile(path);
     return CreateOutputFile(path);
+}
+
+std::FILE* OpenOperationInput(const char* ext, const char* ext2, const char* heading, char* path) {
+    std::FILE* file = ChooseAndOpenInput(ext, ext2, path);
+    if (!file) {
+        LogLine("Отказ от выбора файла");
+        return nullptr;
+    }
+    LogLine(heading);
+    LogLine(path);
+    return file;
+}
+
+bool SplitChosenName(const char* path, char* baseName, char* ext) {
+    char copy[PathBufferSize];
+    std::snprintf(copy, sizeof copy, "%s", path);
+    if (SplitFileName(copy, baseName, ext) == 0) return true;
+    LogLine("Ошибка в имени файла");
+    return false;
 }

@@ -48,3 +48,13 @@ enum PartialKind : unsigned {
 // to case, tested in the order num, kod, sh, name, opt): logs
 // "Выбран частный файл KIND.tov. " + ending.
 bool PartialFileGuard(const char* baseName, const char* ending, unsigned kinds = AllPartialKinds);
+
+// The first step of an operation on one chosen input file: the input dialog
+// and the open. Logs "Отказ от выбора файла" and gives nullptr when no file
+// was obtained; otherwise logs `heading` and the path, each as a line of its
+// own.
+std::FILE* OpenOperationInput(const char* ext, const char* ext2, const char* heading, char* path);
+// Splits a copy of the chosen path into base name (>= 100 bytes) and
+// extension (>= 4 bytes). False, after logging "Ошибка в имени файла", when
+// the name cannot be split.
+bool SplitChosenName(const char* path, char* baseName, char* ext);

@@ -1,0 +1,84 @@
+#include <cstdio>
+
+#include "app/operation_log.h"
+#include "editor/edit_loops.h"
+#include "editor/editor_exchange.h"
+#include "editor/pack_record.h"
+#include "productdb/load_save.h"
+#include "productdb/product_table.h"
+#include "productdb/record_file.h"
+#include "productdb/record_lookup.h"
+#include "textio/file_choice.h"
+#include "toolkit/services.h"
+
+bool AgreeToKeepEarlierChanges() {
+    return tk::AskUser("В БД были внесены изменения\rСохранить?",
+                       "Запрос cохранения выполненных изменений", tk::YesNo) == tk::IdYes;
+}
+
+// After a saved record: save now, edit the following record, or drop every
+// change of the run.
+static int AskAfterSavedRecord() {
+    return tk::AskUser(
+        "Сохранить внесенные изменения    : Да  (Yes)\rРедактировать следующую запись : Нет (No)\r"
+        "Не сохранять внесенные изменения: Отменить (Cancel)",
+        "Запрос сохранения внесенных изменений", tk::YesNoCancel);
+}
+
+EditOutcome EditRecordLoop(KeyKind kind) {
+    if (LoadProductTable(CurrentFile) != 0) return DontSave;
+    const uint32_t count = Products.count;
+    int64_t first = 0;
+    if (!FirstRecordIndex(kind, count, &first)) return DontSave;
+    // A number of 0 gives the index -1, which as unsigned is past every record.
+    uint32_t index = static_cast<uint32_t>(first);
+    bool changed = false;
+    for (;;) {
+        std::snprintf(RecordNumberText, sizeof RecordNumberText, "%u", index + 1);
+        if (index >= count) {
+            LogLine("Значение номера записи более допустимого");
+            return AskThenSave;
+        }
+        if (UnpackRecord(index) == UnpackOutcome::Incorrect) return DontSave;
+        RunRecordEditor();
+        if (EditorResult == Deleted) {
+            Products.slots[index][0] = StatusDeleted;
+            return SaveNow;
+        }
+        if (EditorResult != Saved) return changed && AgreeToKeepEarlierChanges() ? SaveNow : DontSave;
+        if (const char* refusal = WriteCheckMessage()) {
+            LogLine(refusal);
+            return DontSave;
+        }
+        PackRecordLine(index);
+        changed = true;
+        const int answer = AskAfterSavedRecord();
+        if (answer == tk::IdCancel) {
+            LogLine("Отказ от сохранения изменений");
+            return DontSave;
+        }
+        if (answer == tk::IdYes) return SaveNow;
+        LogLine("Редактирование следующей записи");
+        ++index;
+    }
+}
+
+int EditRecords(KeyKind kind) {
+    char path[PathBufferSize] = "";
+    CurrentFile = OpenOperationInput("tov", "", "Файл:", path);
+    if (!CurrentFile) return 1;
+    if (!AcceptRecordFileName(path)) {
+        CloseFile(CurrentFile);
+        return 1;
+    }
+    const EditOutcome outcome = EditRecordLoop(kind);
+    CloseFile(CurrentFile);
+    if (outcome == DontSave) return 1;
+    if (outcome == AskThenSave &&
+        tk::AskUser("Изменения сохранить?", "Запрос выполнения", tk::YesNo) != tk::IdYes) {
+        LogLine("Изменения не сохранены");
+        return 1;
+    }
+    LogLine("Сохранение внесенных изменений");
+    return SaveProductTable(path, SaveVariant::Edit);
+}

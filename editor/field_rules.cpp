@@ -1,0 +1,111 @@
+#include "editor/field_rules.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "textio/field_text.h"
+
+bool NormalisePriceText(char* text, char* price) {
+    unsigned limit = 8;  // digits before a point; a point allows two more positions
+    int point = -1;
+    unsigned i = 0;
+    for (;; ++i) {
+        if (i >= limit + 2) return false;
+        char& c = text[i];
+        if (c == '\0') break;
+        if (c == ',') c = '.';
+        if (c == '.') {
+            if (point >= 0) return false;  // a second point or comma
+            point = static_cast<int>(i);
+            limit += 2;
+        } else if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    const unsigned length = i;  // at most 11 characters
+    if (point >= 0 && static_cast<unsigned>(point) + 1 == length) text[point] = '\0';
+    if (point < 0 || static_cast<unsigned>(point) + 1 == length) {
+        RightAlignZeroFilled(text, 8, price, 10);  // a ninth digit stays
+        std::strcat(price, "00");
+        return true;
+    }
+    if (static_cast<unsigned>(point) + 3 != length) return false;
+    std::memmove(text + point, text + point + 1, 3);  // drop the point, keep the terminator
+    RightAlignZeroFilled(text, 10, price, 12);
+    return true;
+}
+
+// True when every character of the text is a decimal digit.
+static bool AllDigits(const std::string& text) {
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// The value of a short digit text.
+static unsigned DecimalValue(const std::string& digits) {
+    unsigned value = 0;
+    for (char c : digits) value = value * 10 + static_cast<unsigned>(c - '0');
+    return value;
+}
+
+static void CopyInto(char* field, size_t size, const std::string& text) {
+    std::snprintf(field, size, "%s", text.c_str());
+}
+
+// Rules shared by code and barcode: length 1..width, digits, not all zeros.
+static const char* AcceptKeyField(const std::string& text, unsigned width, const char* badFormat,
+                                  const char* badValue, const char* zeroValue) {
+    if (text.empty() || text.size() > width) return badFormat;
+    if (!AllDigits(text)) return badValue;
+    if (text == std::string(width, '0')) return zeroValue;
+    return nullptr;
+}
+
+static const char* AcceptTaxes(const std::string& taxes) {
+    if (taxes.size() != 4) return "Неверный формат в поле 'Налоги'";
+    for (char c : taxes)
+        if (c < '0' || c > '4') return "Неверное значение в поле 'Налоги'";
+    for (unsigned i = 0; i < 4; ++i)
+        for (unsigned j = 0; j < 4; ++j)
+            if (i != j && taxes[i] != '0' && taxes[i] == taxes[j]) return "Дублирующиеся налоги";
+    return nullptr;
+}
+
+const char* AcceptEditorFields(const EditorTextSet& typed) {
+    RecordFieldSet& f = RecordFields;
+
+    char price[32];
+    char normalised[12];
+    if (typed.price.empty() || typed.price.size() >= sizeof price)
+        return "Неверный формат или значение в поле 'Цена'";
+    std::memcpy(price, typed.price.c_str(), typed.price.size() + 1);
+    if (!NormalisePriceText(price, normalised)) return "Неверный формат или значение в поле 'Цена'";
+    CopyInto(f.price, sizeof f.price, normalised);
+
+    std::string name = typed.name.substr(0, 40);
+    name.resize(40, ' ');
+    CopyInto(f.name, sizeof f.name, name);
+
+    if (const char* refusal = AcceptKeyField(typed.code, 8, "Неверный формат в поле 'Код'",
+                                             "Неверное значение в поле 'Код'",
+                                             "Нулевое значение в поле 'Код'"))
+        return refusal;
+    CopyInto(f.code, sizeof f.code, typed.code);
+
+    if (const char* refusal = AcceptKeyField(typed.barcode, 13, "Неверный формат в поле 'Штрих-код'",
+                                             "Неверное значение в поле 'Штрих-код'",
+                                             "Нулевое значение в поле 'Штрих-код'"))
+        return refusal;
+    CopyInto(f.barcode, sizeof f.barcode, typed.barcode);
+
+    const std::string& dept = typed.dept;
+    if (dept.empty() || dept.size() > 2) return "Неверный формат в поле 'Отдел'";
+    if (!AllDigits(dept) || DecimalValue(dept) > 16) return "Неверное значение в поле 'Отдел'";
+    CopyInto(f.dept, sizeof f.dept, dept);
+
+    if (const char* refusal = AcceptTaxes(typed.taxes)) return refusal;
+    CopyInto(f.taxes, sizeof f.taxes, typed.taxes);
+    return nullptr;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The record editor's rules for typed fields.
+
+#include "editor/editor_exchange.h"
+
+// The typed price to the stored price in hundredths. Changes every ',' it
+// scans in `text` into '.'. Up to eight digits, then optionally one point
+// (or comma) with none or exactly two digits after it: 12 and 12. give
+// 0000001200, 12,50 gives 0000001250, .50 gives 0000000050. Nine digits
+// without decimals are accepted too and give eleven characters (the write
+// checks refuse them). True when accepted; `price` (at least 12 bytes) then
+// holds the result. The caller refuses an empty text before.
+bool NormalisePriceText(char* text, char* price);
+
+// Checks the six typed texts in the window's order (price, name, code,
+// barcode, department, taxes) and writes each accepted field into
+// RecordFields at once, so a refusal leaves the fields before it written.
+// nullptr when every field was accepted, else the refusal message.
+const char* AcceptEditorFields(const EditorTextSet& typed);

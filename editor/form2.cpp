@@ -1,0 +1,273 @@
+#include "editor/form2.h"
+
+#include <cstring>
+
+#include "app/operation_log.h"
+#include "editor/editor_exchange.h"
+#include "editor/field_rules.h"
+#include "productdb/product_table.h"
+#include "scanner/scanner.h"
+#include "textio/field_text.h"
+#include "toolkit/services.h"
+
+// ---- The editor window -------------------------------------------------------------
+TForm2* Form2 = nullptr;
+
+void CreateEditorWindow() { Form2 = new TForm2; }
+
+void DestroyEditorWindow() {
+    delete Form2;
+    Form2 = nullptr;
+}
+
+// ---- Components --------------------------------------------------------------------
+
+namespace {
+
+constexpr uint32_t Olive = 0x808000, Maroon = 0x800000, Green = 0x008000, Red = 0xFF0000,
+                   Navy = 0x000080;
+
+// Entries and rulers share the fixed-width font, so that each ruler mark
+// stands above a character position of its entry.
+constexpr tk::Style Mono{.monospace = true, .pointSize = 10};
+constexpr tk::Style Title{.bold = true, .serif = true, .pointSize = 10};
+constexpr tk::Style Serif{.serif = true, .pointSize = 10};
+
+tk::Style ButtonStyle(uint32_t color) { return tk::Style{.bold = true, .pointSize = 10, .color = color}; }
+
+void Place(tk::Window& window, tk::Control& c, tk::Kind kind, const char* name, int x, int y,
+           int w, int h, tk::Style style, const char* text) {
+    c = tk::Control{};
+    c.kind = kind;
+    c.name = name;
+    c.x = x;
+    c.y = y;
+    c.w = w;
+    c.h = h;
+    c.style = style;
+    c.text = text;
+    tk::Attach(window, c);
+}
+
+// The entry rows: title and limit labels, the entry, the ruler under it.
+constexpr int Left = 16, LimitX = 136, RulerX = Left + 4;
+constexpr int EntryH = 24, LabelH = 18;
+// Buttons: one column at the right, from top to bottom.
+constexpr int ButtonX = 384, ButtonW = 119, ButtonH = 41;
+
+}  // namespace
+
+TForm2::TForm2() {
+    using tk::Kind;
+    window.name = "Form2";
+    window.caption = "БД товаров";
+    window.clientW = 519;
+    window.clientH = 504;
+    window.onCloseRequest = [this] { CloseRequested(); };
+    tk::Window& w = window;
+
+    Place(w, Label1, Kind::Label, "Label1", Left, 8, 112, LabelH, Title, "Наименование");
+    Place(w, Label12, Kind::Label, "Label12", LimitX, 8, 160, LabelH, Serif, "(до 40 символов)");
+    Place(w, Edit1, Kind::Edit, "Edit1", Left, 28, 336, EntryH, Mono, "");
+    Place(w, Label8, Kind::Label, "Label8", RulerX, 54, 352, LabelH, Mono,
+          "1    |    |10  |    |20  |    |30  |    |40");
+
+    Place(w, Label2, Kind::Label, "Label2", Left, 80, 112, LabelH, Title, "Цена");
+    Place(w, Label13, Kind::Label, "Label13", LimitX, 80, 160, LabelH, Serif, "(до 8.2 разрядов)");
+    Place(w, Edit2, Kind::Edit, "Edit2", Left, 100, 104, EntryH, Mono, "");
+    Place(w, Label10, Kind::Label, "Label10", RulerX, 126, 100, LabelH, Mono, "1    |5   |10  ");
+
+    Place(w, Label3, Kind::Label, "Label3", Left, 152, 112, LabelH, Title, "Код");
+    Place(w, Label14, Kind::Label, "Label14", LimitX, 152, 160, LabelH, Serif, "(до 8 разрядов)");
+    Place(w, Edit3, Kind::Edit, "Edit3", Left, 172, 88, EntryH, Mono, "");
+    Place(w, Label11, Kind::Label, "Label11", RulerX, 198, 84, LabelH, Mono, "1    |5");
+
+    Place(w, Label4, Kind::Label, "Label4", Left, 224, 112, LabelH, Title, "Штрихкод");
+    Place(w, Label15, Kind::Label, "Label15", LimitX, 224, 160, LabelH, Serif, "(до 13 разрядов)");
+    Place(w, Edit4, Kind::Edit, "Edit4", Left, 244, 120, EntryH, Mono, "");
+    Place(w, Label9, Kind::Label, "Label9", RulerX, 270, 116, LabelH, Mono, "1    |5   |10");
+
+    Place(w, Label5, Kind::Label, "Label5", Left, 296, 112, LabelH, Title, "Отдел");
+    Place(w, Label16, Kind::Label, "Label16", LimitX, 296, 160, LabelH, Serif, "(0-16)");
+    Place(w, Edit5, Kind::Edit, "Edit5", Left, 316, 40, EntryH, Mono, "");
+
+    Place(w, Label6, Kind::Label, "Label6", Left, 352, 112, LabelH, Title, "Налоги");
+    Place(w, Label17, Kind::Label, "Label17", LimitX, 352, 230, LabelH, Serif,
+          "(строго 4 разряда, 0,1,2,3,4)");
+    Place(w, Edit6, Kind::Edit, "Edit6", Left, 372, 56, EntryH, Mono, "");
+
+    Place(w, Label18, Kind::Label, "Label18", Left, 412, 112, LabelH, Title, "Номер записи");
+    Place(w, Edit7, Kind::Edit, "Edit7", Left, 432, 72, EntryH, Mono, "");
+    Edit7.enabled = false;  // always disabled, so the toolkit shows it grey
+
+    Place(w, CheckBox1, Kind::CheckBox, "CheckBox1", 176, 440, 17, 17, Serif, "");
+    Place(w, Label19, Kind::Label, "Label19", 198, 430, 176, LabelH, Serif, "Очистка старой БД перед ");
+    Place(w, Label20, Kind::Label, "Label20", 198, 448, 176, LabelH, Serif, "загрузкой в ЮРМ новой");
+
+    Place(w, BitBtn2, Kind::Button, "BitBtn2", ButtonX, 28, ButtonW, ButtonH, ButtonStyle(Olive), "Стереть");
+    Place(w, BitBtn3, Kind::Button, "BitBtn3", ButtonX, 100, ButtonW, ButtonH, ButtonStyle(Maroon), "Отменить");
+    Place(w, BitBtn7, Kind::Button, "BitBtn7", ButtonX, 100, ButtonW, ButtonH, ButtonStyle(Green), "Пред.запись");
+    Place(w, BitBtn4, Kind::Button, "BitBtn4", ButtonX, 172, ButtonW, ButtonH, ButtonStyle(Red), "Удалить");
+    Place(w, BitBtn6, Kind::Button, "BitBtn6", ButtonX, 172, ButtonW, ButtonH, ButtonStyle(Green), "След.запись");
+    Place(w, BitBtn1, Kind::Button, "BitBtn1", ButtonX, 244, ButtonW, ButtonH, ButtonStyle(Navy), "Сохранить");
+    Place(w, BitBtn5, Kind::Button, "BitBtn5", ButtonX, 244, ButtonW, ButtonH, ButtonStyle(Navy), "Закончить");
+
+    BitBtn1.onEvent = [this] { BitBtn1Click(); };
+    BitBtn2.onEvent = [this] { BitBtn2Click(); };
+    BitBtn3.onEvent = [this] { BitBtn3Click(); };
+    BitBtn4.onEvent = [this] { BitBtn4Click(); };
+    BitBtn5.onEvent = [this] { BitBtn5Click(); };
+    BitBtn6.onEvent = [this] { BitBtn6Click(); };
+    BitBtn7.onEvent = [this] { BitBtn7Click(); };
+}
+
+// ---- A run -------------------------------------------------------------------------
+
+void TForm2::Run() {
+    tk::ShowWindow(window);
+    EditorResult = Running;
+    tk::SetChecked(CheckBox1, ClearOldDbFlag);
+    tk::SetText(Edit7, RecordNumberText);
+    ShowModeLayout();
+    FillFields();
+    tk::EditorFilled();
+    PollScanner();
+    tk::HideWindow(window);
+    CloseScannerPort();
+}
+
+// Buttons, fields and check box as the mode shows them.
+void TForm2::ShowModeLayout() {
+    const bool view = EditorMode == View;
+    const bool edit = EditorMode == Edit;
+    tk::SetVisible(BitBtn1, !view);  // Save
+    tk::SetVisible(BitBtn2, !view);  // Erase
+    tk::SetVisible(BitBtn3, !view);  // Cancel
+    tk::SetVisible(BitBtn4, edit);   // Delete
+    tk::SetVisible(BitBtn5, view);   // Finish
+    tk::SetVisible(BitBtn6, !edit);  // Next
+    tk::SetVisible(BitBtn7, view);   // Prev
+    for (tk::Control* entry : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6})
+        tk::SetEnabled(*entry, !view);
+    tk::SetEnabled(CheckBox1, !view);
+    tk::SetEnabled(Edit7, false);
+}
+
+// A stored digit field as shown: without leading zeros, "0" for none.
+static void SetStrippedText(tk::Control& entry, const char* digits) {
+    char shown[52];
+    const size_t length = strnlen(digits, sizeof shown - 1);
+    std::memcpy(shown, digits, length);
+    shown[length] = '\0';
+    StripLeadingZeros(shown, '0');
+    tk::SetText(entry, shown);
+}
+
+void TForm2::FillFields() {
+    if (EditorMode == Add) {
+        tk::SetText(Edit1, EditorTexts.name);
+        tk::SetText(Edit2, EditorTexts.price);
+        tk::SetText(Edit3, EditorTexts.code);
+        tk::SetText(Edit4, EditorTexts.barcode);
+        tk::SetText(Edit5, EditorTexts.dept);
+        tk::SetText(Edit6, EditorTexts.taxes);
+        return;
+    }
+    const RecordFieldSet& f = RecordFields;
+    tk::SetText(Edit1, f.name);
+    char price[23];
+    tk::SetText(Edit2, FormatPriceText(f.price, price) == 0 ? price : f.price);
+    SetStrippedText(Edit3, f.code);
+    SetStrippedText(Edit4, f.barcode);
+    SetStrippedText(Edit5, f.dept);
+    tk::SetText(Edit6, f.taxes);
+}
+
+// Opens the scanner port for this run and polls it into the barcode field
+// until a button sets the result.
+void TForm2::PollScanner() {
+    CloseScannerPort();  // whoever had it open
+    PaceAndPump(10);
+    bool scanning = false;
+    if (ScannerPortIndex > 0 && ScannerPortIndex < 17) {
+        scanning = OpenScannerPort(PortNumbers[ScannerPortIndex], ScannerBaud) == 0;
+        if (!scanning) tk::ShowModalMessage("Ошибка инициализации порта");
+    }
+    for (;;) {
+        PaceAndPump(50);
+        if (EditorResult != Running) return;
+        if (!scanning || EditorMode == View) continue;
+        char barcode[14];
+        if (ReadBarcode(barcode) == 0) tk::SetText(Edit4, barcode);
+    }
+}
+
+// ---- Buttons -----------------------------------------------------------------------
+
+// Checks the typed fields; the success state on acceptance, else the
+// refusal message and Refused with the typed texts kept for the next run.
+void TForm2::AcceptFields(int successResult) {
+    const EditorTextSet typed{Edit1.text, Edit2.text, Edit3.text, Edit4.text, Edit5.text, Edit6.text};
+    if (const char* refusal = AcceptEditorFields(typed)) {
+        tk::ShowModalMessage(refusal);
+        EditorResult = Refused;
+        EditorTexts = typed;
+        return;
+    }
+    EditorResult = successResult;
+}
+
+void TForm2::ClearFields() {
+    for (tk::Control* entry : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6}) tk::SetText(*entry, "");
+    tk::SetChecked(CheckBox1, false);
+}
+
+// A button acts only while the run waits for one: a second press within
+// the same event pump cannot replace the first one's result.
+
+void TForm2::BitBtn1Click() {
+    if (EditorResult != Running) return;
+    ClearOldDbFlag = CheckBox1.checked;
+    AcceptFields(Saved);
+}
+
+void TForm2::BitBtn2Click() {
+    if (EditorResult != Running) return;
+    ClearFields();
+}
+
+void TForm2::BitBtn3Click() {
+    if (EditorResult != Running) return;
+    ClearFields();
+    EditorResult = Cancelled;
+}
+
+void TForm2::BitBtn4Click() {
+    if (EditorResult == Running) EditorResult = Deleted;
+}
+
+void TForm2::BitBtn5Click() {
+    if (EditorResult == Running) EditorResult = Finished;
+}
+
+void TForm2::BitBtn6Click() {
+    if (EditorResult != Running) return;
+    ClearOldDbFlag = CheckBox1.checked;
+    if (EditorMode != Add) {
+        EditorResult = NextRecord;
+        return;
+    }
+    AcceptFields(NextRecord);
+}
+
+void TForm2::BitBtn7Click() {
+    if (EditorResult == Running) EditorResult = PreviousRecord;
+}
+
+// The window has no close box; closed by other means (a system key, the
+// window manager) it ends the run as Cancel does in Add and Edit mode, so the
+// operation asks before saving anything earlier, and as Finish in View mode.
+// The typed fields are dropped and ClearOldDbFlag stays as it was.
+void TForm2::CloseRequested() {
+    if (EditorResult == Running) EditorResult = EditorMode == View ? Finished : Cancelled;
+}

@@ -1,0 +1,58 @@
+#include "editor/pack_record.h"
+
+#include <cstring>
+
+#include "editor/editor_exchange.h"
+#include "productdb/product_table.h"
+#include "textio/field_text.h"
+
+// The length of a field text, bounded by its buffer.
+template <size_t N>
+static size_t FieldLength(const char (&text)[N]) {
+    return strnlen(text, N);
+}
+
+const char* WriteCheckMessage() {
+    const RecordFieldSet& f = RecordFields;
+    if (FieldLength(f.status) > StatusField.width) return "Ошибка записи БД товаров. Ссылочный номер";
+    if (FieldLength(f.barcode) > BarcodeField.width) return "Ошибка записи БД товаров. Штрихкод";
+    if (FieldLength(f.code) > CodeField.width) return "Ошибка записи БД товаров. Код";
+    if (FieldLength(f.price) > PriceField.width) return "Ошибка записи БД товаров. Цена товара";
+    if (FieldLength(f.dept) > DeptField.width) return "Ошибка записи БД товаров. Отдел";
+    if (FieldLength(f.taxes) > TaxesField.width) return "Ошибка записи БД товаров. Налоги";
+    unsigned dept = 0;
+    for (size_t i = 0; i < FieldLength(f.dept) && f.dept[i] >= '0' && f.dept[i] <= '9'; ++i)
+        dept = dept * 10 + static_cast<unsigned>(f.dept[i] - '0');
+    if (dept > 16) return "Ошибка записи БД товаров. Отдел";
+    for (size_t i = 0; i < FieldLength(f.taxes); ++i)
+        if (f.taxes[i] < '0' || f.taxes[i] > '4') return "Ошибка записи БД товаров. Налоги";
+    return nullptr;
+}
+
+// Puts the text right-aligned and zero-filled into its field of the line.
+template <size_t N>
+static void PutDigits(char* line, FieldSpan field, const char (&text)[N]) {
+    char value[N + 16];
+    char bounded[N + 1];
+    std::memcpy(bounded, text, N);
+    bounded[N] = '\0';
+    RightAlignZeroFilled(bounded, field.width, value, sizeof value);
+    std::memcpy(line + field.offset, value, field.width);
+}
+
+void PackRecordLine(uint32_t index) {
+    const RecordFieldSet& f = RecordFields;
+    char line[SlotSize] = {};
+    line[StatusField.offset] = StatusValid;
+    PutDigits(line, BarcodeField, f.barcode);
+    PutDigits(line, CodeField, f.code);
+    const size_t nameLength = FieldLength(f.name);
+    for (unsigned i = 0; i < NameField.width; ++i) {
+        const unsigned char c = i < nameLength ? static_cast<unsigned char>(f.name[i]) : ' ';
+        line[NameField.offset + i] = c <= 32 ? ' ' : static_cast<char>(c);
+    }
+    PutDigits(line, PriceField, f.price);
+    PutDigits(line, DeptField, f.dept);
+    PutDigits(line, TaxesField, f.taxes);
+    std::memcpy(Products.slots[index], line, SlotSize);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Finding a record by its number, code or barcode, and copying a slot's
+// fields into the editor's RecordFields.
+
+#include <cstdint>
+
+#include "app/operations.h"
+
+// The slot index of the record whose code (KeyKind::Code) or barcode
+// (KeyKind::Barcode) equals `key` zero-filled to the field's width, among
+// slots 0 .. count - 1, deleted and incorrect records included. A second
+// match asks whether to take the first, search on, or stop. -1 when the user
+// stopped ("Отказ от продолжения выполнения") or nothing matched (notified).
+int32_t FindRecord(KeyKind kind, const char* key, uint32_t count);
+
+// The first slot index a lookup names: the record number in LookupKey minus
+// one (which may be -1 or beyond the table), or FindRecord's answer. False
+// when FindRecord failed.
+bool FirstRecordIndex(KeyKind kind, uint32_t count, int64_t* index);
+
+enum class UnpackOutcome { Valid, Deleted, Incorrect };
+
+// Copies the seven fields of slot `index` into RecordFields and checks them.
+// Valid: status '7' and every field well formed (the name made exactly 40
+// characters, control characters as blanks). Incorrect: status '7' and a bad
+// field ("Выбранная запись некорректна"). Deleted: any other status
+// ("Выбранная запись помечена как удаленная"); the fields are then empty and
+// the taxes "0000".
+UnpackOutcome UnpackRecord(uint32_t index);

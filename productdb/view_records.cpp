@@ -1,0 +1,49 @@
+#include "productdb/view_records.h"
+
+#include <cstdio>
+
+#include "app/operation_log.h"
+#include "editor/editor_exchange.h"
+#include "productdb/load_save.h"
+#include "productdb/product_table.h"
+#include "productdb/record_file.h"
+#include "productdb/record_lookup.h"
+#include "textio/file_choice.h"
+
+int ViewRecordLoop(KeyKind kind) {
+    if (LoadProductTable(CurrentFile) != 0) return 1;
+    const uint32_t count = Products.count;
+    int64_t index = 0;
+    if (!FirstRecordIndex(kind, count, &index)) return 1;
+    for (;;) {
+        // The index runs from -1 (record number 0) to the 99999 a key may name.
+        std::snprintf(RecordNumberText, sizeof RecordNumberText, "%u",
+                      static_cast<unsigned>(index + 1));
+        if (index < 0 || index >= count) {
+            LogLine("Недопустимое значение номера записи");
+            return 1;
+        }
+        if (UnpackRecord(static_cast<uint32_t>(index)) == UnpackOutcome::Incorrect) return 1;
+        RunRecordEditor();
+        if (EditorResult == NextRecord) {
+            index = index + 1 == count ? 0 : index + 1;
+        } else if (EditorResult == PreviousRecord) {
+            index = index == 0 ? count - 1 : index - 1;
+        } else {
+            return 0;  // Finish (or the window closed)
+        }
+    }
+}
+
+int ViewRecords(KeyKind kind) {
+    char path[PathBufferSize] = "";
+    CurrentFile = OpenOperationInput("tov", "", "Файл:", path);
+    if (!CurrentFile) return 1;
+    if (!AcceptRecordFileName(path)) {
+        CloseFile(CurrentFile);
+        return 1;
+    }
+    const int result = ViewRecordLoop(kind);
+    CloseFile(CurrentFile);
+    return result;
+}

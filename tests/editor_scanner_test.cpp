@@ -1,0 +1,201 @@
+// The record editor's scanner polling against a pseudo-terminal pair: the
+// test writes what a scanner sends on the master side; ports.cfg names the
+// slave side as port 1. Button presses and typing happen at event pumps,
+// where the window's handlers run.
+#include <pty.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QSerialPort>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/startup.h"
+#include "editor/editor_exchange.h"
+#include "editor/form2.h"
+#include "scanner/scanner.h"
+#include "tests/scenario_harness.h"
+#include "tests/test_backend.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+struct PumpingBackend : TestBackend {
+    std::function<void()> onPump;
+    void PumpEvents() override {
+        TestBackend::PumpEvents();
+        if (onPump) onPump();
+    }
+};
+
+void EnsureQtApplication() {
+    static int argc = 1;
+    static char name[] = "bdtovar_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) static QCoreApplication application(argc, argv);
+}
+
+class EditorScanner : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EnsureQtApplication();
+        char dir[] = "/tmp/editor_scanner_XXXXXX";
+        ASSERT_NE(mkdtemp(dir), nullptr);
+        tempDir = dir;
+        savedWorkDirectory = WorkDirectory;
+        WorkDirectory = tempDir;
+        char name[256];
+        ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
+        slavePath = name;
+        // Port 1 is the pseudo-terminal; port 2 names no device.
+        std::ofstream(tempDir + "/ports.cfg", std::ios::binary) << slavePath << "\n\n";
+        PortNumbers[1] = 1;
+        PortNumbers[2] = 2;
+        ScannerPortIndex = 1;
+        ScannerBaud = 9600;
+        CreateEditorWindow();
+        deadline = Clock::now() + 10s;
+    }
+
+    void TearDown() override {
+        DestroyEditorWindow();
+        CloseScannerPort();
+        close(master);
+        close(slave);
+        WorkDirectory = savedWorkDirectory;
+        ScannerPortIndex = 0;
+        std::filesystem::remove_all(tempDir);
+    }
+
+    void Send(std::string_view bytes) {
+        ASSERT_EQ(write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
+
+    bool PortIsFree() {
+        QSerialPort other;
+        other.setPortName(QString::fromStdString(slavePath));
+        return other.open(QIODevice::ReadWrite);
+    }
+
+    // Presses `button` when the run has gone on past the deadline, so that a
+    // test whose expectation never comes true still ends.
+    void EndAtDeadline(tk::Control& button) {
+        if (Clock::now() > deadline) tk::UserClick(button);
+    }
+
+    // A record to show in Edit and View mode.
+    void ShowRecord() {
+        RecordFields = RecordFieldSet{};
+        std::snprintf(RecordFields.barcode, sizeof RecordFields.barcode, "0000000000042");
+        std::snprintf(RecordFields.code, sizeof RecordFields.code, "00000007");
+        std::snprintf(RecordFields.name, sizeof RecordFields.name, "%-40s", "Tea");
+        std::snprintf(RecordFields.price, sizeof RecordFields.price, "0000001250");
+        std::snprintf(RecordFields.dept, sizeof RecordFields.dept, "05");
+        std::snprintf(RecordFields.taxes, sizeof RecordFields.taxes, "1200");
+        std::snprintf(RecordNumberText, sizeof RecordNumberText, "1");
+    }
+
+    PumpingBackend backend;
+    std::string tempDir, savedWorkDirectory, slavePath;
+    int master = -1, slave = -1;
+    Clock::time_point deadline;
+};
+
+TEST_F(EditorScanner, AScannedBarcodeReplacesTheBarcodeFieldWhenAddingAndEditing) {
+    for (int mode : {Add, Edit}) {
+        EditorMode = mode;
+        ShowRecord();
+        bool sent = false, portHeld = false;
+        backend.onPump = [&] {
+            EndAtDeadline(Form2->BitBtn3);
+            if (!sent && Form2->window.visible) {
+                Send("4600000000019\r\n");
+                sent = true;
+            }
+            if (Form2->Edit4.text == "4600000000019") {
+                portHeld = !PortIsFree();
+                tk::UserSetText(Form2->Edit2, "1");
+                tk::UserSetText(Form2->Edit3, "5");
+                tk::UserClick(Form2->BitBtn1);  // Save
+            }
+        };
+        RunRecordEditor();
+        backend.onPump = nullptr;
+        EXPECT_EQ(EditorResult, Saved) << mode;
+        EXPECT_STREQ(RecordFields.barcode, "4600000000019") << mode;
+        EXPECT_TRUE(portHeld) << mode;
+        EXPECT_TRUE(PortIsFree()) << mode;  // closed when the run ended
+        EXPECT_TRUE(backend.messages.empty()) << mode;
+    }
+}
+
+TEST_F(EditorScanner, ViewModeOpensThePortButNeverReadsIt) {
+    EditorMode = View;
+    ShowRecord();
+    bool portHeld = false;
+    backend.onPump = [&] {
+        EndAtDeadline(Form2->BitBtn5);
+        if (backend.pumps == 5) Send("4600000000019\r");
+        if (backend.pumps == 400) {
+            portHeld = !PortIsFree();
+            tk::UserClick(Form2->BitBtn5);  // Finish
+        }
+    };
+    RunRecordEditor();
+    EXPECT_EQ(EditorResult, Finished);
+    EXPECT_TRUE(portHeld);
+    EXPECT_EQ(Form2->Edit4.text, "42");
+    EXPECT_TRUE(backend.messages.empty());
+}
+
+TEST_F(EditorScanner, APortThatCannotBeOpenedIsReportedOnceAndTheRunGoesOn) {
+    EditorMode = Add;
+    ScannerPortIndex = 2;  // no device
+    backend.onPump = [&] {
+        if (backend.pumps == 50) tk::UserClick(Form2->BitBtn3);  // Cancel
+    };
+    RunRecordEditor();
+    EXPECT_EQ(EditorResult, Cancelled);
+    ASSERT_EQ(backend.messages.size(), 1u);
+    EXPECT_EQ(U(backend.messages[0]), "Ошибка инициализации порта");
+}
+
+TEST_F(EditorScanner, WithNoScannerChosenNoPortIsOpened) {
+    EditorMode = Add;
+    ScannerPortIndex = 0;
+    bool portFree = false;
+    backend.onPump = [&] {
+        if (backend.pumps == 50) {
+            portFree = PortIsFree();
+            tk::UserClick(Form2->BitBtn3);
+        }
+    };
+    RunRecordEditor();
+    EXPECT_TRUE(portFree);
+    EXPECT_TRUE(backend.messages.empty());
+}
+
+// The whole program: bdtovar-run with port 1 (bd.cfg "13") on the
+// pseudo-terminal. The barcode waits in the line before the program starts;
+// the editor reads it while the scenario idles, and Save stores it.
+TEST_F(EditorScanner, TheRunnerSavesTheScannedBarcodeOfANewRecord) {
+    Send("4600000000019\r\n");
+    const ScenarioResult r = RunScenario(
+        "group 2\nitem 1\npress execute\nopen bd_tovar/goods.tov\n"
+        "field price 1\nfield code 5\nidle 40\npress save\nyes\npress exit\n",
+        {{"log/", ""}, {"bd.cfg", "13"}, {"ports.cfg", slavePath + "\n"}, {"bd_tovar/goods.tov", ""}});
+    EXPECT_EQ(r.status, 0) << r.Output();
+    EXPECT_EQ(r.Read("bd_tovar/goods.tov"),
+              "7" "4600000000019" "00000005" + std::string(40, ' ') + "0000000100" "00" "0000" "\r\n")
+        << r.Output();
+}
+
+}  // namespace

@@ -1,0 +1,220 @@
+// The real record editor window on the Qt back-end (offscreen platform):
+// what each mode shows, typing, a refusal answered by the test, and a close
+// by the window manager. The window is created with the main window, as the
+// program creates it; each test runs the editor as a record operation does.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+
+#include "editor/editor_exchange.h"
+#include "editor/form2.h"
+#include "scanner/scanner.h"
+#include "tests/qt/main_window_fixture.h"
+
+extern bool ClearOldDbFlag;  // productdb/product_table.h, whose table member Qt's `slots` hides
+
+namespace {
+
+class EditorWindowTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ScannerPortIndex = 0;  // no scanner: no port message in these runs
+        ClearOldDbFlag = false;
+        RecordFields = RecordFieldSet{};
+        std::snprintf(RecordFields.status, sizeof RecordFields.status, "7");
+        std::snprintf(RecordFields.barcode, sizeof RecordFields.barcode, "4607001234567");
+        std::snprintf(RecordFields.code, sizeof RecordFields.code, "00000123");
+        std::snprintf(RecordFields.name, sizeof RecordFields.name, "%-40s", W("Хлеб").c_str());
+        std::snprintf(RecordFields.price, sizeof RecordFields.price, "0000001250");
+        std::snprintf(RecordFields.dept, sizeof RecordFields.dept, "05");
+        std::snprintf(RecordFields.taxes, sizeof RecordFields.taxes, "1200");
+        std::snprintf(RecordNumberText, sizeof RecordNumberText, "7");
+    }
+
+    QWidget* Editor() const { return backend.WidgetOf(Form2->window); }
+    template <class T>
+    T* In(const char* name) {
+        T* widget = Editor()->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QLineEdit* Entry(const char* name) { return In<QLineEdit>(name); }
+    QPushButton* Button(const char* name) { return In<QPushButton>(name); }
+
+    // Runs the editor in `mode`; `whileShown` acts as the user once the
+    // window shows (from a timer inside the editor's own event loop).
+    void RunEditor(int mode, std::function<void()> whileShown) {
+        EditorMode = mode;
+        QTimer::singleShot(0, whileShown);
+        RunRecordEditor();
+    }
+
+    // Runs `act` once the editor waits for a button again (a new run has
+    // filled its fields), polled from a timer.
+    void WhenTheNextRunWaits(std::function<void()> act) {
+        auto* timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
+            if (EditorResult != Running || !Form2->window.visible) return;
+            timer->stop();
+            timer->deleteLater();
+            act();
+        });
+        timer->start(5);
+    }
+
+    // The visible buttons of the column, top to bottom.
+    QStringList VisibleButtons() {
+        QStringList shown;
+        for (const char* name : {"BitBtn2", "BitBtn3", "BitBtn7", "BitBtn4", "BitBtn6", "BitBtn1", "BitBtn5"})
+            if (Button(name)->isVisible()) shown << Button(name)->text();
+        return shown;
+    }
+};
+
+TEST_F(EditorWindowTest, ViewShowsTheRecordReadOnlyInFixedWidthFieldsWithTheirRulers) {
+    ClearOldDbFlag = true;
+    bool looked = false;
+    RunEditor(View, [&] {
+        looked = true;
+        ASSERT_TRUE(Editor()->isVisible());
+        EXPECT_FALSE(Main()->isVisible());  // the main window hides while the editor runs
+        EXPECT_EQ(Editor()->windowTitle(), QStringLiteral("БД товаров"));
+        EXPECT_EQ(Editor()->size(), QSize(519, 504));
+        EXPECT_EQ(Entry("Edit1")->text(), QStringLiteral("Хлеб") + QString(36, ' '));
+        EXPECT_EQ(Entry("Edit2")->text(), QStringLiteral("12.50"));
+        EXPECT_EQ(Entry("Edit3")->text(), QStringLiteral("123"));
+        EXPECT_EQ(Entry("Edit4")->text(), QStringLiteral("4607001234567"));
+        EXPECT_EQ(Entry("Edit5")->text(), QStringLiteral("5"));
+        EXPECT_EQ(Entry("Edit6")->text(), QStringLiteral("1200"));
+        EXPECT_EQ(Entry("Edit7")->text(), QStringLiteral("7"));
+        for (const char* entry : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"})
+            EXPECT_FALSE(Entry(entry)->isEnabled()) << entry;
+        EXPECT_TRUE(In<QCheckBox>("CheckBox1")->isChecked());
+        EXPECT_FALSE(In<QCheckBox>("CheckBox1")->isEnabled());
+        EXPECT_EQ(VisibleButtons(),
+                  (QStringList{QStringLiteral("Пред.запись"), QStringLiteral("След.запись"), QStringLiteral("Закончить")}));
+
+        // Each ruler stands under its entry in the entry's fixed-width font.
+        const std::pair<const char*, const char*> rulers[] = {
+            {"Label8", "Edit1"}, {"Label10", "Edit2"}, {"Label11", "Edit3"}, {"Label9", "Edit4"}};
+        for (auto [ruler, entry] : rulers) {
+            QLabel* label = In<QLabel>(ruler);
+            EXPECT_EQ(label->font().family(), QStringLiteral("Courier New")) << ruler;
+            EXPECT_EQ(Entry(entry)->font().family(), QStringLiteral("Courier New")) << entry;
+            EXPECT_GT(label->y(), Entry(entry)->y()) << ruler;
+            EXPECT_LT(label->y(), Entry(entry)->y() + 2 * Entry(entry)->height()) << ruler;
+        }
+        EXPECT_EQ(In<QLabel>("Label8")->text(), QStringLiteral("1    |    |10  |    |20  |    |30  |    |40"));
+        EXPECT_EQ(In<QLabel>("Label10")->text(), QStringLiteral("1    |5   |10  "));
+        EXPECT_EQ(In<QLabel>("Label1")->font().family(), QStringLiteral("Times New Roman"));
+        EXPECT_EQ(Button("BitBtn7")->palette().color(QPalette::ButtonText), QColor(0x00, 0x80, 0x00));
+        Button("BitBtn5")->click();  // Finish
+    });
+    EXPECT_TRUE(looked);
+    EXPECT_EQ(EditorResult, Finished);
+    EXPECT_FALSE(Editor()->isVisible());
+    EXPECT_TRUE(Main()->isVisible());
+}
+
+TEST_F(EditorWindowTest, EditShowsSaveEraseCancelDeleteAndDeleteEndsTheRun) {
+    RunEditor(Edit, [&] {
+        EXPECT_EQ(VisibleButtons(), (QStringList{QStringLiteral("Стереть"), QStringLiteral("Отменить"),
+                                                 QStringLiteral("Удалить"), QStringLiteral("Сохранить")}));
+        EXPECT_TRUE(Entry("Edit1")->isEnabled());
+        EXPECT_FALSE(Entry("Edit7")->isEnabled());
+        EXPECT_EQ(Button("BitBtn4")->palette().color(QPalette::ButtonText), QColor(0xFF, 0x00, 0x00));
+        Button("BitBtn4")->click();
+    });
+    EXPECT_EQ(EditorResult, Deleted);
+}
+
+TEST_F(EditorWindowTest, ARefusedPriceIsAnsweredAndTheTypedTextsComeBack) {
+    QString refusal, secondRunPrice, secondRunName;
+    RunEditor(Add, [&] {
+        EXPECT_EQ(VisibleButtons(), (QStringList{QStringLiteral("Стереть"), QStringLiteral("Отменить"),
+                                                 QStringLiteral("След.запись"), QStringLiteral("Сохранить")}));
+        EXPECT_EQ(Entry("Edit5")->text(), QStringLiteral("0"));
+        EXPECT_EQ(Entry("Edit6")->text(), QStringLiteral("0000"));
+        Entry("Edit1")->setFocus();
+        TypeText(Entry("Edit1"), QStringLiteral("Чай"));
+        TypeText(Entry("Edit2"), QStringLiteral("12.5"));
+        TypeText(Entry("Edit3"), QStringLiteral("1"));
+        TypeText(Entry("Edit4"), QStringLiteral("2"));
+        OnNextModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            refusal = box->text();
+            box->button(QMessageBox::Ok)->click();
+            // The next run shows what was typed; the user gives up.
+            WhenTheNextRunWaits([&] {
+                secondRunPrice = Entry("Edit2")->text();
+                secondRunName = Entry("Edit1")->text();
+                Button("BitBtn3")->click();  // Cancel
+            });
+        });
+        Button("BitBtn1")->click();  // Save
+    });
+    EXPECT_EQ(refusal, QStringLiteral("Неверный формат или значение в поле 'Цена'"));
+    EXPECT_EQ(secondRunPrice, QStringLiteral("12.5"));
+    EXPECT_EQ(secondRunName, QStringLiteral("Чай"));
+    EXPECT_EQ(EditorResult, Cancelled);
+}
+
+TEST_F(EditorWindowTest, TypedFieldsAreSavedIntoTheRecordFields) {
+    RunEditor(Add, [&] {
+        TypeText(Entry("Edit1"), QStringLiteral("Кофе"));
+        TypeText(Entry("Edit2"), QStringLiteral("3,20"));
+        TypeText(Entry("Edit3"), QStringLiteral("42"));
+        TypeText(Entry("Edit4"), QStringLiteral("4600000000042"));
+        In<QCheckBox>("CheckBox1")->click();
+        Button("BitBtn1")->click();
+    });
+    EXPECT_EQ(EditorResult, Saved);
+    EXPECT_STREQ(RecordFields.price, "0000000320");
+    EXPECT_EQ(std::string(RecordFields.name), W("Кофе") + std::string(36, ' '));
+    EXPECT_STREQ(RecordFields.code, "42");
+    EXPECT_TRUE(ClearOldDbFlag);
+}
+
+TEST_F(EditorWindowTest, AWindowManagerCloseEndsTheRunAsCancelOrFinish) {
+    RunEditor(Edit, [&] { Editor()->close(); });
+    EXPECT_EQ(EditorResult, Cancelled);
+    EXPECT_TRUE(Main()->isVisible());
+    RunEditor(View, [&] { Editor()->close(); });
+    EXPECT_EQ(EditorResult, Finished);
+}
+
+// Pictures of the editor in its three modes for the documentation; run
+// under a virtual X server with BDTOVAR_SHOTS_DIR naming their directory,
+// as one command line:
+//   BDTOVAR_SHOTS_DIR=shots xvfb-run -a build/tests/bdtovar_qt_tests
+//       --gtest_also_run_disabled_tests --gtest_filter='EditorWindowTest.DISABLED_*'
+TEST_F(EditorWindowTest, DISABLED_Screenshots) {
+    const QString dir = qEnvironmentVariable("BDTOVAR_SHOTS_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "BDTOVAR_SHOTS_DIR is not set";
+    ClearOldDbFlag = true;
+    const std::pair<int, const char*> modes[] = {{View, "editor-view"}, {Edit, "editor-edit"}, {Add, "editor-add"}};
+    for (auto [mode, name] : modes) {
+        RunEditor(mode, [&, name = name] {
+            if (EditorMode == Add) {
+                TypeText(Entry("Edit1"), QStringLiteral("Молоко 3,2%"));
+                TypeText(Entry("Edit2"), QStringLiteral("54,90"));
+            }
+            QApplication::processEvents();
+            const QString path = QDir(dir).filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
+            EXPECT_TRUE(Editor()->grab().save(path)) << path.toStdString();
+            Editor()->close();
+        });
+    }
+}
+
+}  // namespace
