@@ -191,6 +191,11 @@ struct WritingOperation {
 std::vector<WritingOperation> WritingOperations() {
     const std::string clean = CommonFile(false);
     const std::string withDeleted = CommonFile(true);
+    const std::string edit =
+        "group 2\nitem 3\ntype 5\npress edit\nopen $D/goods.tov\nfield price 99,90\npress save\nyes\n";
+    const std::string add =
+        "group 2\nitem 1\npress execute\nopen $D/goods.tov\nfield name Чай\nfield price 12,50\n"
+        "field code 999\nfield barcode 4607001234567\npress save\nyes\n";
     return {
         {"purge of deleted records",
          "group 1\nitem 4\npress execute\nopen $D/goods.tov\nyes\n", "bd_tovar",
@@ -198,6 +203,14 @@ std::vector<WritingOperation> WritingOperations() {
          "Проверка наличия удаленных записей", {"goods.tmp"},
          {"Удаление записей произведено успешно", "Выполнение закончено успешно"}, "goods.bak", "",
          "goods.tov"},
+        {"save after edit", edit, "bd_tovar",
+         {{"goods.tov", clean}, {"goods.bak", OldBackup}}, {},
+         "Редактирование записи по коду", {"goods.tov"},
+         {"Cохранено записей", "Выполнение успешно закончено"}, "goods.bak", "no\n"},
+        {"save after add", add, "bd_tovar",
+         {{"goods.tov", clean}, {"goods.bak", OldBackup}}, {},
+         "Добавление товара", {"goods.tov"},
+         {"Cохранено записей", "Выполнение успешно закончено"}, "goods.bak", "no\n"},
         {"split", "group 3\nitem 1\npress execute\nopen $D/goods.tov\nyes\n", "bd_tovar",
          {{"goods.tov", clean}}, {},
          "Преобразование общего файла 'TOV' в 5 файлов 'TOV' ",
@@ -526,6 +539,36 @@ TEST(FaultSurvival, AReadOnlyLogDirectoryCostsOnlyTheTraceFile) {
     EXPECT_FALSE(HasLine(lines, "Операция не выполнена")) << output;
     EXPECT_TRUE(HasLine(lines, "[exit]")) << output;
     EXPECT_EQ(ReadFile(scratch.path / "bd_tovar" / "goods.tov"), bytes);
+}
+
+TEST(FaultSurvival, AScannerThatVanishesWhilePolledLeavesTheProgramWorking) {
+    int master = -1, slave = -1;
+    char name[256] = {};
+    ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
+    close(slave);  // the program opens the slave side by its name
+    ScratchDir scratch;
+    WriteFile(scratch.path / "ports.cfg", std::string(name) + "\n");
+    WriteFile(scratch.path / "bd_tovar" / "goods.tov", CommonFile(false));
+    // Lookup by barcode polls the scanner; a pause lets the polling run with
+    // the device gone, then a lookup by number still works and Exit ends it.
+    WriteFile(scratch.path / "scenario",
+              "workdir " + Quoted(scratch.path.string()) +
+                  "\ngroup 2\nitem 4\nport \"Com 1\"\nshow\nidle 50\nshow\ngroup 2\nitem 2\ntype 3\n"
+                  "press view\nopen bd_tovar/goods.tov\npress finish\npress exit\n");
+    std::vector<std::string> lines;
+    const int status = RunAndActOnLine(
+        (scratch.path / "scenario").string(), "[layout]",
+        [&](pid_t) {
+            close(master);  // the device goes away: reads now fail at once
+            master = -1;
+        },
+        lines);
+    if (master >= 0) close(master);
+    std::string output;
+    for (const std::string& line : lines) output += line + "\n";
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_TRUE(HasLineStarting(lines, "[editor View] number=3 ")) << output;
+    EXPECT_EQ(lines.empty() ? "" : lines.back(), "[exit]") << output;
 }
 
 }  // namespace
