@@ -1,0 +1,74 @@
+# Installation and the Debian package: both programs, a desktop entry, an
+# icon and the runner's man page. `cpack -G DEB` in a build directory makes
+# bdtovar_<version>_amd64.deb; the version is the project's one value.
+
+include(GNUInstallDirs)
+
+set(BDTOVAR_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+foreach(program bdtovar bdtovar-run)
+  if(TARGET ${program})
+    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
+endforeach()
+
+install(FILES ${BDTOVAR_PACKAGING_DIR}/bdtovar.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${BDTOVAR_PACKAGING_DIR}/bdtovar.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# The man page carries the version; Debian keeps man pages gzipped.
+configure_file(${BDTOVAR_PACKAGING_DIR}/bdtovar-run.1 ${CMAKE_CURRENT_BINARY_DIR}/bdtovar-run.1 @ONLY)
+add_custom_command(
+  OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/bdtovar-run.1.gz
+  COMMAND gzip -9nc ${CMAKE_CURRENT_BINARY_DIR}/bdtovar-run.1 > ${CMAKE_CURRENT_BINARY_DIR}/bdtovar-run.1.gz
+  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/bdtovar-run.1
+  VERBATIM)
+add_custom_target(bdtovar_man ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/bdtovar-run.1.gz)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/bdtovar-run.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+foreach(doc README.md docs/guide.md)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${doc})
+    install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/${doc} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  endif()
+endforeach()
+if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/docs/images)
+  install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/docs/images DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME bdtovar)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "bdtovar maintainers")
+set(CPACK_PACKAGE_CONTACT "bdtovar maintainers <maintainers@users.noreply.c-seed-99014be7.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "БД товаров: product database utility for trade devices")
+# The summary line comes first; CPack indents the lines below it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+"Checks product files (structure, repeated codes and barcodes, records
+marked deleted, with a purge), views, edits and adds product records in a
+record editor that takes barcodes from a serial scanner, writes a text
+report, and converts between the common file, the five partial column
+files and the SPR import catalogue. Texts and files are Windows-1251.
+
+bdtovar-run plays a scenario through the program without a display.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# Depends comes from the programs' shared libraries (the Qt 6 runtime).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The windows ask for Courier New and Times New Roman; these fonts stand in.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_SOURCE_IGNORE_FILES "/build[^/]*/" "/\\\\.git/")
+
+include(CPack)
+
+# The package built, unpacked into a scratch root and run from there.
+if(BDTOVAR_TESTS AND TARGET bdtovar-run)
+  add_test(NAME package_deb
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/package_test.sh
+                   ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_BINARY_DIR} ${BDTOVAR_SANITIZE} ${PROJECT_VERSION})
+  set_tests_properties(package_deb PROPERTIES TIMEOUT 600)
+endif()

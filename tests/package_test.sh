@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Builds the Debian package, unpacks it into a scratch root with dpkg -x and
+# checks what it holds: both programs, the desktop entry, the icon, the man
+# page, a Depends naming the Qt 6 runtime; then runs the unpacked
+# bdtovar-run on a small scenario, with the system's Qt.
+#
+# Usage: package_test.sh SOURCE_DIR BUILD_DIR SANITIZED VERSION
+# A sanitized build is not what users get: then the package is made from a
+# plain build of its own under BUILD_DIR/package-build (kept, so that a rerun
+# only rebuilds what changed).
+set -euo pipefail
+
+src=$1 build=$2 sanitized=$3 version=$4
+fail() { echo "package test: $*" >&2; exit 1; }
+
+pkgbuild=$build
+case $sanitized in
+  ON|on|1|TRUE|true|YES|yes)
+    pkgbuild=$build/package-build
+    cmake -S "$src" -B "$pkgbuild" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBDTOVAR_SANITIZE=OFF \
+          -DBDTOVAR_TESTS=OFF >/dev/null
+    cmake --build "$pkgbuild" -j"$(nproc)" >/dev/null ;;
+esac
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+(cd "$scratch" && cpack -G DEB --config "$pkgbuild/CPackConfig.cmake" -B "$scratch/out" >/dev/null)
+deb=$scratch/out/bdtovar_${version}_amd64.deb
+[ -f "$deb" ] || fail "no $deb; made: $(ls "$scratch/out")"
+
+root=$scratch/root
+dpkg -x "$deb" "$root"
+for f in usr/bin/bdtovar-run usr/share/applications/bdtovar.desktop \
+         usr/share/icons/hicolor/scalable/apps/bdtovar.svg usr/share/man/man1/bdtovar-run.1.gz; do
+  [ -e "$root/$f" ] || fail "the package lacks /$f"
+done
+depends=$(dpkg-deb -f "$deb" Depends)
+grep -q 'libqt6core6' <<<"$depends" || fail "Depends names no Qt 6 runtime: $depends"
+if [ -e "$src/app/main_gui.cpp" ]; then
+  [ -x "$root/usr/bin/bdtovar" ] || fail "the package lacks /usr/bin/bdtovar"
+  grep -q 'libqt6widgets6' <<<"$depends" || fail "Depends lacks Qt 6 Widgets: $depends"
+fi
+
+desktop=$root/usr/share/applications/bdtovar.desktop
+grep -qx 'Name=БД товаров' "$desktop" || fail "desktop entry name"
+grep -qx 'Categories=Office;' "$desktop" || fail "desktop entry category"
+grep -qx 'Exec=bdtovar' "$desktop" || fail "desktop entry command"
+if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$desktop"; fi
+gzip -dc "$root/usr/share/man/man1/bdtovar-run.1.gz" | grep -q "^\.TH BDTOVAR-RUN 1 .*$version" \
+  || fail "man page header"
+
+run=$root/usr/bin/bdtovar-run
+[ "$("$run" --version)" = "bdtovar-run $version" ] || fail "--version says: $("$run" --version)"
+
+# A small check through the unpacked runner.
+work=$scratch/shop
+mkdir -p "$work/bd_tovar" "$work/log"
+cat > "$scratch/scenario" <<SCENARIO
+workdir $work
+show
+press exit
+SCENARIO
+set +e
+out=$("$run" "$scratch/scenario")
+status=$?
+set -e
+[ $status -eq 0 ] || fail "bdtovar-run ended with $status: $out"
+grep -q '^\[layout\] box_up=1 ' <<<"$out" || fail "no layout line: $out"
+[ "$(tail -n1 <<<"$out")" = "[exit]" ] || fail "no [exit] at the end: $out"
+[ -s "$work/bd.cfg" ] || fail "bd.cfg was not written"
+[ -s "$work/log/bd.log" ] || fail "log/bd.log was not written"
+echo "package test: $(basename "$deb") unpacked and ran"
