@@ -65,12 +65,7 @@ EditOutcome EditRecordLoop(KeyKind kind) {
 
 int EditRecords(KeyKind kind) {
     char path[PathBufferSize] = "";
-    CurrentFile = OpenOperationInput("tov", "", "Файл:", path);
-    if (!CurrentFile) return 1;
-    if (!AcceptRecordFileName(path)) {
-        CloseFile(CurrentFile);
-        return 1;
-    }
+    if (!OpenChosenRecordFile(path)) return 1;
     const EditOutcome outcome = EditRecordLoop(kind);
     CloseFile(CurrentFile);
     if (outcome == DontSave) return 1;

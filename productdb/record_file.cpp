@@ -10,3 +10,11 @@ bool AcceptRecordFileName(const char* path) {
     if (!SplitChosenName(path, baseName, ext)) return false;
     return !PartialFileGuard(baseName, "Обработке не подлежит!");
 }
+
+bool OpenChosenRecordFile(char* path) {
+    CurrentFile = OpenOperationInput("tov", "", "Файл:", path);
+    if (!CurrentFile) return false;
+    if (AcceptRecordFileName(path)) return true;
+    CloseFile(CurrentFile);
+    return false;
+}

@@ -37,12 +37,7 @@ int ViewRecordLoop(KeyKind kind) {
 
 int ViewRecords(KeyKind kind) {
     char path[PathBufferSize] = "";
-    CurrentFile = OpenOperationInput("tov", "", "Файл:", path);
-    if (!CurrentFile) return 1;
-    if (!AcceptRecordFileName(path)) {
-        CloseFile(CurrentFile);
-        return 1;
-    }
+    if (!OpenChosenRecordFile(path)) return 1;
     const int result = ViewRecordLoop(kind);
     CloseFile(CurrentFile);
     return result;
