@@ -551,6 +551,9 @@ TEST(FaultSurvival, AScannerThatVanishesWhilePolledLeavesTheProgramWorking) {
     WriteFile(scratch.path / "bd_tovar" / "goods.tov", CommonFile(false));
     // Lookup by barcode polls the scanner; a pause lets the polling run with
     // the device gone, then a lookup by number still works and Exit ends it.
+    // The device goes when the first layout line arrives, before the pause:
+    // its 50 polls take seconds (each waits for a read time-out), so the
+    // close comes well within them.
     WriteFile(scratch.path / "scenario",
               "workdir " + Quoted(scratch.path.string()) +
                   "\ngroup 2\nitem 4\nport \"Com 1\"\nshow\nidle 50\nshow\ngroup 2\nitem 2\ntype 3\n"
