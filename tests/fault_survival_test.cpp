@@ -546,14 +546,18 @@ TEST(FaultSurvival, AScannerThatVanishesWhilePolledLeavesTheProgramWorking) {
     char name[256] = {};
     ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
     close(slave);  // the program opens the slave side by its name
+    // The program must not inherit the master side: it would keep the
+    // device alive after the test closes its own.
+    ASSERT_EQ(fcntl(master, F_SETFD, FD_CLOEXEC), 0);
     ScratchDir scratch;
     WriteFile(scratch.path / "ports.cfg", std::string(name) + "\n");
     WriteFile(scratch.path / "bd_tovar" / "goods.tov", CommonFile(false));
     // Lookup by barcode polls the scanner; a pause lets the polling run with
     // the device gone, then a lookup by number still works and Exit ends it.
     // The device goes when the first layout line arrives, before the pause:
-    // its 50 polls take seconds (each waits for a read time-out), so the
-    // close comes well within them.
+    // with the device there its 50 polls take seconds (each waits for a read
+    // time-out), so the close comes well within them, and the port message
+    // between the two looks shows that the polling met it.
     WriteFile(scratch.path / "scenario",
               "workdir " + Quoted(scratch.path.string()) +
                   "\ngroup 2\nitem 4\nport \"Com 1\"\nshow\nidle 50\nshow\ngroup 2\nitem 2\ntype 3\n"
@@ -570,6 +574,12 @@ TEST(FaultSurvival, AScannerThatVanishesWhilePolledLeavesTheProgramWorking) {
     std::string output;
     for (const std::string& line : lines) output += line + "\n";
     EXPECT_EQ(status, 0) << output;
+    // The loss is told once, in the polling between the two looks.
+    const auto first = std::find_if(lines.begin(), lines.end(),
+                                    [](const std::string& l) { return l.rfind("[layout]", 0) == 0; });
+    const auto second = std::find_if(first == lines.end() ? first : first + 1, lines.end(),
+                                     [](const std::string& l) { return l.rfind("[layout]", 0) == 0; });
+    EXPECT_EQ(std::count(first, second, "[message] Ошибка инициализации порта"), 1) << output;
     EXPECT_TRUE(HasLineStarting(lines, "[editor View] number=3 ")) << output;
     EXPECT_EQ(lines.empty() ? "" : lines.back(), "[exit]") << output;
 }
