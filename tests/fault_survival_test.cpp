@@ -536,6 +536,8 @@ TEST(FaultSurvival, AReadOnlyLogDirectoryCostsOnlyTheTraceFile) {
     for (const std::string& line : lines) output += line + "\n";
     EXPECT_EQ(status, 0) << output;
     EXPECT_FALSE(fs::exists(scratch.path / "log" / "bd.log"));
+    EXPECT_TRUE(HasLine(lines, "Нет регистрации трассировки в файл - нет каталога:")) << output;
+    EXPECT_TRUE(HasLine(lines, "Успешно")) << output;
     EXPECT_FALSE(HasLine(lines, "Операция не выполнена")) << output;
     EXPECT_TRUE(HasLine(lines, "[exit]")) << output;
     EXPECT_EQ(ReadFile(scratch.path / "bd_tovar" / "goods.tov"), bytes);
