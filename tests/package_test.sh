@@ -49,6 +49,12 @@ if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$des
 gzip -dc "$root/usr/share/man/man1/bdtovar-run.1.gz" | grep -q "^\.TH BDTOVAR-RUN 1 .*$version" \
   || fail "man page header"
 
+# Every library the programs need is on the system.
+for program in "$root"/usr/bin/*; do
+  missing=$(ldd "$program" | grep 'not found' || true)
+  [ -z "$missing" ] || fail "$(basename "$program") lacks: $missing"
+done
+
 run=$root/usr/bin/bdtovar-run
 [ "$("$run" --version)" = "bdtovar-run $version" ] || fail "--version says: $("$run" --version)"
 
