@@ -28,21 +28,6 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-struct PumpingBackend : TestBackend {
-    std::function<void()> onPump;
-    void PumpEvents() override {
-        TestBackend::PumpEvents();
-        if (onPump) onPump();
-    }
-};
-
-void EnsureQtApplication() {
-    static int argc = 1;
-    static char name[] = "bdtovar_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) static QCoreApplication application(argc, argv);
-}
-
 class EditorScanner : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -103,7 +88,7 @@ protected:
         std::snprintf(RecordNumberText, sizeof RecordNumberText, "1");
     }
 
-    PumpingBackend backend;
+    TestBackend backend;
     std::string tempDir, savedWorkDirectory, slavePath;
     int master = -1, slave = -1;
     Clock::time_point deadline;

@@ -31,23 +31,6 @@ using Clock = std::chrono::steady_clock;
 
 // A test back-end that runs a step of the test at every event pump, the way
 // the window's handlers run inside the polling's pumping.
-struct PumpingBackend : TestBackend {
-    std::function<void()> onPump;
-    void PumpEvents() override {
-        TestBackend::PumpEvents();
-        if (onPump) onPump();
-    }
-};
-
-// Qt's serial port wants an application object for its event notifiers, as
-// the program has one; the first test that needs it makes it.
-void EnsureQtApplication() {
-    static int argc = 1;
-    static char name[] = "bdtovar_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) static QCoreApplication application(argc, argv);
-}
-
 class ScannerLink : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -95,7 +78,7 @@ protected:
         return cfgetispeed(&settings);
     }
 
-    PumpingBackend backend;
+    TestBackend backend;
     std::string tempDir, savedWorkDirectory, slavePath;
     int master = -1, slave = -1;
 };

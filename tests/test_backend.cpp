@@ -1,5 +1,7 @@
 #include "tests/test_backend.h"
 
+#include <QCoreApplication>
+
 #include <stdexcept>
 
 #include "textio/cp1251.h"
@@ -17,7 +19,10 @@ int TestBackend::AskUser(std::string_view text, std::string_view caption, tk::As
     return a;
 }
 
-void TestBackend::PumpEvents() { ++pumps; }
+void TestBackend::PumpEvents() {
+    ++pumps;
+    if (onPump) onPump();
+}
 void TestBackend::PaceBegins() { ++paces; }
 
 tk::DialogOutcome TestBackend::RunOpenDialog(tk::DialogKind kind, std::string_view initialDir,
@@ -48,3 +53,10 @@ std::string W(std::string_view utf8) {
 }
 
 std::string U(std::string_view cp1251) { return Cp1251ToUtf8(cp1251); }
+
+void EnsureQtApplication() {
+    static int argc = 1;
+    static char name[] = "bdtovar_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) static QCoreApplication application(argc, argv);
+}

@@ -4,6 +4,7 @@
 // what the program showed. Texts in and out are Windows-1251.
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct TestBackend : tk::Backend {
     std::vector<std::string> questions;      // "caption|text"
     std::vector<std::string> dialogs;        // "input|dir|filter" or "result|dir|filter"
     std::vector<std::string> memo;           // every memo line added (also without a Form1)
+    // Runs at every event pump, the way the window's handlers run inside an
+    // operation's or the polling's pumping; may be empty.
+    std::function<void()> onPump;
     uint32_t tick = 0;
     unsigned pumps = 0;
     unsigned paces = 0;
@@ -41,6 +45,10 @@ struct TestBackend : tk::Backend {
     void SetResultDialogTitle(std::string_view) override {}
     void CloseMainWindow() override {}
 };
+
+// Qt's serial port wants an application object for its event notifiers, as
+// the program has one; the first test that needs it makes it.
+void EnsureQtApplication();
 
 // UTF-8 test text to the program's Windows-1251.
 std::string W(std::string_view utf8);
