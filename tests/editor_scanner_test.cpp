@@ -21,6 +21,7 @@
 #include "editor/form2.h"
 #include "scanner/scanner.h"
 #include "tests/scenario_harness.h"
+#include "tests/qt_core_application.h"
 #include "tests/test_backend.h"
 
 namespace {

@@ -22,6 +22,7 @@
 #include "app/startup.h"
 #include "scanner/port_names.h"
 #include "scanner/scanner.h"
+#include "tests/qt_core_application.h"
 #include "tests/test_backend.h"
 
 namespace {

@@ -1,7 +1,5 @@
 #include "tests/test_backend.h"
 
-#include <QCoreApplication>
-
 #include <stdexcept>
 
 #include "textio/cp1251.h"
@@ -53,10 +51,3 @@ std::string W(std::string_view utf8) {
 }
 
 std::string U(std::string_view cp1251) { return Cp1251ToUtf8(cp1251); }
-
-void EnsureQtApplication() {
-    static int argc = 1;
-    static char name[] = "bdtovar_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) static QCoreApplication application(argc, argv);
-}

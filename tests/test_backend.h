@@ -46,10 +46,6 @@ struct TestBackend : tk::Backend {
     void CloseMainWindow() override {}
 };
 
-// Qt's serial port wants an application object for its event notifiers, as
-// the program has one; the first test that needs it makes it.
-void EnsureQtApplication();
-
 // UTF-8 test text to the program's Windows-1251.
 std::string W(std::string_view utf8);
 // Windows-1251 to UTF-8, for readable failure output.
