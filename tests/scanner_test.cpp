@@ -222,8 +222,10 @@ TEST_F(ScannerLink, NothingSentGivesOneAtOnceAfterOneReadTimeOut) {
 
 TEST_F(ScannerLink, APauseWithinTheReadTimeOutJoinsTheBurstALongOneSplitsIt) {
     ASSERT_EQ(OpenScannerPort(1, 230400), 0);  // a read waits up to 200 ms
+    // The burst's start is sent before the read, so that a slow thread start
+    // cannot make the first read find nothing.
+    Send("4600");
     std::thread scanner([&] {
-        Send("4600");
         std::this_thread::sleep_for(50ms);
         Send("123\r");
     });
@@ -233,8 +235,8 @@ TEST_F(ScannerLink, APauseWithinTheReadTimeOutJoinsTheBurstALongOneSplitsIt) {
     EXPECT_STREQ(text, "4600123");
 
     ASSERT_EQ(OpenScannerPort(1, 57600), 0);  // a read waits up to 20 ms
+    Send("4600");
     std::thread slowScanner([&] {
-        Send("4600");
         std::this_thread::sleep_for(400ms);
         Send("123\r");
     });
