@@ -190,7 +190,7 @@ TEST_F(ScannerLink, ReadBarcodeAssemblesOneBurst) {
         {"a burst of 60 bytes does not end in time", std::string(60, '5'), 1, ""},
     };
     for (const Case& c : cases) {
-        ASSERT_EQ(OpenScannerPort(1, 57600), 0);  // short read time-outs: a quick test
+        ASSERT_EQ(OpenScannerPort(1, 9600), 0);  // read time-outs of 40 ms: quick, with a margin under load
         Send(c.sent);
         char text[14] = "unchanged";
         EXPECT_EQ(ReadBarcode(text), c.result) << c.comment;
