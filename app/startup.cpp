@@ -31,12 +31,6 @@ std::string CurrentDirectory() {
     return converted;
 }
 
-std::string InWorkDirectory(const char* name) {
-    std::string path = WorkDirectory;
-    if (path.empty() || path.back() != PathSeparator) path += PathSeparator;
-    return path + name;
-}
-
 // The configuration directory is the work directory when a file can be
 // created in it; otherwise the current directory is.
 void ChooseWorkDirectory() {

@@ -3,5 +3,14 @@
 // chooses it.
 #include "app/startup.h"
 
+#include "textio/os_files.h"
+
 // ---- Shared state ----------------------------------------------------------------
 std::string WorkDirectory;
+
+std::string InWorkDirectory(const char* name) {
+    if (WorkDirectory.empty()) return name;
+    std::string path = WorkDirectory;
+    if (path.back() != PathSeparator) path += PathSeparator;
+    return path + name;
+}

@@ -52,19 +52,13 @@ std::string Trimmed(const std::string& line) {
     return line.substr(first, last - first + 1);
 }
 
-std::string PortsConfigPath() {
-    if (WorkDirectory.empty()) return "ports.cfg";
-    if (WorkDirectory.back() == PathSeparator) return WorkDirectory + "ports.cfg";
-    return WorkDirectory + PathSeparator + "ports.cfg";
-}
-
 }  // namespace
 
 // The path is only ever handed to the serial port driver to be opened as a
 // terminal device; it is never executed or written to as a file.
 std::string ScannerDevicePath(int portNumber) {
     if (portNumber < 1 || portNumber > 16) return {};
-    std::FILE* file = OpenPath(PortsConfigPath().c_str(), "rb");
+    std::FILE* file = OpenPath(InWorkDirectory("ports.cfg").c_str(), "rb");
     if (!file) return DefaultDevicePath(portNumber);
     std::string line;
     bool found = false;

@@ -21,7 +21,7 @@
 #include "editor/form2.h"
 #include "scanner/scanner.h"
 #include "tests/scenario_harness.h"
-#include "tests/qt_core_application.h"
+#include "tests/pty_scanner_fixture.h"
 #include "tests/test_backend.h"
 
 namespace {
@@ -29,20 +29,12 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-class EditorScanner : public ::testing::Test {
+class EditorScanner : public PtyScannerFixture {
 protected:
     void SetUp() override {
-        EnsureQtApplication();
-        char dir[] = "/tmp/editor_scanner_XXXXXX";
-        ASSERT_NE(mkdtemp(dir), nullptr);
-        tempDir = dir;
-        savedWorkDirectory = WorkDirectory;
-        WorkDirectory = tempDir;
-        char name[256];
-        ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
-        slavePath = name;
+        PtyScannerFixture::SetUp();
         // Port 1 is the pseudo-terminal; port 2 names no device.
-        std::ofstream(tempDir + "/ports.cfg", std::ios::binary) << slavePath << "\n\n";
+        WritePortsConfig(slavePath + "\n\n");
         PortNumbers[1] = 1;
         PortNumbers[2] = 2;
         ScannerPortIndex = 1;
@@ -53,16 +45,7 @@ protected:
 
     void TearDown() override {
         DestroyEditorWindow();
-        CloseScannerPort();
-        close(master);
-        close(slave);
-        WorkDirectory = savedWorkDirectory;
-        ScannerPortIndex = 0;
-        std::filesystem::remove_all(tempDir);
-    }
-
-    void Send(std::string_view bytes) {
-        ASSERT_EQ(write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+        PtyScannerFixture::TearDown();
     }
 
     bool PortIsFree() {
@@ -89,9 +72,6 @@ protected:
         std::snprintf(RecordNumberText, sizeof RecordNumberText, "1");
     }
 
-    TestBackend backend;
-    std::string tempDir, savedWorkDirectory, slavePath;
-    int master = -1, slave = -1;
     Clock::time_point deadline;
 };
 

@@ -1,7 +1,5 @@
-// The serial scanner link against a pseudo-terminal pair: the test writes what
-// a scanner would send on the master side; ports.cfg names the slave side as
-// port 1. The virtual tick counter of the test back-end makes pacing cost no
-// real time, so the only real waiting is in the port's reads.
+// The serial scanner link against a pseudo-terminal pair as the scanner; its
+// slave side is port 1.
 #include <pty.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -22,7 +20,7 @@
 #include "app/startup.h"
 #include "scanner/port_names.h"
 #include "scanner/scanner.h"
-#include "tests/qt_core_application.h"
+#include "tests/pty_scanner_fixture.h"
 #include "tests/test_backend.h"
 
 namespace {
@@ -30,20 +28,10 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-// A test back-end that runs a step of the test at every event pump, the way
-// the window's handlers run inside the polling's pumping.
-class ScannerLink : public ::testing::Test {
+class ScannerLink : public PtyScannerFixture {
 protected:
     void SetUp() override {
-        EnsureQtApplication();
-        char dir[] = "/tmp/scanner_test_XXXXXX";
-        ASSERT_NE(mkdtemp(dir), nullptr);
-        tempDir = dir;
-        savedWorkDirectory = WorkDirectory;
-        WorkDirectory = tempDir;
-        char name[256];
-        ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
-        slavePath = name;
+        PtyScannerFixture::SetUp();
         // Port 1 is the pseudo-terminal, port 2 an empty line, port 3 a device
         // that does not exist; the file ends there.
         WritePortsConfig(slavePath + "\n\n/dev/no-such-scanner-tty\n");
@@ -55,33 +43,12 @@ protected:
         ScannerSettingsChanged = 0;
     }
 
-    void TearDown() override {
-        CloseScannerPort();
-        if (master >= 0) close(master);
-        if (slave >= 0) close(slave);
-        WorkDirectory = savedWorkDirectory;
-        std::filesystem::remove_all(tempDir);
-    }
-
-    void WritePortsConfig(const std::string& content) {
-        std::ofstream(tempDir + "/ports.cfg", std::ios::binary) << content;
-    }
-
-    // What the scanner sends, written on the master side.
-    void Send(std::string_view bytes) {
-        ASSERT_EQ(write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-    }
-
     // The speed the slave side's line is set to.
     speed_t LineSpeed() {
         termios settings{};
         tcgetattr(slave, &settings);
         return cfgetispeed(&settings);
     }
-
-    TestBackend backend;
-    std::string tempDir, savedWorkDirectory, slavePath;
-    int master = -1, slave = -1;
 };
 
 // ---- Port numbers and devices -------------------------------------------------

@@ -233,21 +233,30 @@ static const char* LastName(const char* path) {
 
 static const char* const resultNameEnding = "Результирующий файл данное имя иметь не может!";
 
-std::FILE* ChooseResultFile(const char* ext, char* path) {
-    if (RunResultDialog(ext, path) != 0) return nullptr;
-
-    char copy[PathBufferSize], baseName[100], found[4];
+// The result dialog and the first look at the chosen name: a name that cannot
+// be split is refused, one without extension gets `ext` on the user's Yes.
+// Gives the base name (>= 100 bytes) and the extension (>= 4 bytes) found or
+// added; false when there is no name to go on with.
+static bool ChooseResultName(const char* ext, char* path, char* baseName, char* found) {
+    if (RunResultDialog(ext, path) != 0) return false;
+    char copy[PathBufferSize];
     std::memcpy(copy, path, PathBufferSize);
     const int split = SplitFileName(copy, baseName, found);
     if (split == 1) {
         LogLine("Ошибка в имени файла");
-        return nullptr;
+        return false;
     }
     if (split == 2) {
         std::strcpy(baseName, LastName(path));  // at most 28 characters
-        if (!AddMissingExtension(path, ext)) return nullptr;
+        if (!AddMissingExtension(path, ext)) return false;
         std::strcpy(found, ext);
     }
+    return true;
+}
+
+std::FILE* ChooseResultFile(const char* ext, char* path) {
+    char copy[PathBufferSize], baseName[100], found[4];
+    if (!ChooseResultName(ext, path, baseName, found)) return nullptr;
     bool guarded = false;
     if (EqualNoCase(found, "tov")) {
         if (PartialFileGuard(baseName, resultNameEnding)) return nullptr;
@@ -283,16 +292,8 @@ std::FILE* ChooseResultFile(const char* ext, char* path) {
 
 std::FILE* ChooseTovTarget(char* path, bool* existed) {
     *existed = false;
-    if (RunResultDialog("tov", path) != 0) return nullptr;
-
     char copy[PathBufferSize], baseName[100], found[4];
-    std::memcpy(copy, path, PathBufferSize);
-    const int split = SplitFileName(copy, baseName, found);
-    if (split == 1) {
-        LogLine("Ошибка в имени файла");
-        return nullptr;
-    }
-    if (split == 2 && !AddMissingExtension(path, "tov")) return nullptr;
+    if (!ChooseResultName("tov", path, baseName, found)) return nullptr;
 
     std::memcpy(copy, path, PathBufferSize);
     if (SplitFileName(copy, baseName, found) != 0 || !EqualNoCase(found, "tov")) {
