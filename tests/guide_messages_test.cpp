@@ -1,0 +1,123 @@
+// The user guides quote the program's own messages; these tests show that
+// every quoted message is one the program really gives, and that every
+// picture a guide shows is there, so that the guides cannot fall out of step
+// with the program.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "tests/guide_texts.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path SourceRoot = BDTOVAR_SOURCE_DIR;
+// The folders whose texts the program shows and writes.
+const char* const ProgramFolders[] = {"app", "textio", "scanner", "productdb", "editor",
+                                      "convert", "checks", "toolkit"};
+const char* const Guides[] = {"docs/guide.md", "docs/guide.en.md"};
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+const std::string& AllProgramTexts() {
+    static const std::string texts = [] {
+        std::string all;
+        for (const char* folder : ProgramFolders)
+            for (const auto& entry : fs::recursive_directory_iterator(SourceRoot / folder)) {
+                const std::string ext = entry.path().extension().string();
+                if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h"))
+                    all += ProgramTexts(ReadAll(entry.path()));
+            }
+        return all;
+    }();
+    return texts;
+}
+
+TEST(GuideTexts, QuotesFoundAndNotFoundInASource) {
+    const std::string program = ProgramTexts(
+        "// \"Текст из комментария\"\n"
+        "Log(Format(\"Запись %u, позиция %u. Недопустимый символ\", n, p));\n"
+        "Show(std::string(\"Не могу открыть файл \\r(\") + path + \")\");\n"
+        "Label(\"Очистка старой БД перед \"\n      \"загрузкой в ЮРМ новой\");\n"
+        "Item(\"5.Текстовый отчет\"); Log(\"Обработано %5u зап.\"); char q = '\"';\n"
+        "Log(\"Файл %s. \" \"Запись %u\"); int big = 60'000; Log(R\"(Сырой \"текст\")\");\n");
+    struct Case {
+        const char* quote;
+        bool found;
+    } cases[] = {
+        {"Запись 4711, позиция 23. Недопустимый символ", true},   // numbers for %u
+        {"Запись 4711, позиция", true},                           // the start of a message
+        {"Запись 4711, позиция 23. Недопустимый налог", false},   // a different message
+        {"Не могу открыть файл (…)", true},                       // the path left out
+        {"Не могу открыть файл (goods.tov)", false},              // only digits stand for values
+        {"Очистка старой БД перед загрузкой в ЮРМ новой", true},  // joined literals, blanks folded
+        {"5.Текстовый отчет", true},
+        {"4.Текстовый отчет", false},                             // digits of the text itself
+        {"Обработано 12 зап.", true},
+        {"Обработано зап.", false},                               // a value may not be dropped
+        {"Текст из комментария", false},                          // comments are no program text
+        {"Файл … Запись 3", true},
+        {"Сырой \"текст\"", true},
+        {"Обработано 12 зап. Файл", true},                        // two texts side by side
+        {"Обработано 12 зап.Файл", false},                        // ...but not run together
+        {"…", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(QuoteInProgram(c.quote, program), c.found) << c.quote;
+}
+
+TEST(GuideTexts, QuotesOfMarkdownProse) {
+    const std::string markdown =
+        "A line with «Первое» and \"Второе\" and \"English only\".\n"
+        "Across «двух\n  строк» and `«в коде»` too.\n"
+        "\n"
+        "    «в блоке кода»\n"
+        "```\n«в ограждении»\n```\n"
+        "| «в таблице» | \"Результирующий файл \\*.tmp\" |\n"
+        "\n"
+        "«незакрытая\n";
+    const std::vector<GuideQuote> quotes = GuideQuotes(markdown);
+    std::vector<std::pair<int, std::string>> got;
+    for (const GuideQuote& q : quotes) got.emplace_back(q.line, q.text);
+    const std::vector<std::pair<int, std::string>> expected = {
+        {1, "Первое"}, {1, "Второе"}, {2, "двух строк"},
+        {9, "в таблице"}, {9, "Результирующий файл *.tmp"}, {11, ""}};
+    EXPECT_EQ(got, expected);
+}
+
+// Every message a guide quotes is one of the program's texts.
+TEST(GuideTexts, EveryQuotedMessageIsAProgramText) {
+    for (const char* guide : Guides) {
+        const fs::path path = SourceRoot / guide;
+        ASSERT_TRUE(fs::exists(path)) << path;
+        for (const GuideQuote& q : GuideQuotes(ReadAll(path))) {
+            if (q.text.empty())
+                ADD_FAILURE() << guide << ':' << q.line << ": a quote left open";
+            else if (!QuoteInProgram(q.text, AllProgramTexts()))
+                ADD_FAILURE() << guide << ':' << q.line << ": not a text of the program: " << q.text;
+        }
+    }
+}
+
+// Every picture a guide shows is in the repository.
+TEST(GuideTexts, EveryPictureIsThere) {
+    const std::regex image(R"(!\[[^\]]*\]\(([^)\s]+)\))");
+    for (const char* guide : Guides) {
+        const std::string text = ReadAll(SourceRoot / guide);
+        for (std::sregex_iterator it(text.begin(), text.end(), image), end; it != end; ++it) {
+            const fs::path picture = (SourceRoot / guide).parent_path() / (*it)[1].str();
+            EXPECT_TRUE(fs::is_regular_file(picture)) << guide << ": " << (*it)[1].str();
+        }
+    }
+}
+
+}  // namespace
