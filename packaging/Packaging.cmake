@@ -1,5 +1,5 @@
 # Installation and the Debian package: both programs, a desktop entry, an
-# icon and the runner's man page. `cpack -G DEB` in a build directory makes
+# icon, the runner's man page in English and Russian, and the user guides. `cpack -G DEB` in a build directory makes
 # bdtovar_<version>_amd64.deb; the version is the project's one value.
 
 include(GNUInstallDirs)
@@ -17,18 +17,28 @@ install(FILES ${BDTOVAR_PACKAGING_DIR}/bdtovar.desktop
 install(FILES ${BDTOVAR_PACKAGING_DIR}/bdtovar.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
-# The man page carries the version; Debian keeps man pages gzipped.
-configure_file(${BDTOVAR_PACKAGING_DIR}/bdtovar-run.1 ${CMAKE_CURRENT_BINARY_DIR}/bdtovar-run.1 @ONLY)
-add_custom_command(
-  OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/bdtovar-run.1.gz
-  COMMAND gzip -9nc ${CMAKE_CURRENT_BINARY_DIR}/bdtovar-run.1 > ${CMAKE_CURRENT_BINARY_DIR}/bdtovar-run.1.gz
-  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/bdtovar-run.1
-  VERBATIM)
-add_custom_target(bdtovar_man ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/bdtovar-run.1.gz)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/bdtovar-run.1.gz
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The runner's man page in English and in Russian (UTF-8, as man-db reads
+# it); each carries the version, and Debian keeps man pages gzipped.
+set(BDTOVAR_MAN_PAGES "bdtovar-run.1=man1" "bdtovar-run.ru.1=ru/man1")
+set(BDTOVAR_MAN_OUTPUTS "")
+foreach(page IN LISTS BDTOVAR_MAN_PAGES)
+  string(REPLACE "=" ";" page ${page})
+  list(GET page 0 source)
+  list(GET page 1 section)
+  string(REPLACE "/" "_" stem ${section})
+  set(built ${CMAKE_CURRENT_BINARY_DIR}/${stem}/bdtovar-run.1)
+  configure_file(${BDTOVAR_PACKAGING_DIR}/${source} ${built} @ONLY)
+  add_custom_command(
+    OUTPUT ${built}.gz
+    COMMAND gzip -9nc ${built} > ${built}.gz
+    DEPENDS ${built}
+    VERBATIM)
+  list(APPEND BDTOVAR_MAN_OUTPUTS ${built}.gz)
+  install(FILES ${built}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${section})
+endforeach()
+add_custom_target(bdtovar_man ALL DEPENDS ${BDTOVAR_MAN_OUTPUTS})
 
-foreach(doc README.md docs/guide.md)
+foreach(doc README.md docs/guide.md docs/guide.en.md)
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${doc})
     install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/${doc} DESTINATION ${CMAKE_INSTALL_DOCDIR})
   endif()

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package, unpacks it into a scratch root with dpkg -x and
 # checks what it holds: both programs, the desktop entry, the icon, the man
-# page, a Depends naming the Qt 6 runtime; then runs the unpacked
-# bdtovar-run on a small scenario, with the system's Qt.
+# page in English and Russian, both user guides, a Depends naming the Qt 6
+# runtime; then runs the unpacked bdtovar-run on a small scenario, with the
+# system's Qt.
 #
 # Usage: package_test.sh SOURCE_DIR BUILD_DIR SANITIZED VERSION
 # A sanitized build is not what users get: then the package is made from a
@@ -31,7 +32,9 @@ deb=$scratch/out/bdtovar_${version}_amd64.deb
 root=$scratch/root
 dpkg -x "$deb" "$root"
 for f in usr/bin/bdtovar-run usr/share/applications/bdtovar.desktop \
-         usr/share/icons/hicolor/scalable/apps/bdtovar.svg usr/share/man/man1/bdtovar-run.1.gz; do
+         usr/share/icons/hicolor/scalable/apps/bdtovar.svg usr/share/man/man1/bdtovar-run.1.gz \
+         usr/share/man/ru/man1/bdtovar-run.1.gz usr/share/doc/bdtovar/guide.md \
+         usr/share/doc/bdtovar/guide.en.md usr/share/doc/bdtovar/images/main-checks.png; do
   [ -e "$root/$f" ] || fail "the package lacks /$f"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -46,8 +49,12 @@ grep -qx 'Name=БД товаров' "$desktop" || fail "desktop entry name"
 grep -qx 'Categories=Office;' "$desktop" || fail "desktop entry category"
 grep -qx 'Exec=bdtovar' "$desktop" || fail "desktop entry command"
 if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$desktop"; fi
-gzip -dc "$root/usr/share/man/man1/bdtovar-run.1.gz" | grep -q "^\.TH BDTOVAR-RUN 1 .*$version" \
-  || fail "man page header"
+for man in man1 ru/man1; do
+  gzip -dc "$root/usr/share/man/$man/bdtovar-run.1.gz" | grep -q "^\.TH BDTOVAR-RUN 1 .*$version" \
+    || fail "$man man page header"
+done
+gzip -dc "$root/usr/share/man/ru/man1/bdtovar-run.1.gz" | grep -q '^\.SH ОПИСАНИЕ' \
+  || fail "the Russian man page is not in Russian"
 
 # Every library the programs need is on the system.
 for program in "$root"/usr/bin/*; do
