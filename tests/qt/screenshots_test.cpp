@@ -1,6 +1,8 @@
-// Screenshots of the real windows for the documentation. Disabled in normal
+// Screenshots of the real windows for the user guides. Disabled in normal
 // runs; tools/screenshots.sh runs them under a virtual X server with
-// BDTOVAR_SHOTS_DIR naming the directory for the PNG files.
+// BDTOVAR_SHOTS_DIR naming the directory for the PNG files. Each picture is
+// cut to what the guides speak of: the whole window where they describe it,
+// the lists and buttons above the memo where they describe a menu item.
 
 #include <QApplication>
 #include <QComboBox>
@@ -8,29 +10,55 @@
 #include <QPixmap>
 
 #include "tests/qt/main_window_fixture.h"
+#include "toolkit/services.h"
 
 namespace {
 
 // The directory for the pictures, or an empty text when none was given.
 QString ShotsDirectory() { return qEnvironmentVariable("BDTOVAR_SHOTS_DIR"); }
 
-void Save(QWidget* window, const QString& name) {
-    QApplication::processEvents();
+void Save(const QPixmap& picture, const QString& name) {
     const QString path = QDir(ShotsDirectory()).filePath(name + QStringLiteral(".png"));
-    EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
+    EXPECT_TRUE(picture.save(path)) << path.toStdString();
+}
+
+// The whole widget, or the part of it inside `area` (in its own coordinates).
+void Save(QWidget* widget, const QString& name, const QRect& area = QRect()) {
+    QApplication::processEvents();
+    Save(widget->grab(area.isNull() ? widget->rect() : area), name);
+}
+
+// The smallest rectangle that holds the named children, with a margin.
+QRect AreaOf(QWidget* window, std::initializer_list<const char*> names, int margin = 8) {
+    QRect area;
+    for (const char* name : names)
+        if (auto* child = window->findChild<QWidget*>(QString::fromLatin1(name)))
+            area |= QRect(child->mapTo(window, QPoint(0, 0)), child->size());
+    return area.adjusted(-margin, -margin, margin, margin) & window->rect();
 }
 
 TEST_F(MainWindowTest, DISABLED_Screenshots) {
     if (ShotsDirectory().isEmpty()) GTEST_SKIP() << "BDTOVAR_SHOTS_DIR is not set";
+    // Everything above the memo: the title, the lists, the key field, the buttons.
+    const QRect menus = AreaOf(Main(), {"Label1", "box_up", "box_dw", "Edit1", "BitBtn1", "BitBtn2"});
+
     Save(Main(), QStringLiteral("main-checks"));
     Choose("box_up", 1);
     Choose("box_dw", 2);
     Find<QLineEdit>("Edit1")->setText(QStringLiteral("123"));
-    Save(Main(), QStringLiteral("main-record-by-code"));
+    Save(Main(), QStringLiteral("main-record-by-code"), menus);
+    Save(Main(), QStringLiteral("main-scanner"), AreaOf(Main(), {"Label8", "com", "speed"}));
     Choose("box_dw", 4);
-    Save(Main(), QStringLiteral("main-report"));
+    Save(Main(), QStringLiteral("main-report"), menus);
     Choose("box_up", 2);
-    Save(Main(), QStringLiteral("main-conversions"));
+    Save(Main(), QStringLiteral("main-conversions"), menus);
+
+    // A question as every operation asks one: the purge's.
+    OnNextModal([](QWidget* box) {
+        Save(box, QStringLiteral("question-purge"));
+        ClickButton(box, QStringLiteral("Нет"));
+    });
+    tk::AskUser(W("Записи, помеченные как удаленные, удалить?"), W("Запрос продолжения выполнения"), tk::YesNo);
 }
 
 }  // namespace
