@@ -1,13 +1,14 @@
 // The user guides quote the program's own messages; these tests show that
 // every quoted message is one the program really gives, and that every
-// picture a guide shows is there, so that the guides cannot fall out of step
-// with the program.
+// picture and link of a guide finds its target, so that the guides cannot
+// fall out of step with the program or with each other.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "tests/guide_texts.h"
@@ -108,14 +109,38 @@ TEST(GuideTexts, EveryQuotedMessageIsAProgramText) {
     }
 }
 
-// Every picture a guide shows is in the repository.
-TEST(GuideTexts, EveryPictureIsThere) {
-    const std::regex image(R"(!\[[^\]]*\]\(([^)\s]+)\))");
+TEST(GuideTexts, HeadingAnchors) {
+    EXPECT_EQ(HeadingAnchor("7.2. Просмотр и исправление записей"), "72-просмотр-и-исправление-записей");
+    EXPECT_EQ(HeadingAnchor("10. Сохранность файлов и резервная копия `bak`"),
+              "10-сохранность-файлов-и-резервная-копия-bak");
+    EXPECT_EQ(HeadingAnchor("Ёлка — «ЮРМ»: Step 1"), "ёлка--юрм-step-1");
+}
+
+// Every picture a guide shows and every file it links to is in the
+// repository, and every link to a part of a guide finds its heading.
+TEST(GuideTexts, EveryLinkFindsItsTarget) {
+    const std::regex link(R"(\]\(([^)\s]+)\))");
+    const std::regex heading(R"(^#{1,6} +(.*?) *$)");
     for (const char* guide : Guides) {
-        const std::string text = ReadAll(SourceRoot / guide);
-        for (std::sregex_iterator it(text.begin(), text.end(), image), end; it != end; ++it) {
-            const fs::path picture = (SourceRoot / guide).parent_path() / (*it)[1].str();
-            EXPECT_TRUE(fs::is_regular_file(picture)) << guide << ": " << (*it)[1].str();
+        const fs::path path = SourceRoot / guide;
+        const std::string text = ReadAll(path);
+        std::set<std::string> anchors;
+        std::istringstream lines(text);
+        bool fenced = false;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("```", 0) == 0) fenced = !fenced;
+            std::smatch m;
+            if (!fenced && std::regex_match(line, m, heading)) anchors.insert(HeadingAnchor(m[1].str()));
+        }
+        for (std::sregex_iterator it(text.begin(), text.end(), link), end; it != end; ++it) {
+            const std::string target = (*it)[1].str();
+            if (target.rfind("http", 0) == 0) continue;
+            if (target[0] == '#') {
+                EXPECT_TRUE(anchors.count(target.substr(1))) << guide << ": no heading for " << target;
+                continue;
+            }
+            const fs::path file = path.parent_path() / target.substr(0, target.find('#'));
+            EXPECT_TRUE(fs::is_regular_file(file)) << guide << ": no file " << target;
         }
     }
 }

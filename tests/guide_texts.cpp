@@ -315,3 +315,27 @@ bool QuoteInProgram(const std::string& quote, const std::string& program) {
     }
     return anyPart;
 }
+
+std::string HeadingAnchor(const std::string& heading) {
+    std::string anchor;
+    for (size_t i = 0; i < heading.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(heading[i]);
+        if (c < 0x80) {
+            if (std::isalnum(c) || c == '_' || c == '-') anchor += static_cast<char>(std::tolower(c));
+            else if (c == ' ') anchor += '-';
+            continue;
+        }
+        const size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+        if ((c == 0xD0 || c == 0xD1) && i + 1 < heading.size()) {
+            // Cyrillic: А-П -> а-п, Р-Я -> р-я, Ѐ-Џ (Ё among them) -> ѐ-џ.
+            unsigned char lead = c, next = static_cast<unsigned char>(heading[i + 1]);
+            if (lead == 0xD0 && next >= 0x90 && next <= 0x9F) next += 0x20;
+            else if (lead == 0xD0 && next >= 0xA0 && next <= 0xAF) lead = 0xD1, next -= 0x20;
+            else if (lead == 0xD0 && next >= 0x80 && next <= 0x8F) lead = 0xD1, next += 0x10;
+            anchor += static_cast<char>(lead);
+            anchor += static_cast<char>(next);
+        }
+        i += length - 1;
+    }
+    return anchor;
+}

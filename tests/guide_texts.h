@@ -38,3 +38,8 @@ std::string ProgramTexts(const std::string& source);
 // each part between "…" marks is found on its own, its digit runs matching
 // either the same digits or a variable mark.
 bool QuoteInProgram(const std::string& quote, const std::string& program);
+
+// The anchor a Markdown heading gets on a repository page (GitHub's rule):
+// letters lower-cased (Cyrillic too), blanks become '-', other punctuation
+// and symbols dropped. `heading` is the text after the '#' marks.
+std::string HeadingAnchor(const std::string& heading);
