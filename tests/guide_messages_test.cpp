@@ -51,7 +51,8 @@ TEST(GuideTexts, QuotesFoundAndNotFoundInASource) {
         "Show(std::string(\"Не могу открыть файл \\r(\") + path + \")\");\n"
         "Label(\"Очистка старой БД перед \"\n      \"загрузкой в ЮРМ новой\");\n"
         "Item(\"5.Текстовый отчет\"); Log(\"Обработано %5u зап.\"); char q = '\"';\n"
-        "Log(\"Файл %s. \" \"Запись %u\"); int big = 60'000; Log(R\"(Сырой \"текст\")\");\n");
+        "Log(\"Файл %s. \" \"Запись %u\"); int big = 60'000; Log(R\"(Сырой \"текст\")\");\n"
+        "Pdf(tr(\"Итого позиций: %1\").arg(n)); Log(\"Скидка 10%, наценка 5%%\");\n");
     struct Case {
         const char* quote;
         bool found;
@@ -72,6 +73,8 @@ TEST(GuideTexts, QuotesFoundAndNotFoundInASource) {
         {"Обработано 12 зап. Файл", true},                        // two texts side by side
         {"Обработано 12 зап.Файл", false},                        // ...but not run together
         {"…", false},
+        {"Итого позиций: 12", true},                              // a QString::arg() place
+        {"Скидка 10%, наценка 5%", true},                         // percent signs as such
     };
     for (const Case& c : cases) EXPECT_EQ(QuoteInProgram(c.quote, program), c.found) << c.quote;
 }

@@ -128,7 +128,8 @@ void CollectQuotes(const Paragraph& p, std::vector<GuideQuote>& quotes) {
 
 // ---- C++ string literals ---------------------------------------------------
 
-// Replaces each printf conversion by the variable mark; "%%" is a percent sign.
+// Replaces each printf conversion and each QString::arg() place (%1, %2...)
+// by the variable mark; "%%" is a percent sign.
 std::string WithoutConversions(const std::string& text) {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -143,9 +144,14 @@ std::string WithoutConversions(const std::string& text) {
         }
         size_t j = i + 1;
         while (j < text.size() && std::strchr("-+ #0123456789.*hljztL", text[j])) ++j;
-        if (j < text.size() && std::strchr("diouxXcsfeEgGp", text[j])) {
+        size_t digits = i + 1;
+        while (digits < text.size() && IsDigit(text[digits])) ++digits;
+        if (j < text.size() && text[j] != '\0' && std::strchr("diouxXcsfeEgGp", text[j])) {
             out += Variable;
             i = j;
+        } else if (digits > i + 1) {
+            out += Variable;   // a QString::arg() place: %1, %2, ...
+            i = digits - 1;
         } else {
             out += '%';
         }

@@ -28,15 +28,17 @@ struct GuideQuote {
 std::vector<GuideQuote> GuideQuotes(const std::string& markdown);
 
 // The string literals of one C++ source file (comments skipped), unescaped:
-// a printf conversion such as %u or %.1s and an escape that is no plain
-// character become the variable mark '\x01', as does the gap between two
-// literals that the compiler does not join, since the program puts a value
-// there; carriage returns, line feeds and runs of blanks become one blank.
+// a printf conversion such as %u or %.1s, a QString::arg() place such as %1
+// and an escape that is no plain character become the variable mark '\x01',
+// as does the gap between two literals that the compiler does not join,
+// since the program puts a value there; carriage returns, line feeds and
+// runs of blanks become one blank.
 std::string ProgramTexts(const std::string& source);
 
 // Whether `quote` (of GuideQuotes) is found in `program` (of ProgramTexts):
 // each part between "…" marks is found on its own, its digit runs matching
-// either the same digits or a variable mark.
+// either the same digits or a variable mark, its blanks a blank or the gap
+// between two texts.
 bool QuoteInProgram(const std::string& quote, const std::string& program);
 
 // The anchor a Markdown heading gets on a repository page (GitHub's rule):
