@@ -8,13 +8,12 @@
 #include "app/operation_log.h"
 #include "app/operations.h"
 #include "app/startup.h"
-#include "editor/editor_exchange.h"
 #include "scanner/scanner.h"
 #include "toolkit/services.h"
 
 // ---- Shared state ----------------------------------------------------------------
 TForm1* Form1 = nullptr;
-char LookupKey[256];
+char LookupKey[LookupKeySize];
 bool OperationRunning = false;
 
 namespace {
@@ -106,6 +105,8 @@ void StartBarcodePolling() {
 }
 
 }  // namespace
+
+void ScanIntoField() { PollScannerInto(Form1->Edit1); }
 
 TForm1::TForm1() {
     using tk::Kind;
@@ -259,7 +260,6 @@ void TForm1::BitBtn2Click() {
     } else if (group == 1 && item == 0) {
         tk::SetVisible(BitBtn2, false);
         LogLine("Добавление товара");
-        EditorMode = Add;
         if (AddRecords() != 0) ReportResultCode(7);
         tk::SetText(Label2, "");
         tk::SetVisible(BitBtn2, true);
@@ -267,7 +267,7 @@ void TForm1::BitBtn2Click() {
         tk::SetVisible(BitBtn2, false);
         tk::SetVisible(BitBtn3, true);
         LogLine("Отчет в текстовом виде");
-        if (WriteTextReport() != 0)
+        if (WriteTextReport(Edit1.text.c_str()) != 0)
             ReportResultCode(7);
         else
             LogLine("Завершено успешно");
@@ -292,7 +292,6 @@ static void RunLookup(TForm1& form, bool edit) {
     KeyKind kind;
     {
         RunningGuard running;
-        EditorMode = edit ? Edit : View;
         ScannerStop = 1;
         std::snprintf(LookupKey, sizeof LookupKey, "%s", form.Edit1.text.c_str());
 
@@ -308,7 +307,7 @@ static void RunLookup(TForm1& form, bool edit) {
         tk::SetVisible(form.BitBtn7, false);
         tk::SetVisible(form.BitBtn3, false);
         kind = rule.kind;
-        const int result = edit ? EditRecords(kind) : ViewRecords(kind);
+        const int result = edit ? EditRecords(kind, LookupKey) : ViewRecords(kind, LookupKey);
         tk::SetVisible(form.BitBtn6, true);
         tk::SetVisible(form.BitBtn7, true);
         if (result != 0) ReportResultCode(7);

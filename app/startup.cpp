@@ -155,7 +155,7 @@ void ApplyScannerConfig(TForm1& form, const unsigned char* bytes, size_t count) 
 void CreateMainWindow() {
     Form1 = new TForm1;
     Form1->Memo1.lines = {"Memo1"};
-    CreateEditorWindow();
+    CreateEditorWindow(&Form1->window);
     StartUp(*Form1);
     tk::ShowWindow(Form1->window);
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/operation_log.h"
-#include "app/operations.h"
+#include "checks/check_deleted_records.h"
 #include "checks/deleted_records.h"
 #include "textio/file_choice.h"
 #include "textio/os_files.h"

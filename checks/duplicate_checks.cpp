@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/operation_log.h"
-#include "app/operations.h"
+#include "checks/duplicate_checks.h"
 #include "checks/duplicate_keys.h"
 #include "checks/file_kind.h"
 #include "textio/file_choice.h"

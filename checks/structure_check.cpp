@@ -1,8 +1,9 @@
 // The structure and data check of one chosen file of any of the seven kinds.
+#include "checks/structure_check.h"
+
 #include <cstdio>
 
 #include "app/operation_log.h"
-#include "app/operations.h"
 #include "app/record_loop.h"
 #include "checks/file_kind.h"
 #include "checks/record_check.h"

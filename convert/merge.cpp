@@ -6,13 +6,12 @@
 #include <string>
 
 #include "app/operation_log.h"
-#include "app/operations.h"
 #include "app/record_loop.h"
-#include "app/startup.h"
 #include "productdb/partial_layout.h"
 #include "textio/file_choice.h"
 #include "textio/line_io.h"
 #include "textio/os_files.h"
+#include "textio/work_directory.h"
 #include "toolkit/services.h"
 
 // ---- Per-file line rules -------------------------------------------------------------

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "app/operation_log.h"
-#include "app/operations.h"
 #include "app/record_loop.h"
 #include "checks/record_check.h"
 #include "productdb/partial_layout.h"

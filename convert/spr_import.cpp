@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "app/operation_log.h"
-#include "app/operations.h"
 #include "app/record_loop.h"
 #include "convert/spr_format.h"
 #include "productdb/record_layout.h"

@@ -12,12 +12,17 @@
 
 // ---- The editor window -------------------------------------------------------------
 TForm2* Form2 = nullptr;
+tk::Window* EditorOwner = nullptr;
 
-void CreateEditorWindow() { Form2 = new TForm2; }
+void CreateEditorWindow(tk::Window* owner) {
+    Form2 = new TForm2;
+    EditorOwner = owner;
+}
 
 void DestroyEditorWindow() {
     delete Form2;
     Form2 = nullptr;
+    EditorOwner = nullptr;
 }
 
 // ---- Components --------------------------------------------------------------------

@@ -5,9 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/form1.h"
 #include "app/operation_log.h"
-#include "app/operations.h"
 #include "app/record_loop.h"
 #include "convert/output_file.h"
 #include "productdb/record_layout.h"
@@ -197,13 +195,11 @@ static int ReportOpenFile(std::FILE* input, const char* path, ReportRange range)
     return result;
 }
 
-int WriteTextReport() {
+int WriteTextReport(const char* rangeText) {
     ReportRange range;
-    if (!ParseReportRange(Form1 ? Form1->Edit1.text.c_str() : "", range)) return 1;
+    if (!ParseReportRange(rangeText, range)) return 1;
     char path[PathBufferSize];
-    std::FILE* input = OpenOperationInput("tov", "", "Файл:", path);
+    const FileHandle input(OpenOperationInput("tov", "", "Файл:", path));
     if (!input) return 1;
-    const int result = ReportOpenFile(input, path, range);
-    CloseFile(input);
-    return result;
+    return ReportOpenFile(input.get(), path, range);
 }

@@ -107,16 +107,16 @@ int SaveProductTable(const char* path, SaveVariant variant) {
     if (backup == 2) return 1;
     const bool haveBackup = backup == 0;
 
-    CurrentFile = CreateOutputFile(path);
-    if (!CurrentFile) {
+    std::FILE* file = CreateOutputFile(path);
+    if (!file) {
         LogLine("Ошибка создания файла:");
         LogLine(path);
         if (haveBackup) ReportBackup(bak);
         return 1;
     }
     LogLine("Сохранение файла. Подождите");
-    const bool written = WriteTable(CurrentFile, variant == SaveVariant::Edit && ClearOldDbFlag);
-    const bool closed = CloseFile(CurrentFile);
+    const bool written = WriteTable(file, variant == SaveVariant::Edit && ClearOldDbFlag);
+    const bool closed = CloseFile(file);
     if (!written || !closed) {
         ReportFailedWrite(path, bak, haveBackup);
         return 1;

@@ -11,10 +11,8 @@ bool AcceptRecordFileName(const char* path) {
     return !PartialFileGuard(baseName, "Обработке не подлежит!");
 }
 
-bool OpenChosenRecordFile(char* path) {
-    CurrentFile = OpenOperationInput("tov", "", "Файл:", path);
-    if (!CurrentFile) return false;
-    if (AcceptRecordFileName(path)) return true;
-    CloseFile(CurrentFile);
-    return false;
+FileHandle OpenChosenRecordFile(char* path) {
+    FileHandle file(OpenOperationInput("tov", "", "Файл:", path));
+    if (file && !AcceptRecordFileName(path)) return FileHandle();
+    return file;
 }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace tk { struct Control; }
+
 // ---- Shared state ----------------------------------------------------------------
 extern uint8_t PortNumbers[17];     // entry i: port number shown by entry i of `com`
 extern int ScannerPortIndex;        // selected position of `com`, 0 = "Нет"
@@ -27,5 +29,5 @@ bool ReadScannerByte(char* byte);
 // 0: a barcode text (maybe empty) is in `text` (at least 14 bytes);
 // 1: nothing arrived or the burst did not end in time.
 int ReadBarcode(char* text);
-// The main window's polling loop; puts scanned barcodes into Form1->Edit1.
-void ScanIntoField();
+// The main window's polling loop; puts scanned barcodes into `field`.
+void PollScannerInto(tk::Control& field);

@@ -5,12 +5,9 @@
 #include <string>
 
 #include "app/operation_log.h"
-#include "app/startup.h"
 #include "textio/os_files.h"
+#include "textio/work_directory.h"
 #include "toolkit/services.h"
-
-// ---- Shared state ----------------------------------------------------------------
-std::FILE* CurrentFile = nullptr;
 
 // ---- Name rules --------------------------------------------------------------------
 // Characters of the root in front of every chosen path ("C:\" on Windows, "/"
@@ -142,13 +139,6 @@ std::FILE* CreateOutputFile(const char* path) {
     std::FILE* file = OpenPath(path, "wb");
     if (!file) NotifyUser((std::string("Не могу создать файл \r(") + path + ")").c_str());
     return file;
-}
-
-bool CloseFile(std::FILE*& file) {
-    if (!file) return true;
-    const int result = std::fclose(file);
-    file = nullptr;
-    return result == 0;
 }
 
 // ---- Dialogs ---------------------------------------------------------------------------

@@ -4,8 +4,7 @@
 
 #include <cstdio>
 
-// ---- Shared state ----------------------------------------------------------------
-extern std::FILE* CurrentFile;   // the one shared file handle
+#include "textio/file_handle.h"
 
 inline constexpr unsigned PathBufferSize = 256;
 
@@ -20,9 +19,6 @@ std::FILE* OpenInputFile(const char* path);
 std::FILE* TryOpenInput(const char* path);
 // Binary writing (create or truncate); on failure NotifyUser "Не могу создать файл \r(path)".
 std::FILE* CreateOutputFile(const char* path);
-// Closes the file (when not null) and sets it to null. False when closing
-// failed (buffered data could not be written).
-bool CloseFile(std::FILE*& file);
 // Result dialog; 0 chosen (logged), 7 cancelled.
 int RunResultDialog(const char* ext, char* path);
 // The result file checks and questions, then CreateOutputFile; nullptr when

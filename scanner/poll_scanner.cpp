@@ -1,5 +1,4 @@
-// The main window's scanner polling: scanned barcodes go into Edit1.
-#include "app/form1.h"
+// The scanner polling: scanned barcodes go into a field of a window.
 #include "app/operation_log.h"
 #include "scanner/scanner.h"
 #include "toolkit/controls.h"
@@ -11,7 +10,7 @@
 // "Нет" selected it waits without a port until a setting changes or
 // ScannerStop is set. A port that cannot be opened is reported once and ends
 // the polling. Leaves the port closed.
-void ScanIntoField() {
+void PollScannerInto(tk::Control& field) {
     CloseScannerPort();
     for (;;) {
         ScannerSettingsChanged = 0;
@@ -28,7 +27,7 @@ void ScanIntoField() {
         }
         for (;;) {
             char barcode[14];
-            if (ReadBarcode(barcode) == 0) tk::SetText(Form1->Edit1, barcode);
+            if (ReadBarcode(barcode) == 0) tk::SetText(field, barcode);
             PaceAndPump(30);
             if (ScannerSettingsChanged == 1) break;
             if (ScannerStop == 1) {
