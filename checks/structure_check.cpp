@@ -7,7 +7,7 @@
 #include "app/record_loop.h"
 #include "checks/file_kind.h"
 #include "checks/record_check.h"
-#include "convert/spr_format.h"
+#include "checks/spr_line_check.h"
 #include "textio/file_choice.h"
 #include "textio/line_io.h"
 

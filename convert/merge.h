@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "convert/output_file.h"
+#include "textio/output_file.h"
 
 // The whole operation: opens the five partial files, lets the user choose
 // the result file, runs the loop. 0 success, 1 failure. Closes every file

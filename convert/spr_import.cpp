@@ -4,7 +4,7 @@
 
 #include "app/operation_log.h"
 #include "app/record_loop.h"
-#include "convert/spr_format.h"
+#include "checks/spr_line_check.h"
 #include "productdb/record_layout.h"
 #include "textio/file_choice.h"
 #include "textio/line_io.h"

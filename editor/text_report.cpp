@@ -7,7 +7,7 @@
 
 #include "app/operation_log.h"
 #include "app/record_loop.h"
-#include "convert/output_file.h"
+#include "textio/output_file.h"
 #include "productdb/record_layout.h"
 #include "textio/field_text.h"
 #include "textio/file_choice.h"
