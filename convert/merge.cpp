@@ -138,7 +138,7 @@ static constexpr uint16_t LongestReadBound() {
     return bound;
 }
 
-int MergeRecordLoop(std::FILE* (&parts)[5], OutputFile& result) {
+int MergeRecordLoop(FileHandle (&parts)[5], OutputFile& result) {
     RecordLoopSteps loop(LoopVariant::Processing);
     loop.limitText = "Превышены длины файлов";
     char lines[PartialCount][LongestReadBound()];
@@ -151,7 +151,7 @@ int MergeRecordLoop(std::FILE* (&parts)[5], OutputFile& result) {
         for (const MergeSource& source : mergeSources) {
             const PartialLayout& layout = PartialLayouts[source.part];
             char* text = lines[source.part];
-            const ReadLineResult read = ReadTextLine(parts[source.part], layout.readBound, text);
+            const ReadLineResult read = ReadTextLine(parts[source.part].get(), layout.readBound, text);
             if (read == Ok) {
                 source.checkLine(text, record, errors);
                 continue;
@@ -184,8 +184,8 @@ int MergeRecordLoop(std::FILE* (&parts)[5], OutputFile& result) {
 // ---- The operation -------------------------------------------------------------------
 // Opens the five partial files of the work directory's BD_TOVAR in the record
 // order. False at the first that cannot be opened ("Нет файла:" and its
-// path), with the ones opened before closed again.
-static bool OpenParts(std::FILE* (&parts)[5]) {
+// path).
+static bool OpenParts(FileHandle (&parts)[5]) {
     // On a file system that tells letter case apart the split's bd_tovar is
     // the directory meant.
     const std::string dir = JoinDirNoCase(WorkDirectory, "BD_TOVAR") + PathSeparator;
@@ -194,19 +194,18 @@ static bool OpenParts(std::FILE* (&parts)[5]) {
         if (!JoinPathName(path, dir.c_str(), PartialLayouts[i].fileName)) {
             LogLine("Ошибка в имени файла");
         } else {
-            parts[i] = OpenInputFile(path);
+            parts[i] = FileHandle(OpenInputFile(path));
             if (parts[i]) continue;
             LogLine("Нет файла:");
             LogLine(path);
         }
-        for (std::FILE*& part : parts) CloseFile(part);
         return false;
     }
     return true;
 }
 
 int MergePartialFiles() {
-    std::FILE* parts[PartialCount] = {};
+    FileHandle parts[PartialCount];
     if (!OpenParts(parts)) return 1;
     // The title stays for every later result-file choice of the run.
     tk::SetResultDialogTitle("Результирующий файл");
@@ -219,7 +218,7 @@ int MergePartialFiles() {
         LogLine("Преобразование '5' файлов в '1'");
         code = MergeRecordLoop(parts, result);
     }
-    for (std::FILE*& part : parts) CloseFile(part);
+    for (FileHandle& part : parts) part.Close();
     if (!CloseOutput(result)) code = 1;
     return code;
 }

@@ -15,4 +15,4 @@ int MergePartialFiles();
 // order num, sh, kod, name, opt), checks each by its file's rules and writes
 // the joined line to `result`. 0 success, 1 failure. Closes the result
 // before its success line.
-int MergeRecordLoop(std::FILE* (&parts)[5], OutputFile& result);
+int MergeRecordLoop(FileHandle (&parts)[5], OutputFile& result);

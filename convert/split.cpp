@@ -115,9 +115,7 @@ static int SplitOpenFile(std::FILE* input, const char* path) {
 
 int SplitCommonFile() {
     char path[PathBufferSize];
-    std::FILE* input = OpenOperationInput("tov", "", "Преобразование файла:", path);
+    const FileHandle input(OpenOperationInput("tov", "", "Преобразование файла:", path));
     if (!input) return 1;
-    const int result = SplitOpenFile(input, path);
-    CloseFile(input);
-    return result;
+    return SplitOpenFile(input.get(), path);
 }

@@ -92,9 +92,7 @@ static int ImportOpenCatalogue(std::FILE* catalogue, const char* path) {
 
 int ImportSprFile() {
     char path[PathBufferSize];
-    std::FILE* catalogue = OpenOperationInput("spr", "", "Преобразование файла:", path);
+    const FileHandle catalogue(OpenOperationInput("spr", "", "Преобразование файла:", path));
     if (!catalogue) return 1;
-    const int result = ImportOpenCatalogue(catalogue, path);
-    CloseFile(catalogue);
-    return result;
+    return ImportOpenCatalogue(catalogue.get(), path);
 }
