@@ -8,6 +8,7 @@
 #include "app/operation_log.h"
 #include "checks/check_deleted_records.h"
 #include "checks/deleted_records.h"
+#include "productdb/partial_layout.h"
 #include "textio/file_choice.h"
 #include "textio/os_files.h"
 #include "toolkit/services.h"

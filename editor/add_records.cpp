@@ -9,6 +9,7 @@
 #include "productdb/load_save.h"
 #include "productdb/product_table.h"
 #include "productdb/record_file.h"
+#include "productdb/result_file.h"
 #include "textio/file_choice.h"
 #include "toolkit/services.h"
 

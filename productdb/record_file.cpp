@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/operation_log.h"
+#include "productdb/partial_layout.h"
 #include "textio/file_choice.h"
 
 bool AcceptRecordFileName(const char* path) {

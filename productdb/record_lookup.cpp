@@ -89,7 +89,7 @@ static bool FieldsWellFormed(const RecordFieldSet& f) {
     if (!AllInRange(f.price, PriceField.width, '0', '9')) return false;
     if (!AllInRange(f.dept, DeptField.width, '0', '9')) return false;
     if (!AllInRange(f.taxes, TaxesField.width, '0', '4')) return false;
-    return (f.dept[0] - '0') * 10 + (f.dept[1] - '0') <= 16;
+    return DepartmentAllowed((f.dept[0] - '0') * 10 + (f.dept[1] - '0'));
 }
 
 // The name as the editor shows it: exactly 40 characters, every character

@@ -146,7 +146,8 @@ SprResult ConvertSprLine(const char* line, const TaxSchemeTable& schemes, char* 
     if (dept.length > DeptField.width) return SprResult::FieldTooLong;
     char* deptText = record + DeptField.offset;
     RightAlignZeros(dept, DeptField.width, deptText);
-    if (!AllDigits(deptText, DeptField.width) || (deptText[0] - '0') * 10 + (deptText[1] - '0') > 16)
+    if (!AllDigits(deptText, DeptField.width) ||
+        !DepartmentAllowed((deptText[0] - '0') * 10 + (deptText[1] - '0')))
         return SprResult::InvalidValue;
 
     const Field scheme = fields[FieldScheme];

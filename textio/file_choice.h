@@ -1,5 +1,5 @@
 #pragma once
-// File choice, name checks, the partial-file name rule, opening and creating.
+// File choice, name checks, opening and creating.
 // Paths are Windows-1251, at most 255 characters, in buffers of 256 bytes.
 
 #include <cstdio>
@@ -21,12 +21,6 @@ std::FILE* TryOpenInput(const char* path);
 std::FILE* CreateOutputFile(const char* path);
 // Result dialog; 0 chosen (logged), 7 cancelled.
 int RunResultDialog(const char* ext, char* path);
-// The result file checks and questions, then CreateOutputFile; nullptr when
-// refused (logged) or declined. An existing file is overwritten only on Yes.
-std::FILE* ChooseResultFile(const char* ext, char* path);
-// Adding records: the existing common file opened for reading
-// (*existed = true) or a new empty one opened for writing.
-std::FILE* ChooseTovTarget(char* path, bool* existed);
 // 0 split, 1 error in the name, 2 no extension. On 0 `pathCopy` is cut
 // directly after the separator before the base name (at most 28 characters,
 // 29 directly in the root: "C:\" on Windows, "/" elsewhere) and `ext` holds
@@ -35,15 +29,6 @@ std::FILE* ChooseTovTarget(char* path, bool* existed);
 int SplitFileName(char* pathCopy, char* baseName, char* ext);
 // 0 replaced, 1 failed (text unchanged).
 int ReplaceExtension(char* path, const char* newExt);
-
-enum PartialKind : unsigned {
-    KindNum = 1, KindKod = 2, KindSh = 4, KindName = 8, KindOpt = 16,
-    AllPartialKinds = 31,
-};
-// True when the base name begins with one of `kinds` (letters without regard
-// to case, tested in the order num, kod, sh, name, opt): logs
-// "Выбран частный файл KIND.tov. " + ending.
-bool PartialFileGuard(const char* baseName, const char* ending, unsigned kinds = AllPartialKinds);
 
 // The first step of an operation on one chosen input file: the input dialog
 // and the open. Logs "Отказ от выбора файла" and gives nullptr when no file
