@@ -8,6 +8,7 @@
 #include "app/operation_log.h"
 #include "app/operations.h"
 #include "app/startup.h"
+#include "scanner/poll_scanner.h"
 #include "scanner/scanner.h"
 #include "toolkit/services.h"
 
@@ -106,7 +107,13 @@ void StartBarcodePolling() {
 
 }  // namespace
 
-void ScanIntoField() { PollScannerInto(Form1->Edit1); }
+void ScanIntoField() {
+    PollScannerInto(Form1->Edit1, {.openPause = 30,
+                                   .pause = 30,
+                                   .stopped = [] { return ScannerStop == 1; },
+                                   .reading = [] { return true; },
+                                   .followSettings = true});
+}
 
 TForm1::TForm1() {
     using tk::Kind;

@@ -6,6 +6,7 @@
 #include "editor/editor_exchange.h"
 #include "editor/field_rules.h"
 #include "productdb/product_table.h"
+#include "scanner/poll_scanner.h"
 #include "scanner/scanner.h"
 #include "textio/field_text.h"
 #include "toolkit/services.h"
@@ -189,22 +190,13 @@ void TForm2::FillFields() {
 }
 
 // Opens the scanner port for this run and polls it into the barcode field
-// until a button sets the result.
+// until a button sets the result; viewing holds the port but reads nothing.
 void TForm2::PollScanner() {
-    CloseScannerPort();  // whoever had it open
-    PaceAndPump(10);
-    bool scanning = false;
-    if (ScannerPortIndex > 0 && ScannerPortIndex < 17) {
-        scanning = OpenScannerPort(PortNumbers[ScannerPortIndex], ScannerBaud) == 0;
-        if (!scanning) tk::ShowModalMessage("Ошибка инициализации порта");
-    }
-    for (;;) {
-        PaceAndPump(50);
-        if (EditorResult != Running) return;
-        if (!scanning || EditorMode == View) continue;
-        char barcode[14];
-        if (ReadBarcode(barcode) == 0) tk::SetText(Edit4, barcode);
-    }
+    PollScannerInto(Edit4, {.openPause = 10,
+                            .pause = 50,
+                            .stopped = [] { return EditorResult != Running; },
+                            .reading = [] { return EditorMode != View; },
+                            .followSettings = false});
 }
 
 // ---- Buttons -----------------------------------------------------------------------

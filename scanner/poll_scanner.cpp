@@ -1,40 +1,55 @@
-// The scanner polling: scanned barcodes go into a field of a window.
+#include "scanner/poll_scanner.h"
+
 #include "app/operation_log.h"
 #include "scanner/scanner.h"
 #include "toolkit/controls.h"
 #include "toolkit/services.h"
 
-// Runs as a nested event loop inside the handler that starts it; every other
-// event of the window is handled inside its pumping, and the port and speed
-// lists act on it only through ScannerSettingsChanged and ScannerStop. With
-// "Нет" selected it waits without a port until a setting changes or
-// ScannerStop is set. A port that cannot be opened is reported once and ends
-// the polling. Leaves the port closed.
-void PollScannerInto(tk::Control& field) {
+// Opens the port selected in the main window at the selected speed; false,
+// with the port closed and the failure shown, when it cannot be opened.
+static bool OpenSelectedPort() {
+    const int portNumber = ScannerPortIndex <= 16 ? PortNumbers[ScannerPortIndex] : 0;
+    if (OpenScannerPort(portNumber, ScannerBaud) == 0) return true;
     CloseScannerPort();
+    tk::ShowModalMessage("Ошибка инициализации порта");
+    return false;
+}
+
+static void PumpUntilStopped(const PollingRules& rules) {
+    do PaceAndPump(rules.pause);
+    while (!rules.stopped());
+}
+
+// Reads barcodes into the field from the open port. True when a setting
+// changed (the port is to be reopened), false when the polling stopped.
+static bool ReadIntoField(tk::Control& field, const PollingRules& rules) {
     for (;;) {
-        ScannerSettingsChanged = 0;
-        PaceAndPump(30);
+        char barcode[14];
+        if (rules.reading() && ReadBarcode(barcode) == 0) tk::SetText(field, barcode);
+        PaceAndPump(rules.pause);
+        if (rules.followSettings && ScannerSettingsChanged == 1) return true;
+        if (rules.stopped()) return false;
+    }
+}
+
+void PollScannerInto(tk::Control& field, const PollingRules& rules) {
+    CloseScannerPort();  // whoever had it open
+    for (;;) {
+        // Only the polling that follows the settings consumes their change;
+        // the editor leaves it to the main window's polling around it.
+        if (rules.followSettings) ScannerSettingsChanged = 0;
+        PaceAndPump(rules.openPause);
         if (ScannerPortIndex <= 0) {
-            if (ScannerSettingsChanged == 1 || ScannerStop == 1) return;
+            if (!rules.followSettings) return PumpUntilStopped(rules);
+            if (ScannerSettingsChanged == 1 || rules.stopped()) return;
             continue;
         }
-        const int portNumber = ScannerPortIndex <= 16 ? PortNumbers[ScannerPortIndex] : 0;
-        if (OpenScannerPort(portNumber, ScannerBaud) != 0) {
-            CloseScannerPort();
-            tk::ShowModalMessage("Ошибка инициализации порта");
+        if (!OpenSelectedPort()) {
+            if (!rules.followSettings) PumpUntilStopped(rules);
             return;
         }
-        for (;;) {
-            char barcode[14];
-            if (ReadBarcode(barcode) == 0) tk::SetText(field, barcode);
-            PaceAndPump(30);
-            if (ScannerSettingsChanged == 1) break;
-            if (ScannerStop == 1) {
-                CloseScannerPort();
-                return;
-            }
-        }
+        const bool reopen = ReadIntoField(field, rules);
         CloseScannerPort();
+        if (!reopen) return;
     }
 }

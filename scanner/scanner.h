@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-namespace tk { struct Control; }
-
 // ---- Shared state ----------------------------------------------------------------
 extern uint8_t PortNumbers[17];     // entry i: port number shown by entry i of `com`
 extern int ScannerPortIndex;        // selected position of `com`, 0 = "Нет"
@@ -29,5 +27,4 @@ bool ReadScannerByte(char* byte);
 // 0: a barcode text (maybe empty) is in `text` (at least 14 bytes);
 // 1: nothing arrived or the burst did not end in time.
 int ReadBarcode(char* text);
-// The main window's polling loop; puts scanned barcodes into `field`.
-void PollScannerInto(tk::Control& field);
+// The polling that puts scanned barcodes into a field: scanner/poll_scanner.h.
