@@ -260,14 +260,14 @@ void TForm1::BitBtn2Click() {
         tk::SetVisible(BitBtn2, false);
         tk::SetVisible(BitBtn3, true);
         LogLine(entry->startLine);
-        if (entry->run() != 0) ReportResultCode(7);
+        if (entry->run() != 0) ReportResultCode(ResultNotDone);
         tk::SetText(Label2, "");
         tk::SetVisible(BitBtn2, true);
         tk::SetVisible(BitBtn3, false);
     } else if (group == 1 && item == 0) {
         tk::SetVisible(BitBtn2, false);
         LogLine("Добавление товара");
-        if (AddRecords() != 0) ReportResultCode(7);
+        if (AddRecords() != 0) ReportResultCode(ResultNotDone);
         tk::SetText(Label2, "");
         tk::SetVisible(BitBtn2, true);
     } else if (group == 1 && item == 4) {
@@ -275,7 +275,7 @@ void TForm1::BitBtn2Click() {
         tk::SetVisible(BitBtn3, true);
         LogLine("Отчет в текстовом виде");
         if (WriteTextReport(Edit1.text.c_str()) != 0)
-            ReportResultCode(7);
+            ReportResultCode(ResultNotDone);
         else
             LogLine("Завершено успешно");
         tk::SetVisible(BitBtn3, false);
@@ -317,7 +317,7 @@ static void RunLookup(TForm1& form, bool edit) {
         const int result = edit ? EditRecords(kind, LookupKey) : ViewRecords(kind, LookupKey);
         tk::SetVisible(form.BitBtn6, true);
         tk::SetVisible(form.BitBtn7, true);
-        if (result != 0) ReportResultCode(7);
+        if (result != 0) ReportResultCode(ResultNotDone);
     }
     if (kind == KeyKind::Barcode) StartBarcodePolling();
 }

@@ -56,13 +56,13 @@ void NotifyUser(const char* message) {
 
 void ReportResultCode(unsigned code) {
     switch (code) {
-        case 0: LogLine("Успешно выполнено"); break;
-        case 1: LogLine("Нет ответа от ЮРМ"); break;
-        case 6: LogLine("Внутренняя ошибка"); break;
-        case 7: LogLine("Операция не выполнена"); break;
-        case 8: LogLine("Операция прервана"); break;
-        case 9: LogLine("Данная запись удалена"); break;
-        case 10: LogLine("Данная запись сбойная"); break;
+        case ResultSucceeded: LogLine("Успешно выполнено"); break;
+        case ResultNoAnswer: LogLine("Нет ответа от ЮРМ"); break;
+        case ResultInternalError: LogLine("Внутренняя ошибка"); break;
+        case ResultNotDone: LogLine("Операция не выполнена"); break;
+        case ResultInterrupted: LogLine("Операция прервана"); break;
+        case ResultRecordDeleted: LogLine("Данная запись удалена"); break;
+        case ResultRecordFaulty: LogLine("Данная запись сбойная"); break;
         default: break;
     }
 }

@@ -55,9 +55,9 @@ void FillPortList(TForm1& form) {
     std::memset(PortNumbers, 0, sizeof PortNumbers);
     int listed = 0;
     for (int port = 1; port <= 16; ++port) {
-        const int result = OpenScannerPort(port, 9600);
+        const PortOpenResult result = OpenScannerPort(port, 9600);
         CloseScannerPort();
-        if (result != 0) continue;
+        if (result != PortOpened) continue;
         tk::AddItem(form.com, "Com " + std::to_string(port));
         PortNumbers[++listed] = static_cast<uint8_t>(port);
     }

@@ -16,7 +16,7 @@
 // The path with its extension replaced, into `out`; false when that fails.
 static bool DerivedName(const char* path, const char* ext, char* out) {
     std::snprintf(out, PathBufferSize, "%s", path);
-    return ReplaceExtension(out, ext) == 0;
+    return ReplaceExtension(out, ext) == ExtensionReplaced;
 }
 
 // The intermediate file could not be written in full: the user is told which
@@ -33,11 +33,11 @@ static int PurgeDeletedRecords(FileHandle input, const char* path, const char* t
                                const char* bakPath) {
     FileHandle output(CreateOutputFile(tmpPath));
     if (!output) return 1;
-    const int copied = CopyWithoutDeleted(input.get(), output.get());
+    const CopyResult copied = CopyWithoutDeleted(input.get(), output.get());
     input.Close();
     const bool closed = output.Close();  // the last buffered lines are written here
     if (copied == CopyWriteFailed || !closed) ReportWriteFailure(tmpPath);
-    if (copied != 0 || !closed) return 1;
+    if (copied != Copied || !closed) return 1;
 
     RemovePath(bakPath);  // a missing old copy is no fault
     if (!RenamePath(path, bakPath)) {

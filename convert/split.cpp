@@ -94,7 +94,7 @@ static bool CreateParts(const char* dir, OutputFile (&parts)[5]) {
 static int SplitOpenFile(std::FILE* input, const char* path) {
     char dir[PathBufferSize], baseName[100], ext[4];
     std::memcpy(dir, path, PathBufferSize);
-    if (SplitFileName(dir, baseName, ext) != 0) {
+    if (SplitFileName(dir, baseName, ext) != NameSplit) {
         LogLine("Ошибка в имени файла");
         return 1;
     }

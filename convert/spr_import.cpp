@@ -68,7 +68,7 @@ int ConvertSprCatalogue(std::FILE* catalogue, OutputFile& result) {
 static int ImportOpenCatalogue(std::FILE* catalogue, const char* path) {
     OutputFile result;
     std::memcpy(result.path, path, PathBufferSize);
-    if (ReplaceExtension(result.path, "tov") != 0) {
+    if (ReplaceExtension(result.path, "tov") != ExtensionReplaced) {
         LogLine("Ошибка в имени файла");
         return 1;
     }

@@ -180,7 +180,7 @@ static int ReportRecordLoop(std::FILE* input, OutputFile& report, ReportRange ra
 static int ReportOpenFile(std::FILE* input, const char* path, ReportRange range) {
     char copy[PathBufferSize], baseName[100], ext[4];
     std::memcpy(copy, path, PathBufferSize);
-    if (SplitFileName(copy, baseName, ext) != 0) {
+    if (SplitFileName(copy, baseName, ext) != NameSplit) {
         LogLine("Ошибка в имени файла");
         return 1;
     }

@@ -39,15 +39,15 @@ static const char* const resultNameEnding = "Результирующий фай
 // Gives the base name (>= 100 bytes) and the extension (>= 4 bytes) found or
 // added; false when there is no name to go on with.
 static bool ChooseResultName(const char* ext, char* path, char* baseName, char* found) {
-    if (RunResultDialog(ext, path) != 0) return false;
+    if (RunResultDialog(ext, path) != FileChosen) return false;
     char copy[PathBufferSize];
     std::memcpy(copy, path, PathBufferSize);
-    const int split = SplitFileName(copy, baseName, found);
-    if (split == 1) {
+    const NameSplitResult split = SplitFileName(copy, baseName, found);
+    if (split == NameFaulty) {
         LogLine("Ошибка в имени файла");
         return false;
     }
-    if (split == 2) {
+    if (split == NameLacksExtension) {
         std::strcpy(baseName, LastName(path));  // at most 28 characters
         if (!AddMissingExtension(path, ext)) return false;
         std::strcpy(found, ext);
@@ -65,7 +65,7 @@ std::FILE* ChooseResultFile(const char* ext, char* path) {
     }
 
     std::memcpy(copy, path, PathBufferSize);
-    if (SplitFileName(copy, baseName, found) != 0) {
+    if (SplitFileName(copy, baseName, found) != NameSplit) {
         LogLine("Ошибка в имени файла");
         return nullptr;
     }
@@ -73,7 +73,7 @@ std::FILE* ChooseResultFile(const char* ext, char* path) {
         LogLine("Ошибка в имени: неверное расширение файла");
         if (tk::AskUser("Неверное расширение файла. Заменить?", path, tk::YesNo) != tk::IdYes)
             return nullptr;
-        if (ReplaceExtension(path, ext) != 0) {
+        if (ReplaceExtension(path, ext) != ExtensionReplaced) {
             LogLine("Исправить имя файла (заменить расширение) не удалось");
             return nullptr;
         }
@@ -97,7 +97,7 @@ std::FILE* ChooseTovTarget(char* path, bool* existed) {
     if (!ChooseResultName("tov", path, baseName, found)) return nullptr;
 
     std::memcpy(copy, path, PathBufferSize);
-    if (SplitFileName(copy, baseName, found) != 0 || !EqualNoCase(found, "tov")) {
+    if (SplitFileName(copy, baseName, found) != NameSplit || !EqualNoCase(found, "tov")) {
         LogLine("Ошибка в имени файла");
         return nullptr;
     }

@@ -9,7 +9,7 @@
 // with the port closed and the failure shown, when it cannot be opened.
 static bool OpenSelectedPort() {
     const int portNumber = ScannerPortIndex <= 16 ? PortNumbers[ScannerPortIndex] : 0;
-    if (OpenScannerPort(portNumber, ScannerBaud) == 0) return true;
+    if (OpenScannerPort(portNumber, ScannerBaud) == PortOpened) return true;
     CloseScannerPort();
     tk::ShowModalMessage("Ошибка инициализации порта");
     return false;
@@ -25,7 +25,7 @@ static void PumpUntilStopped(const PollingRules& rules) {
 static bool ReadIntoField(tk::Control& field, const PollingRules& rules) {
     for (;;) {
         char barcode[14];
-        if (rules.reading() && ReadBarcode(barcode) == 0) tk::SetText(field, barcode);
+        if (rules.reading() && ReadBarcode(barcode) == BarcodeRead) tk::SetText(field, barcode);
         PaceAndPump(rules.pause);
         if (rules.followSettings && ScannerSettingsChanged == 1) return true;
         if (rules.stopped()) return false;

@@ -44,17 +44,17 @@ static bool RootBefore(const char* text, int windowStart) {
 #endif
 }
 
-int SplitFileName(char* pathCopy, char* baseName, char* ext) {
+NameSplitResult SplitFileName(char* pathCopy, char* baseName, char* ext) {
     const int length = PathLength(pathCopy);
-    if (length == 0 || length == static_cast<int>(PathBufferSize)) return 1;
+    if (length == 0 || length == static_cast<int>(PathBufferSize)) return NameFaulty;
 
     const int point = ExtensionPoint(pathCopy, length);
     if (point < 0) {
         // Without an extension the name after the last separator must have
         // from 4 to 28 characters.
         for (int i = length - 5; i >= length - 29 && i >= RootLength; --i)
-            if (pathCopy[i] == PathSeparator) return 2;
-        return 1;
+            if (pathCopy[i] == PathSeparator) return NameLacksExtension;
+        return NameFaulty;
     }
 
     const int windowStart = point - 29 > RootLength ? point - 29 : RootLength;
@@ -65,27 +65,27 @@ int SplitFileName(char* pathCopy, char* baseName, char* ext) {
             break;
         }
     if (separator < 0) {
-        if (!RootBefore(pathCopy, windowStart)) return 1;
+        if (!RootBefore(pathCopy, windowStart)) return NameFaulty;
         separator = windowStart - 1;
     }
-    if (separator >= point) return 1;
+    if (separator >= point) return NameFaulty;
 
     std::memcpy(ext, pathCopy + point + 1, length - point);  // up to 3 characters and the terminator
     std::memcpy(baseName, pathCopy + separator + 1, point - separator - 1);
     baseName[point - separator - 1] = '\0';
     pathCopy[separator + 1] = '\0';
-    return 0;
+    return NameSplit;
 }
 
-int ReplaceExtension(char* path, const char* newExt) {
+ReplaceResult ReplaceExtension(char* path, const char* newExt) {
     const int length = PathLength(path);
-    if (length == 0 || length == static_cast<int>(PathBufferSize)) return 1;
+    if (length == 0 || length == static_cast<int>(PathBufferSize)) return ExtensionKept;
     const int point = ExtensionPoint(path, length);
-    if (point < 0) return 1;
+    if (point < 0) return ExtensionKept;
     const size_t extLength = std::strlen(newExt);
-    if (point + 1 + extLength >= PathBufferSize) return 1;
+    if (point + 1 + extLength >= PathBufferSize) return ExtensionKept;
     std::memcpy(path + point + 1, newExt, extLength + 1);
-    return 0;
+    return ExtensionReplaced;
 }
 
 // ---- Opening and closing -------------------------------------------------------------
@@ -110,54 +110,59 @@ static std::string FilterEntry(const char* ext) {
     return pattern + "|" + pattern;
 }
 
-// Runs a file dialog starting in the work directory's `subdir`; 0 with the
-// chosen path copied to `path`, 7 when cancelled or when the name cannot be
-// used (a name Windows-1251 cannot hold, or one longer than 255 characters).
-static int RunFileDialog(tk::DialogKind kind, const char* subdir, const std::string& filter,
-                         bool fileMustExist, char* path) {
+// Runs a file dialog starting in the work directory's `subdir`; FileChosen
+// with the chosen path copied to `path`, ChoiceDeclined when cancelled or
+// when the name cannot be used (a name Windows-1251 cannot hold, or one
+// longer than 255 characters).
+static ChoiceResult RunFileDialog(tk::DialogKind kind, const char* subdir,
+                                  const std::string& filter, bool fileMustExist, char* path) {
     const std::string initialDir = JoinDirNoCase(WorkDirectory, subdir);
     std::string chosen;
     const tk::DialogOutcome outcome =
         tk::RunOpenDialog(kind, initialDir, filter, fileMustExist, chosen);
-    if (outcome == tk::DialogOutcome::Cancelled) return 7;
+    if (outcome == tk::DialogOutcome::Cancelled) return ChoiceDeclined;
     if (outcome == tk::DialogOutcome::BadName || chosen.size() >= PathBufferSize ||
         chosen.find('\0') != std::string::npos) {
         LogLine("Ошибка в имени файла");
-        return 7;
+        return ChoiceDeclined;
     }
     std::memcpy(path, chosen.c_str(), chosen.size() + 1);
-    return 0;
+    return FileChosen;
 }
 
-int ChooseFileName(const char* ext, const char* ext2, char* path) {
+ChoiceResult ChooseFileName(const char* ext, const char* ext2, char* path) {
     const bool second = ext2 && *ext2;
     std::string filter = FilterEntry(ext);
     if (second) filter += "|" + FilterEntry(ext2);
-    if (RunFileDialog(tk::DialogKind::Input, "bd_tovar", filter, true, path) != 0) return 7;
+    if (RunFileDialog(tk::DialogKind::Input, "bd_tovar", filter, true, path) != FileChosen)
+        return ChoiceDeclined;
 
     char copy[PathBufferSize], baseName[100], found[4];
     std::memcpy(copy, path, PathBufferSize);
     switch (SplitFileName(copy, baseName, found)) {
-        case 0: break;
-        case 2: LogLine("Некорректность в имени файла: нет расширения"); return 7;
-        default: LogLine("Ошибка в имени файла"); return 7;
+        case NameSplit: break;
+        case NameLacksExtension:
+            LogLine("Некорректность в имени файла: нет расширения");
+            return ChoiceDeclined;
+        case NameFaulty: LogLine("Ошибка в имени файла"); return ChoiceDeclined;
     }
-    if (EqualNoCase(found, ext) || (second && EqualNoCase(found, ext2))) return 0;
+    if (EqualNoCase(found, ext) || (second && EqualNoCase(found, ext2))) return FileChosen;
     LogLine("Недопустимое расширение имени файла");
-    return 7;
+    return ChoiceDeclined;
 }
 
 std::FILE* ChooseAndOpenInput(const char* ext, const char* ext2, char* path) {
-    if (ChooseFileName(ext, ext2, path) != 0) return nullptr;
+    if (ChooseFileName(ext, ext2, path) != FileChosen) return nullptr;
     return OpenInputFile(path);
 }
 
-int RunResultDialog(const char* ext, char* path) {
+ChoiceResult RunResultDialog(const char* ext, char* path) {
     const char* subdir = std::strcmp(ext, "txt") == 0 ? "report" : "bd_tovar";
-    if (RunFileDialog(tk::DialogKind::Result, subdir, FilterEntry(ext), false, path) != 0) return 7;
+    if (RunFileDialog(tk::DialogKind::Result, subdir, FilterEntry(ext), false, path) != FileChosen)
+        return ChoiceDeclined;
     LogLine("Файл результирующий:");
     LogLine(path);
-    return 0;
+    return FileChosen;
 }
 
 std::FILE* OpenOperationInput(const char* ext, const char* ext2, const char* heading, char* path) {
@@ -174,7 +179,7 @@ std::FILE* OpenOperationInput(const char* ext, const char* ext2, const char* hea
 bool SplitChosenName(const char* path, char* baseName, char* ext) {
     char copy[PathBufferSize];
     std::snprintf(copy, sizeof copy, "%s", path);
-    if (SplitFileName(copy, baseName, ext) == 0) return true;
+    if (SplitFileName(copy, baseName, ext) == NameSplit) return true;
     LogLine("Ошибка в имени файла");
     return false;
 }

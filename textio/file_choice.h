@@ -8,9 +8,16 @@
 
 inline constexpr unsigned PathBufferSize = 256;
 
-// Input dialog with the filter of `ext` (and `ext2` when not empty); 0 chosen
-// and accepted (`path` holds it), 7 cancelled or refused (logged).
-int ChooseFileName(const char* ext, const char* ext2, char* path);
+// The answer of a file dialog and the checks of the chosen name.
+enum ChoiceResult : int { FileChosen = 0, ChoiceDeclined = 7 };
+// The three ways SplitFileName ends.
+enum NameSplitResult : int { NameSplit = 0, NameFaulty = 1, NameLacksExtension = 2 };
+enum ReplaceResult : int { ExtensionReplaced = 0, ExtensionKept = 1 };
+
+// Input dialog with the filter of `ext` (and `ext2` when not empty);
+// FileChosen and accepted (`path` holds it), ChoiceDeclined when cancelled or
+// refused (logged).
+ChoiceResult ChooseFileName(const char* ext, const char* ext2, char* path);
 // ChooseFileName then OpenInputFile; nullptr when no file was obtained.
 std::FILE* ChooseAndOpenInput(const char* ext, const char* ext2, char* path);
 // Binary reading; on failure NotifyUser "Не могу открыть файл \r(path)".
@@ -19,16 +26,17 @@ std::FILE* OpenInputFile(const char* path);
 std::FILE* TryOpenInput(const char* path);
 // Binary writing (create or truncate); on failure NotifyUser "Не могу создать файл \r(path)".
 std::FILE* CreateOutputFile(const char* path);
-// Result dialog; 0 chosen (logged), 7 cancelled.
-int RunResultDialog(const char* ext, char* path);
-// 0 split, 1 error in the name, 2 no extension. On 0 `pathCopy` is cut
+// Result dialog; FileChosen (logged) or ChoiceDeclined.
+ChoiceResult RunResultDialog(const char* ext, char* path);
+// NameSplit, NameFaulty (an error in the name) or NameLacksExtension. On
+// NameSplit `pathCopy` is cut
 // directly after the separator before the base name (at most 28 characters,
 // 29 directly in the root: "C:\" on Windows, "/" elsewhere) and `ext` holds
 // the 0 to 3 characters after the point. baseName >= 100 bytes, ext >= 4.
 // A name without extension must have from 4 to 28 characters.
-int SplitFileName(char* pathCopy, char* baseName, char* ext);
-// 0 replaced, 1 failed (text unchanged).
-int ReplaceExtension(char* path, const char* newExt);
+NameSplitResult SplitFileName(char* pathCopy, char* baseName, char* ext);
+// ExtensionReplaced, or ExtensionKept when that failed (text unchanged).
+ReplaceResult ReplaceExtension(char* path, const char* newExt);
 
 // The first step of an operation on one chosen input file: the input dialog
 // and the open. Logs "Отказ от выбора файла" and gives nullptr when no file
