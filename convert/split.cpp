@@ -113,9 +113,4 @@ static int SplitOpenFile(std::FILE* input, const char* path) {
     return result;
 }
 
-int SplitCommonFile() {
-    char path[PathBufferSize];
-    const FileHandle input(OpenOperationInput("tov", "", "Преобразование файла:", path));
-    if (!input) return 1;
-    return SplitOpenFile(input.get(), path);
-}
+int SplitCommonFile() { return RunOnChosenInput("tov", "", "Преобразование файла:", SplitOpenFile); }

@@ -91,8 +91,5 @@ static int ImportOpenCatalogue(std::FILE* catalogue, const char* path) {
 }
 
 int ImportSprFile() {
-    char path[PathBufferSize];
-    const FileHandle catalogue(OpenOperationInput("spr", "", "Преобразование файла:", path));
-    if (!catalogue) return 1;
-    return ImportOpenCatalogue(catalogue.get(), path);
+    return RunOnChosenInput("spr", "", "Преобразование файла:", ImportOpenCatalogue);
 }

@@ -8,7 +8,7 @@
 #include "app/operation_log.h"
 #include "app/record_loop.h"
 #include "textio/output_file.h"
-#include "productdb/partial_layout.h"
+#include "productdb/record_file.h"
 #include "productdb/record_layout.h"
 #include "productdb/result_file.h"
 #include "textio/field_text.h"
@@ -178,13 +178,7 @@ static int ReportRecordLoop(std::FILE* input, OutputFile& report, ReportRange ra
 // The report of the open common file at `path`, from the name checks on;
 // the caller closes the input.
 static int ReportOpenFile(std::FILE* input, const char* path, ReportRange range) {
-    char copy[PathBufferSize], baseName[100], ext[4];
-    std::memcpy(copy, path, PathBufferSize);
-    if (SplitFileName(copy, baseName, ext) != NameSplit) {
-        LogLine("Ошибка в имени файла");
-        return 1;
-    }
-    if (PartialFileGuard(baseName, "Обработке не подлежит!")) return 1;
+    if (!AcceptRecordFileName(path)) return 1;
     OutputFile report;
     report.file = ChooseResultFile("txt", report.path);
     if (!report.file) {
@@ -200,8 +194,7 @@ static int ReportOpenFile(std::FILE* input, const char* path, ReportRange range)
 int WriteTextReport(const char* rangeText) {
     ReportRange range;
     if (!ParseReportRange(rangeText, range)) return 1;
-    char path[PathBufferSize];
-    const FileHandle input(OpenOperationInput("tov", "", "Файл:", path));
-    if (!input) return 1;
-    return ReportOpenFile(input.get(), path, range);
+    return RunOnChosenInput("tov", "", "Файл:", [range](std::FILE* input, const char* path) {
+        return ReportOpenFile(input, path, range);
+    });
 }

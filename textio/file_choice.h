@@ -43,6 +43,16 @@ ReplaceResult ReplaceExtension(char* path, const char* newExt);
 // was obtained; otherwise logs `heading` and the path, each as a line of its
 // own.
 std::FILE* OpenOperationInput(const char* ext, const char* ext2, const char* heading, char* path);
+// OpenOperationInput, then `work(file, path)` on the file obtained, which is
+// closed after it. 1 (failure) when no file was obtained, else what `work`
+// gives.
+template <typename Work>
+int RunOnChosenInput(const char* ext, const char* ext2, const char* heading, Work work) {
+    char path[PathBufferSize];
+    const FileHandle file(OpenOperationInput(ext, ext2, heading, path));
+    if (!file) return 1;
+    return work(file.get(), static_cast<const char*>(path));
+}
 // Splits a copy of the chosen path into base name (>= 100 bytes) and
 // extension (>= 4 bytes). False, after logging "Ошибка в имени файла", when
 // the name cannot be split.

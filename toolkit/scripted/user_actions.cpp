@@ -20,6 +20,17 @@ void MustReach(const scenario::Action& a, const tk::Control& c) {
     if (!c.enabled) Refuse(a, std::string(c.name) + " is disabled");
 }
 
+// Presses the button, or types the action's text into the field, as a person
+// could do it now.
+void Press(const scenario::Action& a, tk::Control& button) {
+    MustReach(a, button);
+    tk::UserClick(button);
+}
+void TypeInto(const scenario::Action& a, tk::Control& field) {
+    MustReach(a, field);
+    tk::UserSetText(field, a.text);
+}
+
 // Picks item N (from 1) of a list.
 void PickNumber(const scenario::Action& a, tk::Control& list) {
     MustReach(a, list);
@@ -86,16 +97,8 @@ void PerformMainAction(const scenario::Action& a) {
         case Verb::Item: PickNumber(a, Form1->box_dw); return;
         case Verb::Port: PickText(a, Form1->com); return;
         case Verb::Speed: PickText(a, Form1->speed); return;
-        case Verb::Type:
-            MustReach(a, Form1->Edit1);
-            tk::UserSetText(Form1->Edit1, a.text);
-            return;
-        case Verb::Press: {
-            tk::Control& button = Form1->*Named(MainButtons, a).main;
-            MustReach(a, button);
-            tk::UserClick(button);
-            return;
-        }
+        case Verb::Type: TypeInto(a, Form1->Edit1); return;
+        case Verb::Press: Press(a, Form1->*Named(MainButtons, a).main); return;
         case Verb::Show: PrintLine(LayoutLine()); return;
         default: Refuse(a, "this is no main-window action");
     }
@@ -104,22 +107,12 @@ void PerformMainAction(const scenario::Action& a) {
 void PerformEditorAction(const scenario::Action& a) {
     using scenario::Verb;
     switch (a.verb) {
-        case Verb::Field: {
-            tk::Control& field = Form2->*Named(EditorFields, a).editor;
-            MustReach(a, field);
-            tk::UserSetText(field, a.text);
-            return;
-        }
+        case Verb::Field: TypeInto(a, Form2->*Named(EditorFields, a).editor); return;
         case Verb::Flag:
             MustReach(a, Form2->CheckBox1);
             tk::UserCheck(Form2->CheckBox1, a.number != 0);
             return;
-        case Verb::Press: {
-            tk::Control& button = Form2->*Named(EditorButtons, a).editor;
-            MustReach(a, button);
-            tk::UserClick(button);
-            return;
-        }
+        case Verb::Press: Press(a, Form2->*Named(EditorButtons, a).editor); return;
         default: Refuse(a, "this is no record-editor action");
     }
 }
