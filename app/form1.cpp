@@ -8,6 +8,7 @@
 #include "app/operation_log.h"
 #include "app/operations.h"
 #include "app/startup.h"
+#include "editor/form2.h"
 #include "scanner/poll_scanner.h"
 #include "scanner/scanner.h"
 #include "toolkit/services.h"
@@ -322,5 +323,30 @@ static void RunLookup(TForm1& form, bool edit) {
     if (kind == KeyKind::Barcode) StartBarcodePolling();
 }
 
+void TForm1::BitBtn1Click() {
+    AbortRequest = 1;
+    ScannerStop = 1;
+    PaceAndPump(10);
+    FinishWork();
+    tk::HideWindow(window);
+    tk::CloseMainWindow();
+}
+
 void TForm1::BitBtn6Click() { RunLookup(*this, false); }
 void TForm1::BitBtn7Click() { RunLookup(*this, true); }
+
+// ---- Creation --------------------------------------------------------------------
+
+void CreateMainWindow() {
+    Form1 = new TForm1;
+    Form1->Memo1.lines = {"Memo1"};
+    CreateEditorWindow(&Form1->window);
+    StartUp(*Form1);
+    tk::ShowWindow(Form1->window);
+}
+
+void DestroyMainWindow() {
+    DestroyEditorWindow();
+    delete Form1;
+    Form1 = nullptr;
+}
