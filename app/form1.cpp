@@ -340,6 +340,7 @@ void TForm1::BitBtn7Click() { RunLookup(*this, true); }
 void CreateMainWindow() {
     Form1 = new TForm1;
     Form1->Memo1.lines = {"Memo1"};
+    SetLogMemo(&Form1->Memo1);
     CreateEditorWindow(&Form1->window);
     StartUp(*Form1);
     tk::ShowWindow(Form1->window);
@@ -347,6 +348,7 @@ void CreateMainWindow() {
 
 void DestroyMainWindow() {
     DestroyEditorWindow();
+    SetLogMemo(nullptr);
     delete Form1;
     Form1 = nullptr;
 }

@@ -3,7 +3,6 @@
 #include <cstdarg>
 #include <cstring>
 
-#include "app/form1.h"
 #include "toolkit/services.h"
 
 // ---- Shared state ----------------------------------------------------------------
@@ -18,9 +17,12 @@ static tk::Control detachedMemo = [] {
     memo.name = "Memo1";
     return memo;
 }();
+static tk::Control* logMemo = &detachedMemo;
+
+void SetLogMemo(tk::Control* memo) { logMemo = memo ? memo : &detachedMemo; }
 
 void LogLine(const char* text) {
-    tk::AddLine(Form1 ? Form1->Memo1 : detachedMemo, text);
+    tk::AddLine(*logMemo, text);
     if (TraceFile) std::fprintf(TraceFile, "%s\r\n", text);
     PaceAndPump(0);
 }

@@ -9,6 +9,12 @@
 extern int AbortRequest;          // 1: the running loop ends at its next step
 extern std::FILE* TraceFile;      // log/bd.log, or nullptr
 
+namespace tk { struct Control; }
+
+// The memo the log lines go to: the main window's while it exists (set at its
+// creation, cleared at its release), otherwise a detached one.
+void SetLogMemo(tk::Control* memo);
+
 // Adds the text as one memo line and, when the trace file is open, writes it
 // there followed by CR LF; then PaceAndPump(0).
 void LogLine(const char* text);
