@@ -182,7 +182,7 @@ void TForm2::FillFields() {
     const RecordFieldSet& f = RecordFields;
     tk::SetText(Edit1, f.name);
     char price[23];
-    tk::SetText(Edit2, FormatPriceText(f.price, price) == 0 ? price : f.price);
+    tk::SetText(Edit2, FormatPriceText(f.price, price) == TextConverted ? price : f.price);
     SetStrippedText(Edit3, f.code);
     SetStrippedText(Edit4, f.barcode);
     SetStrippedText(Edit5, f.dept);

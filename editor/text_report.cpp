@@ -119,7 +119,7 @@ static bool WriteRecordBlock(OutputFile& report, const char* line, uint32_t numb
     StripLeadingZeros(code, '0');
     StripLeadingZeros(dept, '0');
     char shownPrice[23];
-    if (FormatPriceText(price, shownPrice) != 0) std::strcpy(shownPrice, "0.00");
+    if (FormatPriceText(price, shownPrice) != TextConverted) std::strcpy(shownPrice, "0.00");
 
     bool written = WriteLinef(report, "Наименование: %s", name) &&
                    WriteLinef(report, "Код         : %s", code) &&
