@@ -1,12 +1,13 @@
-// Assembling one scanned barcode from the burst of characters the scanner sends.
+#include "scanner/read_barcode.h"
+
 #include <cstring>
 
 #include "app/operation_log.h"
 #include "scanner/scanner.h"
 
-// 0: the barcode text (at most 13 characters, maybe empty) is in `text`, which
-// holds at least 14 bytes; 1: nothing arrived, or the burst did not end within
-// 60 reads. Three empty reads in a row end a burst; between them events are
+// BarcodeRead: the barcode text (at most 13 characters, maybe empty) is in
+// `text`, which holds at least 14 bytes; NoBarcode: nothing arrived, or the
+// burst did not end within 60 reads. Three empty reads in a row end a burst; between them events are
 // pumped for 3 ms. The text ends at its first byte below 0x20 or from 0x80 on
 // (the scanner's carriage return, noise), and after 13 characters in any case.
 BarcodeResult ReadBarcode(char* text) {

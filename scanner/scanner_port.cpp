@@ -1,5 +1,5 @@
-// The one scanner port: opening with the scanner's line settings, reading one
-// byte within the read time-out, closing.
+#include "scanner/scanner_port.h"
+
 #include <QFile>
 #include <QSerialPort>
 
