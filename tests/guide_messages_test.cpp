@@ -18,9 +18,14 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path SourceRoot = BDTOVAR_SOURCE_DIR;
-// The folders whose texts the program shows and writes.
-const char* const ProgramFolders[] = {"app", "textio", "scanner", "productdb", "editor",
-                                      "convert", "checks", "toolkit"};
+// The folders of the repository that hold no program texts: the program's
+// own are every other folder with sources (app, textio, checks, toolkit, ...),
+// so a folder added for a new part of the program is searched at once.
+bool HoldsProgramTexts(const fs::path& folder) {
+    static const std::set<std::string> others = {"tests", "fuzz", "bench", "docs", "packaging", "tools"};
+    const std::string name = folder.filename().string();
+    return !others.count(name) && name.rfind("build", 0) != 0 && name[0] != '.';
+}
 const char* const Guides[] = {"docs/guide.md", "docs/guide.en.md"};
 
 std::string ReadAll(const fs::path& path) {
@@ -33,12 +38,14 @@ std::string ReadAll(const fs::path& path) {
 const std::string& AllProgramTexts() {
     static const std::string texts = [] {
         std::string all;
-        for (const char* folder : ProgramFolders)
-            for (const auto& entry : fs::recursive_directory_iterator(SourceRoot / folder)) {
+        for (const auto& folder : fs::directory_iterator(SourceRoot)) {
+            if (!folder.is_directory() || !HoldsProgramTexts(folder.path())) continue;
+            for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
                 const std::string ext = entry.path().extension().string();
                 if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h"))
                     all += ProgramTexts(ReadAll(entry.path()));
             }
+        }
         return all;
     }();
     return texts;
