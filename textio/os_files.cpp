@@ -9,14 +9,12 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace fs = std::filesystem;
 
-// The path as the operating system takes it; false when the Windows-1251
-// name holds a byte that stands for no character (the program must never open
-// a different file than the one named).
-static bool SystemPath(const char* path, std::string& out) {
+bool SystemPath(const char* path, std::string& out) {
 #ifdef _WIN32
     out = path;
     return true;
@@ -45,7 +43,7 @@ std::FILE* OpenPath(const char* path, const char* mode) {
 
 bool RemovePath(const char* path) {
     std::string native;
-    return SystemPath(path, native) && std::remove(native.c_str()) == 0;
+    return SystemPath(path, native) && unlink(native.c_str()) == 0;
 }
 
 bool RenamePath(const char* from, const char* to) {

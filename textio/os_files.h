@@ -13,9 +13,14 @@ inline constexpr char PathSeparator =
     '/';
 #endif
 
+// The Windows-1251 path as the operating system takes it; false when the name
+// holds a byte that stands for no character (the program must never open a
+// different file than the one named).
+bool SystemPath(const char* path, std::string& out);
 // fopen of a Windows-1251 path; nullptr when it fails or the name cannot be
 // converted.
 std::FILE* OpenPath(const char* path, const char* mode);
+// Deletes a file (never a directory, unlike the C library's remove).
 bool RemovePath(const char* path);
 bool RenamePath(const char* from, const char* to);
 bool PathExists(const char* path);

@@ -1,0 +1,11 @@
+#pragma once
+// Opening a file for reading only when it is a regular file. The open itself
+// never waits (a FIFO with no writer, a terminal), and a FIFO, a device or a
+// directory is refused as if it could not be opened, so that no operation
+// hangs or reads without end.
+
+#include <cstdio>
+
+// Binary reading of the Windows-1251 path; nullptr when it cannot be opened
+// or is not a regular file.
+std::FILE* OpenRegularFile(const char* path);
