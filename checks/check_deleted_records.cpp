@@ -1,6 +1,7 @@
 // "4.Удаленные записи": counts the deleted records of a common file and, when
-// the user agrees, rewrites the file without them through a tmp file, keeping
-// the old file as bak.
+// the user agrees, rewrites the file without them, keeping the old file as
+// bak. The file is locked from the count to the rewrite, so that no other run
+// changes it in between and has its work undone.
 #include <cstdio>
 #include <string>
 
@@ -8,7 +9,9 @@
 #include "app/operations.h"
 #include "checks/deleted_records.h"
 #include "textio/file_choice.h"
-#include "textio/os_files.h"
+#include "textio/file_lock.h"
+#include "textio/result_target.h"
+#include "textio/safe_write.h"
 #include "toolkit/services.h"
 
 // The path with its extension replaced, into `out`; false when that fails.
@@ -17,37 +20,36 @@ static bool DerivedName(const char* path, const char* ext, char* out) {
     return ReplaceExtension(out, ext) == 0;
 }
 
-// The intermediate file could not be written in full: the user is told which
+// The cleaned copy could not be written in full: the user is told which
 // file, and nothing else happens, so the chosen file stays as it was.
 static void ReportWriteFailure(const char* path) {
     NotifyUser((std::string("Не могу записать файл \r(") + path + ")").c_str());
 }
 
-// Writes the cleaned copy to `tmpPath`, then swaps the files: old bak
-// deleted, the chosen file becomes bak, tmp takes the chosen name. Nothing
-// is deleted or renamed unless the copy is complete and closed. Closes `input`.
-static int PurgeDeletedRecords(std::FILE* input, const char* path, const char* tmpPath,
-                               const char* bakPath) {
-    std::FILE* output = CreateOutputFile(tmpPath);
-    if (!output) {
+// Writes the cleaned copy to a new file beside the chosen one, then makes the
+// chosen file also the bak (the old bak goes) and puts the copy under the
+// chosen name; the chosen name holds the whole old or the whole new file
+// throughout. Nothing is renamed unless the copy is complete and on disk.
+// Closes `input`.
+static int PurgeDeletedRecords(std::FILE* input, const char* path, const char* bakPath) {
+    AtomicFile output;
+    if (!output.Begin(path)) {
+        ReportCannotCreate(path);
         CloseFile(input);
         return 1;
     }
-    const int copied = CopyWithoutDeleted(input, output);
+    const int copied = CopyWithoutDeleted(input, output.Stream());
     CloseFile(input);
-    const bool closed = CloseFile(output);  // the last buffered lines are written here
-    if (copied == CopyWriteFailed || !closed) ReportWriteFailure(tmpPath);
-    if (copied != 0 || !closed) return 1;
+    const bool written = copied != CopyWriteFailed && output.Finish();
+    if (!written) ReportWriteFailure(path);
+    if (copied != 0 || !written) return 1;
 
-    RemovePath(bakPath);  // a missing old copy is no fault
-    if (!RenamePath(path, bakPath)) {
+    if (output.KeepOldAs(bakPath) != AtomicFile::Backup::Kept) {
         LogLine("Ошибка переименования *.tov -> *.bak");
-        LogLine("Результирующий файл *.tmp");
         return 1;
     }
-    if (!RenamePath(tmpPath, path)) {
+    if (!output.Replace()) {
         LogLine("Ошибка переименования *.tmp -> *.tov");
-        LogLine("Результирующий файл *.tmp");
         return 1;
     }
     LogLine("Удаление записей произведено успешно");
@@ -65,7 +67,9 @@ int CheckDeletedRecords() {
         CloseFile(file);
         return 1;
     }
-    if (PartialFileGuard(baseName, "Файл данной проверке не подлежит!", AllPartialKinds)) {
+    FileLock lock;  // from the count to the rewrite
+    if (PartialFileGuard(baseName, "Файл данной проверке не подлежит!", AllPartialKinds) ||
+        !LockChosenFile(lock, file, path)) {
         CloseFile(file);
         return 1;
     }
@@ -83,10 +87,9 @@ int CheckDeletedRecords() {
     }
     LogLine("Подтверждено удаление записей, помеченных как удаленные");
 
-    char tmpPath[PathBufferSize], bakPath[PathBufferSize];
-    if (!DerivedName(path, "tmp", tmpPath)) {
+    char bakPath[PathBufferSize];
+    if (!AcceptResultTarget(path) || !AgreeToOverwriteChanged(path, lock.Identity())) {
         CloseFile(file);
-        LogLine("Ошибка создания имени промежуточного файла БД");
         return 1;
     }
     if (!DerivedName(path, "bak", bakPath)) {
@@ -94,5 +97,5 @@ int CheckDeletedRecords() {
         LogLine("Ошибка создания имени старого файла БД 'BAK'");
         return 1;
     }
-    return PurgeDeletedRecords(file, path, tmpPath, bakPath);
+    return PurgeDeletedRecords(file, path, bakPath);
 }

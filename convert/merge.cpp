@@ -11,7 +11,9 @@
 #include "app/startup.h"
 #include "productdb/partial_layout.h"
 #include "textio/file_choice.h"
+#include "textio/file_lock.h"
 #include "textio/line_io.h"
+#include "textio/result_target.h"
 #include "textio/os_files.h"
 #include "toolkit/services.h"
 
@@ -121,7 +123,7 @@ static int FinishMerge(const bool (&ended)[5], OutputFile& result) {
     bool all = true;
     for (bool e : ended) all = all && e;
     if (all) {
-        if (!CloseOutput(result)) return 1;
+        if (!CommitOutput(result)) return 1;
         LogLine("Формирование единого файла успешно завершено");
         return 0;
     }
@@ -206,21 +208,28 @@ static bool OpenParts(std::FILE* (&parts)[5]) {
     return true;
 }
 
+// The chosen result may be none of the five inputs under another name, and
+// is locked while it is written when it exists already.
+static bool AcceptMergeResult(std::FILE* (&parts)[5], const char* path, FileLock& lock) {
+    for (std::FILE* part : parts)
+        if (!AcceptResultBesideInput(path, IdentifyOpenFile(part))) return false;
+    return LockExistingResult(lock, path);
+}
+
 int MergePartialFiles() {
     std::FILE* parts[PartialCount] = {};
     if (!OpenParts(parts)) return 1;
     // The title stays for every later result-file choice of the run.
     tk::SetResultDialogTitle("Результирующий файл");
     OutputFile result;
-    result.file = ChooseResultFile("tov", result.path);
+    FileLock lock;
     int code = 1;
-    if (!result.file) {
+    if (!ChooseResultFile("tov", result.path)) {
         LogLine("Отказ от выбора файла");
-    } else {
+    } else if (AcceptMergeResult(parts, result.path, lock) && BeginOutput(result)) {
         LogLine("Преобразование '5' файлов в '1'");
         code = MergeRecordLoop(parts, result);
     }
     for (std::FILE*& part : parts) CloseFile(part);
-    if (!CloseOutput(result)) code = 1;
     return code;
 }

@@ -64,24 +64,12 @@ EditOutcome AddRecordLoop() {
 
 int AddRecords() {
     char path[PathBufferSize] = "";
-    bool existed = false;
-    CurrentFile = ChooseTovTarget(path, &existed);
-    if (!CurrentFile) {
+    if (!ChooseTovName(path)) {
         LogLine("Отказ выбора (создания) файла");
         return 1;
     }
-    CloseFile(CurrentFile);
-    CurrentFile = TryOpenInput(path);
-    if (!CurrentFile) {
-        LogLine("Ошибка: файла БД невозможно открыть на чтение");
-        return 1;
-    }
-    LogLine("Файл:");
-    LogLine(path);
-    if (!AcceptRecordFileName(path)) {
-        CloseFile(CurrentFile);
-        return 1;
-    }
+    FileLock lock;  // held until the save has put the new file in place
+    if (!OpenAddTarget(path, lock)) return 1;
     const EditOutcome outcome = AddRecordLoop();
     CloseFile(CurrentFile);
     if (outcome != SaveNow) return 1;
@@ -89,5 +77,5 @@ int AddRecords() {
         LogLine("Изменения не сохранены");
         return 1;
     }
-    return SaveProductTable(path, SaveVariant::Add);
+    return SaveProductTable(path, SaveVariant::Add, lock.Identity());
 }

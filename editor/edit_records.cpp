@@ -65,7 +65,8 @@ EditOutcome EditRecordLoop(KeyKind kind) {
 
 int EditRecords(KeyKind kind) {
     char path[PathBufferSize] = "";
-    if (!OpenChosenRecordFile(path)) return 1;
+    FileLock lock;  // held until the save has put the new file in place
+    if (!OpenChosenRecordFile(path, RecordUse::Change, lock)) return 1;
     const EditOutcome outcome = EditRecordLoop(kind);
     CloseFile(CurrentFile);
     if (outcome == DontSave) return 1;
@@ -75,5 +76,5 @@ int EditRecords(KeyKind kind) {
         return 1;
     }
     LogLine("Сохранение внесенных изменений");
-    return SaveProductTable(path, SaveVariant::Edit);
+    return SaveProductTable(path, SaveVariant::Edit, lock.Identity());
 }

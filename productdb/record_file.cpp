@@ -1,9 +1,14 @@
 #include "productdb/record_file.h"
 
 #include <cstdio>
+#include <string>
 
 #include "app/operation_log.h"
 #include "textio/file_choice.h"
+#include "textio/file_identity.h"
+#include "textio/result_target.h"
+#include "textio/safe_write.h"
+#include "toolkit/services.h"
 
 bool AcceptRecordFileName(const char* path) {
     char baseName[100], ext[4];
@@ -11,10 +16,77 @@ bool AcceptRecordFileName(const char* path) {
     return !PartialFileGuard(baseName, "Обработке не подлежит!");
 }
 
-bool OpenChosenRecordFile(char* path) {
-    CurrentFile = OpenOperationInput("tov", "", "Файл:", path);
-    if (!CurrentFile) return false;
-    if (AcceptRecordFileName(path)) return true;
-    CloseFile(CurrentFile);
-    return false;
+// Copies the backup to the chosen name as a whole new file; the backup stays.
+static bool RestoreFromBackup(const char* path, const char* bak) {
+    std::FILE* from = TryOpenInput(bak);
+    AtomicFile out;
+    bool copied = from && out.Begin(path);
+    char buffer[65536];
+    for (size_t n; copied && (n = std::fread(buffer, 1, sizeof buffer, from)) > 0;)
+        copied = std::fwrite(buffer, 1, n, out.Stream()) == n;
+    copied = copied && !std::ferror(from) && out.Finish() && out.Replace();
+    if (from) CloseFile(from);
+    if (!copied) {
+        NotifyUser((std::string("Не могу записать файл \r(") + path + ")").c_str());
+        return false;
+    }
+    LogLine("Файл восстановлен из резервной копии");
+    return true;
+}
+
+enum class BackupOffer { NoBackup, Restored, Declined, Failed };
+
+// A chosen file that is missing while its `bak` copy exists is never taken
+// for a new, empty file unasked: the user is told both names and chooses
+// whether to restore the copy.
+static BackupOffer OfferBackup(const char* path) {
+    char bak[PathBufferSize];
+    std::snprintf(bak, sizeof bak, "%s", path);
+    if (KindOfPath(path) != PathKind::Missing || ReplaceExtension(bak, "bak") != 0 ||
+        KindOfPath(bak) != PathKind::Regular)
+        return BackupOffer::NoBackup;
+    LogLinef("Файл %s не найден. Есть резервная копия %s", path, bak);
+    const std::string question = std::string("Файл ") + path + " не найден. Есть резервная копия " + bak +
+                                 "\rВосстановить файл из резервной копии?";
+    if (tk::AskUser(question.c_str(), "Запрос выполнения", tk::YesNo) != tk::IdYes) {
+        LogLine("Отказ от восстановления файла");
+        return BackupOffer::Declined;
+    }
+    return RestoreFromBackup(path, bak) ? BackupOffer::Restored : BackupOffer::Failed;
+}
+
+// The checks after the open: the name, and for a change the link refusal and
+// the lock. Closes CurrentFile when they refuse.
+static bool AcceptOpenedFile(const char* path, RecordUse use, FileLock& lock) {
+    LogLine("Файл:");
+    LogLine(path);
+    const bool accepted = AcceptRecordFileName(path) &&
+                          (use == RecordUse::View || (AcceptResultTarget(path) && LockChosenFile(lock, CurrentFile, path)));
+    if (!accepted) CloseFile(CurrentFile);
+    return accepted;
+}
+
+bool OpenChosenRecordFile(char* path, RecordUse use, FileLock& lock) {
+    if (ChooseFileName("tov", "", path) != 0 || OfferBackup(path) == BackupOffer::Failed ||
+        !(CurrentFile = OpenInputFile(path))) {
+        LogLine("Отказ от выбора файла");
+        return false;
+    }
+    return AcceptOpenedFile(path, use, lock);
+}
+
+bool OpenAddTarget(const char* path, FileLock& lock) {
+    const BackupOffer offer = OfferBackup(path);
+    if (offer == BackupOffer::Failed) return false;
+    if (KindOfPath(path) == PathKind::Missing) {
+        LogLine("Файл:");
+        LogLine(path);
+        return AcceptRecordFileName(path);
+    }
+    CurrentFile = OpenInputFile(path);
+    if (!CurrentFile) {
+        LogLine("Ошибка: файла БД невозможно открыть на чтение");
+        return false;
+    }
+    return AcceptOpenedFile(path, RecordUse::Change, lock);
 }

@@ -37,7 +37,8 @@ int ViewRecordLoop(KeyKind kind) {
 
 int ViewRecords(KeyKind kind) {
     char path[PathBufferSize] = "";
-    if (!OpenChosenRecordFile(path)) return 1;
+    FileLock unused;
+    if (!OpenChosenRecordFile(path, RecordUse::View, unused)) return 1;
     const int result = ViewRecordLoop(kind);
     CloseFile(CurrentFile);
     return result;

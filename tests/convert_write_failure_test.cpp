@@ -95,7 +95,7 @@ TEST(WriteFailure, NoSuccessOverAShortResultFile) {
                              "[message] Не могу записать файл \\r(" + c.failedFile + ")"),
                   1);
         EXPECT_EQ(log[log.size() - 2], "[message] Не могу записать файл \\r(" + c.failedFile + ")");
-        EXPECT_EQ(r.Read(c.failedFile).size(), static_cast<size_t>(Limit));
+        EXPECT_FALSE(r.Exists(c.failedFile));  // no short file under the chosen name
         for (const Fixture& f : c.files) EXPECT_TRUE(r.Read(f.path) == f.bytes) << f.path;
     }
 }

@@ -117,10 +117,9 @@ struct BadNameBackend : TestBackend {
 
 TEST_F(FileChoice, NamesWindows1251CannotHoldAreRefused) {
     BadNameBackend badName;
-    bool existed = true;
     EXPECT_EQ(ChooseFileName("tov", "", path), 7);
-    EXPECT_EQ(ChooseResultFile("txt", path), nullptr);
-    EXPECT_EQ(ChooseTovTarget(path, &existed), nullptr);
+    EXPECT_FALSE(ChooseResultFile("txt", path));
+    EXPECT_FALSE(ChooseTovName(path));
     EXPECT_EQ(badName.memo.size(), 3u);
     for (const std::string& line : badName.memo) EXPECT_EQ(U(line), "Ошибка в имени файла");
     EXPECT_TRUE(fs::is_empty(dir + "/BD_TOVAR"));
@@ -159,10 +158,9 @@ TEST_F(FileChoice, ResultWithoutExtensionGetsOneOnYes) {
     const std::string chosen = dir + "/report/summary";
     backend.dialogPaths = {chosen};
     backend.answers = {tk::IdYes};
-    file = ChooseResultFile("txt", path);
-    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(ChooseResultFile("txt", path));
     EXPECT_EQ(std::string(path), chosen + ".txt");
-    EXPECT_TRUE(fs::exists(chosen + ".txt"));
+    EXPECT_FALSE(fs::exists(chosen + ".txt"));  // written only when the result is whole
     EXPECT_EQ(Questions(), Lines{chosen + "|Нет расширения файла. Добавить?"});
     EXPECT_EQ(Memo(), (Lines{"Файл результирующий:", chosen,
                              "Некорректность в имени файла: нет расширения",
@@ -172,7 +170,7 @@ TEST_F(FileChoice, ResultWithoutExtensionGetsOneOnYes) {
 TEST_F(FileChoice, ResultWithoutExtensionRefusedOnNo) {
     backend.dialogPaths = {dir + "/report/summary"};
     backend.answers = {tk::IdNo};
-    EXPECT_EQ(ChooseResultFile("txt", path), nullptr);
+    EXPECT_FALSE(ChooseResultFile("txt", path));
     EXPECT_TRUE(fs::is_empty(dir + "/report"));
 }
 
@@ -181,7 +179,7 @@ TEST_F(FileChoice, ResultNameTooLongForTheAddedExtension) {
     const std::string chosen = "/" + std::string(230, 'd') + "/" + std::string(22, 'n');
     backend.dialogPaths = {chosen};
     backend.answers = {tk::IdYes};
-    EXPECT_EQ(ChooseResultFile("txt", path), nullptr);
+    EXPECT_FALSE(ChooseResultFile("txt", path));
     EXPECT_EQ(Memo().back(), "Ошибка в имени файла");
     EXPECT_EQ(std::string(path), chosen);
 }
@@ -190,13 +188,11 @@ TEST_F(FileChoice, WrongLetterCaseOfTheExtensionIsReplacedOnYes) {
     const std::string chosen = dir + "/report/a.TXT";
     backend.dialogPaths = {chosen, chosen};
     backend.answers = {tk::IdYes, tk::IdNo};
-    file = ChooseResultFile("txt", path);
-    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(ChooseResultFile("txt", path));
     EXPECT_EQ(std::string(path), dir + "/report/a.txt");
     EXPECT_EQ(Memo().back(), "Ошибка в имени: неверное расширение файла");
-    EXPECT_TRUE(CloseFile(file));
 
-    EXPECT_EQ(ChooseResultFile("txt", path), nullptr);
+    EXPECT_FALSE(ChooseResultFile("txt", path));
     EXPECT_EQ(Questions(), (Lines{chosen + "|Неверное расширение файла. Заменить?",
                                   chosen + "|Неверное расширение файла. Заменить?"}));
     EXPECT_FALSE(fs::exists(chosen));
@@ -207,15 +203,25 @@ TEST_F(FileChoice, ExistingResultIsOverwrittenOnlyOnYes) {
     WriteFile(existing, "keep\r\n");
     backend.dialogPaths = {existing, existing};
     backend.answers = {tk::IdNo, tk::IdYes};
-    EXPECT_EQ(ChooseResultFile("txt", path), nullptr);
-    EXPECT_EQ(ReadFile(existing), "keep\r\n");
-
-    file = ChooseResultFile("txt", path);
-    ASSERT_NE(file, nullptr);
-    EXPECT_TRUE(CloseFile(file));
-    EXPECT_EQ(ReadFile(existing), "");
+    EXPECT_FALSE(ChooseResultFile("txt", path));
+    EXPECT_TRUE(ChooseResultFile("txt", path));
+    EXPECT_EQ(ReadFile(existing), "keep\r\n");  // replaced only by a whole result
     EXPECT_EQ(Questions(), (Lines{existing + "|Файл уже существует. Переписать?",
                                   existing + "|Файл уже существует. Переписать?"}));
+}
+
+TEST_F(FileChoice, ADirectoryOrALinkIsNoResultAndGetsNoOverwriteQuestion) {
+    fs::create_directories(dir + "/report/d.txt");
+    WriteFile(dir + "/outside.txt", "keep\r\n");
+    fs::create_symlink(dir + "/outside.txt", dir + "/report/l.txt");
+    backend.dialogPaths = {dir + "/report/d.txt", dir + "/report/l.txt"};
+    EXPECT_FALSE(ChooseResultFile("txt", path));
+    EXPECT_EQ(Memo().back(), "Не могу создать файл  (" + dir + "/report/d.txt)");
+    EXPECT_FALSE(ChooseResultFile("txt", path));
+    EXPECT_EQ(Memo().back(), "Файл " + dir + "/report/l.txt является ссылкой. Запись через ссылку не выполняется");
+    EXPECT_TRUE(backend.questions.empty());
+    EXPECT_TRUE(fs::is_directory(dir + "/report/d.txt"));
+    EXPECT_EQ(ReadFile(dir + "/outside.txt"), "keep\r\n");
 }
 
 TEST_F(FileChoice, CommonFileResultMayNotHaveAPartialName) {
@@ -233,51 +239,29 @@ TEST_F(FileChoice, CommonFileResultMayNotHaveAPartialName) {
         backend.memo.clear();
         backend.dialogPaths = {c.chosen};
         backend.answers = c.answers;
-        EXPECT_EQ(ChooseResultFile("tov", path), nullptr);
+        EXPECT_FALSE(ChooseResultFile("tov", path));
         EXPECT_EQ(Memo().back(), refusal);
     }
     EXPECT_TRUE(fs::is_empty(dir + "/BD_TOVAR"));
 
     // A text report may have such a name.
     backend.dialogPaths = {dir + "/report/num.txt"};
-    file = ChooseResultFile("txt", path);
-    EXPECT_NE(file, nullptr);
-}
-
-TEST_F(FileChoice, TovTargetNewOrExisting) {
-    const std::string target = dir + "/BD_TOVAR/all.tov";
-    bool existed = true;
-    backend.dialogPaths = {target, target};
-    file = ChooseTovTarget(path, &existed);
-    ASSERT_NE(file, nullptr);
-    EXPECT_FALSE(existed);
-    EXPECT_EQ(std::fputs("rec\r\n", file), 1);
-    EXPECT_TRUE(CloseFile(file));
-
-    file = ChooseTovTarget(path, &existed);
-    ASSERT_NE(file, nullptr);
-    EXPECT_TRUE(existed);
-    char line[8];
-    EXPECT_EQ(ReadTextLine(file, sizeof line, line), Ok);
-    EXPECT_STREQ(line, "rec");
-    EXPECT_TRUE(backend.questions.empty());
+    EXPECT_TRUE(ChooseResultFile("txt", path));
 }
 
 TEST_F(FileChoice, TovTargetNameChecks) {
-    bool existed = true;
     backend.dialogPaths = {dir + "/BD_TOVAR/a.txt", dir + "/BD_TOVAR/" + std::string(29, 'b') + ".tov",
                            dir + "/BD_TOVAR/base"};
     backend.answers = {tk::IdYes};
-    EXPECT_EQ(ChooseTovTarget(path, &existed), nullptr);
+    EXPECT_FALSE(ChooseTovName(path));
     EXPECT_EQ(Memo().back(), "Ошибка в имени файла");
-    EXPECT_EQ(ChooseTovTarget(path, &existed), nullptr);
+    EXPECT_FALSE(ChooseTovName(path));
     EXPECT_EQ(Memo().back(), "Ошибка в имени файла");
 
-    file = ChooseTovTarget(path, &existed);
-    ASSERT_NE(file, nullptr);
-    EXPECT_FALSE(existed);
+    EXPECT_TRUE(ChooseTovName(path));
     EXPECT_EQ(std::string(path), dir + "/BD_TOVAR/base.tov");
     EXPECT_EQ(Questions(), Lines{dir + "/BD_TOVAR/base|Нет расширения файла. Добавить?"});
+    EXPECT_TRUE(fs::is_empty(dir + "/BD_TOVAR"));  // a name only: nothing is created before the save
 }
 
 TEST_F(FileChoice, CreateOutputFileFailureTellsTheUser) {

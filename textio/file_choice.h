@@ -14,23 +14,28 @@ inline constexpr unsigned PathBufferSize = 256;
 int ChooseFileName(const char* ext, const char* ext2, char* path);
 // ChooseFileName then OpenInputFile; nullptr when no file was obtained.
 std::FILE* ChooseAndOpenInput(const char* ext, const char* ext2, char* path);
-// Binary reading; on failure NotifyUser "Не могу открыть файл \r(path)".
+// Binary reading of a regular file (never waiting to open: a FIFO, a device
+// or a directory is refused); on failure NotifyUser "Не могу открыть файл \r(path)".
 std::FILE* OpenInputFile(const char* path);
 // Binary reading, silently.
 std::FILE* TryOpenInput(const char* path);
-// Binary writing (create or truncate); on failure NotifyUser "Не могу создать файл \r(path)".
+// NotifyUser "Не могу создать файл \r(path)".
+void ReportCannotCreate(const char* path);
+// Binary writing (create or truncate); on failure ReportCannotCreate.
 std::FILE* CreateOutputFile(const char* path);
 // Closes the file (when not null) and sets it to null. False when closing
 // failed (buffered data could not be written).
 bool CloseFile(std::FILE*& file);
 // Result dialog; 0 chosen (logged), 7 cancelled.
 int RunResultDialog(const char* ext, char* path);
-// The result file checks and questions, then CreateOutputFile; nullptr when
-// refused (logged) or declined. An existing file is overwritten only on Yes.
-std::FILE* ChooseResultFile(const char* ext, char* path);
-// Adding records: the existing common file opened for reading
-// (*existed = true) or a new empty one opened for writing.
-std::FILE* ChooseTovTarget(char* path, bool* existed);
+// The result file checks and questions; false when refused (told) or
+// declined. A link, a directory or a device is refused (AcceptResultTarget);
+// an existing file may be overwritten only on Yes. Nothing is created: the
+// caller writes the result whole or not at all (BeginOutput).
+bool ChooseResultFile(const char* ext, char* path);
+// Adding records: the result dialog and the name checks of a common file
+// (an extension added on the user's Yes). Nothing is opened or created.
+bool ChooseTovName(char* path);
 // 0 split, 1 error in the name, 2 no extension. On 0 `pathCopy` is cut
 // directly after the separator before the base name (at most 28 characters,
 // 29 directly in the root: "C:\" on Windows, "/" elsewhere) and `ext` holds

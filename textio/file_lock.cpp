@@ -9,15 +9,15 @@
 FileLock::Outcome FileLock::Take(std::FILE* opened) {
     Release();
     if (!opened) return Failed;
+    identity_ = IdentifyOpenFile(opened);
     fd_ = fcntl(fileno(opened), F_DUPFD_CLOEXEC, 0);
     if (fd_ < 0) return Failed;
-    if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-        const bool busy = errno == EWOULDBLOCK;
-        Release();
-        return busy ? Busy : Failed;
-    }
-    identity_ = IdentifyOpenFile(opened);
-    return Taken;
+    if (flock(fd_, LOCK_EX | LOCK_NB) == 0) return Taken;
+    const bool busy = errno == EWOULDBLOCK;
+    close(fd_);
+    fd_ = -1;
+    if (busy) identity_ = {};
+    return busy ? Busy : Failed;
 }
 
 bool FileLock::ChangedOnDisk(const char* path) const {

@@ -25,7 +25,8 @@ public:
 
     enum Outcome { Taken, Busy, Failed };
     // Locks the file `opened` reads, exclusively and without waiting, and
-    // notes its identity. Busy when another run holds it.
+    // notes its identity. Busy when another run holds it; Failed when the
+    // file system has no locks (the identity is noted all the same).
     Outcome Take(std::FILE* opened);
     // Whether the file at `path` is no longer the one locked, or has changed
     // in size or time since Take.
