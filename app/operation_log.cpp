@@ -21,7 +21,11 @@ static tk::Control detachedMemo = [] {
 
 void LogLine(const char* text) {
     tk::AddLine(Form1 ? Form1->Memo1 : detachedMemo, text);
-    if (TraceFile) std::fprintf(TraceFile, "%s\r\n", text);
+    // Each line reaches the file as it is logged, so a crash loses none.
+    if (TraceFile) {
+        std::fprintf(TraceFile, "%s\r\n", text);
+        std::fflush(TraceFile);
+    }
     PaceAndPump(0);
 }
 

@@ -68,6 +68,7 @@ TEST_F(ScannerLink, PortsConfigNamesTheDeviceOfEachPort) {
 
 TEST_F(ScannerLink, WithoutPortsConfigTheDefaultTableApplies) {
     std::filesystem::remove(tempDir + "/ports.cfg");
+    LoadPortMap();
     const std::pair<int, const char*> table[] = {
         {1, "/dev/ttyS0"},    {4, "/dev/ttyS3"},     {5, "/dev/ttyUSB0"},
         {12, "/dev/ttyUSB7"}, {13, "/dev/ttyACM0"},  {16, "/dev/ttyACM3"},

@@ -1,5 +1,7 @@
 // File choice, the result-file questions, opening and creating, and the
 // file-system helpers, in a temporary work directory.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -18,6 +20,8 @@
 #include "textio/file_choice.h"
 #include "textio/line_io.h"
 #include "textio/os_files.h"
+#include "textio/regular_file.h"
+#include "textio/safe_write.h"
 
 namespace fs = std::filesystem;
 
@@ -311,28 +315,38 @@ TEST_F(OsFiles, JoinDirNoCaseFindsTheExistingDirectory) {
 
 TEST_F(OsFiles, Windows1251PathsReachTheSystemAsUtf8) {
     const std::string name = dir + "/" + W("отчёт.txt");
-    std::FILE* f = OpenPath(name.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fclose(f);
+    AtomicFile out;
+    ASSERT_TRUE(out.Begin(name.c_str()));
+    ASSERT_TRUE(out.Finish());
+    ASSERT_TRUE(out.Replace());
     EXPECT_TRUE(fs::exists(dir + "/отчёт.txt"));
     EXPECT_TRUE(PathExists(name.c_str()));
-
-    const std::string renamed = dir + "/" + W("Ёлка.bak");
-    EXPECT_TRUE(RenamePath(name.c_str(), renamed.c_str()));
-    EXPECT_TRUE(fs::exists(dir + "/Ёлка.bak"));
-    EXPECT_TRUE(RemovePath(renamed.c_str()));
-    EXPECT_FALSE(PathExists(renamed.c_str()));
+    std::FILE* f = OpenRegularFile(name.c_str());
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
 
     // 0x98 stands for no character: never a file of some other name.
     const std::string unassigned = dir + "/a\x98.txt";
-    EXPECT_EQ(OpenPath(unassigned.c_str(), "wb"), nullptr);
+    EXPECT_FALSE(out.Begin(unassigned.c_str()));
+    EXPECT_EQ(CreateRegularFile(unassigned.c_str()), nullptr);
+    EXPECT_EQ(OpenRegularFile(unassigned.c_str()), nullptr);
+    fs::remove(dir + "/отчёт.txt");
     EXPECT_TRUE(fs::is_empty(dir));
 }
 
-TEST_F(OsFiles, ADirectoryIsNoFileToRead) {
+TEST_F(OsFiles, ADirectoryIsNoFileToReadOrWriteInPlace) {
     fs::create_directory(dir + "/a.tov");
-    EXPECT_EQ(OpenPath((dir + "/a.tov").c_str(), "rb"), nullptr);
-    EXPECT_EQ(OpenPath((dir + "/a.tov").c_str(), "wb"), nullptr);
+    EXPECT_EQ(OpenRegularFile((dir + "/a.tov").c_str()), nullptr);
+    EXPECT_EQ(CreateRegularFile((dir + "/a.tov").c_str()), nullptr);
+}
+
+TEST_F(OsFiles, TheTraceFileIsNeverWrittenThroughALinkOrIntoAFifo) {
+    std::ofstream(dir + "/target", std::ios::binary) << "keep";
+    fs::create_symlink(dir + "/target", dir + "/link.log");
+    ASSERT_EQ(mkfifo((dir + "/fifo.log").c_str(), 0600), 0);
+    EXPECT_EQ(CreateRegularFile((dir + "/link.log").c_str()), nullptr);
+    EXPECT_EQ(CreateRegularFile((dir + "/fifo.log").c_str()), nullptr);  // at once, with no reader
+    EXPECT_EQ(ReadFile(dir + "/target"), "keep");
 }
 
 }  // namespace

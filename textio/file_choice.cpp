@@ -145,7 +145,7 @@ void ReportCannotCreate(const char* path) {
 }
 
 std::FILE* CreateOutputFile(const char* path) {
-    std::FILE* file = OpenPath(path, "wb");
+    std::FILE* file = CreateRegularFile(path);
     if (!file) ReportCannotCreate(path);
     return file;
 }

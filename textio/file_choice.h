@@ -21,7 +21,9 @@ std::FILE* OpenInputFile(const char* path);
 std::FILE* TryOpenInput(const char* path);
 // NotifyUser "Не могу создать файл \r(path)".
 void ReportCannotCreate(const char* path);
-// Binary writing (create or truncate); on failure ReportCannotCreate.
+// Binary writing in place (create or truncate; never through a link, never a
+// FIFO or device: CreateRegularFile); on failure ReportCannotCreate. For the
+// trace file only: results are written whole (textio/safe_write.h).
 std::FILE* CreateOutputFile(const char* path);
 // Closes the file (when not null) and sets it to null. False when closing
 // failed (buffered data could not be written).

@@ -7,11 +7,6 @@
 
 #include "textio/cp1251.h"
 
-#ifndef _WIN32
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
 namespace fs = std::filesystem;
 
 bool SystemPath(const char* path, std::string& out) {
@@ -23,33 +18,6 @@ bool SystemPath(const char* path, std::string& out) {
     out = Cp1251ToUtf8(path);
     return true;
 #endif
-}
-
-std::FILE* OpenPath(const char* path, const char* mode) {
-    std::string native;
-    if (!SystemPath(path, native)) return nullptr;
-    std::FILE* file = std::fopen(native.c_str(), mode);
-#ifndef _WIN32
-    // Linux opens a directory for reading as if it were an empty file; as on
-    // Windows, a directory is no file to read.
-    struct stat status;
-    if (file && fstat(fileno(file), &status) == 0 && S_ISDIR(status.st_mode)) {
-        std::fclose(file);
-        return nullptr;
-    }
-#endif
-    return file;
-}
-
-bool RemovePath(const char* path) {
-    std::string native;
-    return SystemPath(path, native) && unlink(native.c_str()) == 0;
-}
-
-bool RenamePath(const char* from, const char* to) {
-    std::string nativeFrom, nativeTo;
-    return SystemPath(from, nativeFrom) && SystemPath(to, nativeTo) &&
-           std::rename(nativeFrom.c_str(), nativeTo.c_str()) == 0;
 }
 
 bool PathExists(const char* path) {

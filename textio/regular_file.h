@@ -9,3 +9,8 @@
 // Binary reading of the Windows-1251 path; nullptr when it cannot be opened
 // or is not a regular file.
 std::FILE* OpenRegularFile(const char* path);
+
+// Creates or empties the regular file at the path for binary writing, in
+// place. Never through a link, and never a FIFO, a device or a directory
+// (nullptr, as when it cannot be created); the open never waits.
+std::FILE* CreateRegularFile(const char* path);
