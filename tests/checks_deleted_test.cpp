@@ -149,7 +149,7 @@ TEST(DeletedRecordsScenario, WriteFailureLeavesTheChosenFileAsItWas) {
     for (unsigned r = 1; r <= 2000; ++r) original += (r == 1000 ? R(r, '0') : NumberedRec(r)) + "\r\n";
     const long copySize = static_cast<long>(original.size()) - 80;
     for (const long limit : {16384L, copySize - 100}) {
-        const CheckRun run = RunCheck(4, Path, {{Path, original}, {Bak, "old backup\r\n"}}, "yes\n", {limit});
+        const CheckRun run = RunCheck(4, Path, {{Path, original}, {Bak, "old backup\r\n"}}, "yes\n", {.fileSizeLimit = limit});
         EXPECT_EQ(run.result.status, 0);
         const Lines expected = {"Не могу записать файл  (bd_tovar/a.tov)",
                                 "[message] Не могу записать файл \\r(bd_tovar/a.tov)", "Операция не выполнена"};

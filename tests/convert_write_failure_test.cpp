@@ -80,7 +80,7 @@ TEST(WriteFailure, NoSuccessOverAShortResultFile) {
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const ScenarioResult r = RunScenario(c.scenario, c.files, {Limit});
+        const ScenarioResult r = RunScenario(c.scenario, c.files, {.fileSizeLimit = Limit});
         ASSERT_EQ(r.status, 0) << r.Output() << r.errors;
         const std::vector<std::string> log = OperationOutput(r, c.startLine);
         EXPECT_TRUE(Contains(log, "Не могу записать файл  (" + c.failedFile + ")")) << r.Output();

@@ -534,7 +534,7 @@ TEST(RecordScenarios, ASaveThatCannotWriteEverythingFailsAndKeepsTheFile) {
     const std::string before = NumberedFile(200);  // 16000 bytes
     const ScenarioResult r =
         RunScenario("group 2\nitem 2\ntype 1\npress edit\nopen bd_tovar/goods.tov\npress delete\npress exit\n",
-                    WithSetUp({{"bd_tovar/goods.tov", before}}), ScenarioOptions{4096});
+                    WithSetUp({{"bd_tovar/goods.tov", before}}), ScenarioOptions{.fileSizeLimit = 4096});
     EXPECT_EQ(r.status, 0) << r.errors;
     const Lines tail = {
         "Сохранение внесенных изменений",

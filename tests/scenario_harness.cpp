@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -45,6 +46,11 @@ int RunChild(const fs::path& scenario, std::string& out, const fs::path& err,
              const ScenarioOptions& options) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
+    std::vector<std::string> command = options.wrapper;
+    command.insert(command.end(), {BDTOVAR_RUN, scenario.string()});
+    std::vector<char*> argv;
+    for (std::string& arg : command) argv.push_back(arg.data());
+    argv.push_back(nullptr);
     std::fflush(nullptr);  // or the child would write the parent's buffered output again
     const pid_t pid = fork();
     if (pid < 0) throw std::runtime_error("fork failed");
@@ -59,7 +65,7 @@ int RunChild(const fs::path& scenario, std::string& out, const fs::path& err,
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
         }
         alarm(60);  // a runaway program is killed rather than hanging the tests
-        execl(BDTOVAR_RUN, BDTOVAR_RUN, scenario.c_str(), static_cast<char*>(nullptr));
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     close(pipeEnds[1]);

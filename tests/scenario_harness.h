@@ -40,6 +40,9 @@ struct ScenarioOptions {
     // When not 0: the child runs with RLIMIT_FSIZE at this many bytes and
     // SIGXFSZ ignored, so that its writes past the limit truly fail.
     long fileSizeLimit = 0;
+    // When not empty: the runner is started through this command and its
+    // arguments (for instance strace injecting a SIGKILL at a system call).
+    std::vector<std::string> wrapper = {};
 };
 
 // Writes the fixtures, runs the scenario (with a time limit of 60 seconds)
