@@ -1,6 +1,7 @@
 #include "tests/scenario_harness.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -111,10 +112,20 @@ ScenarioResult RunScenario(const std::string& scenarioText, const std::vector<Fi
         fs::remove_all(root, ignored);
     });
     for (const Fixture& f : files) {
-        if (!f.path.empty() && f.path.back() == '/')
+        if (!f.path.empty() && f.path.back() == '/') {
             fs::create_directories(work / f.path);
-        else
+        } else if (!f.linkTo.empty()) {
+            fs::create_directories((work / f.path).parent_path());
+            if (f.hard)
+                fs::create_hard_link(work / f.linkTo, work / f.path);
+            else
+                fs::create_symlink(f.linkTo, work / f.path);
+        } else if (f.fifo) {
+            fs::create_directories((work / f.path).parent_path());
+            if (mkfifo((work / f.path).c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed");
+        } else {
             WriteBytes(work / f.path, f.bytes);
+        }
     }
     std::string quotedWork;
     for (char c : work.string()) {

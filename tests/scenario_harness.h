@@ -19,6 +19,14 @@
 struct Fixture {
     std::string path;   // relative to the work directory; ending in '/' makes a directory
     std::string bytes;  // the file's contents
+    // Instead of a file: a symbolic link to this path (as written, so
+    // relative to the link's directory) ...
+    std::string linkTo = "";
+    // ... or a FIFO ...
+    bool fifo = false;
+    // ... or, with `linkTo` (then relative to the work directory, and made
+    // before), a second name of that file.
+    bool hard = false;
 };
 
 struct ScenarioResult {
