@@ -179,6 +179,22 @@ TEST(SaveProductTable, AsksBeforeSavingWithoutABackupWhenTheRenameFails) {
     }
 }
 
+TEST(SaveProductTable, AsksBeforeOverwritingAFileChangedSinceTheLoad) {
+    for (int answer : {tk::IdNo, tk::IdYes}) {
+        SaveFixture f = LoadedFile("save-changed", FileLines({Numbered(1), Numbered(2)}));
+        const FileIdentity loaded = IdentifyPath(f.tov.c_str());
+        const std::string changed = f.before + FileLines({Numbered(3)});  // another program's record
+        WriteBytes(f.tov, changed);
+        TestBackend ui;
+        ui.answers = {answer};
+        EXPECT_EQ(SaveProductTable(f.tov.c_str(), SaveVariant::Edit, loaded), answer == tk::IdYes ? 0 : 1);
+        EXPECT_EQ(Utf8(ui.questions), (std::vector<std::string>{
+                                          f.tov.string() + "|Файл изменен другой программой после чтения. Переписать?"}));
+        EXPECT_EQ(ReadBytes(f.tov), answer == tk::IdYes ? f.before : changed);
+        EXPECT_EQ(fs::exists(f.bak), answer == tk::IdYes);
+    }
+}
+
 TEST(SaveProductTable, AsksWhenNoBackupNameCanBeFormed) {
     SaveFixture f = LoadedFile("save-noname", FileLines({Numbered(1)}));
     const fs::path odd = f.dir / "shop";  // no extension to replace
