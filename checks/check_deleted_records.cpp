@@ -4,10 +4,12 @@
 // changes it in between and has its work undone.
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "app/operation_log.h"
-#include "app/operations.h"
+#include "checks/check_deleted_records.h"
 #include "checks/deleted_records.h"
+#include "productdb/partial_layout.h"
 #include "textio/file_choice.h"
 #include "textio/file_lock.h"
 #include "textio/result_target.h"
@@ -17,7 +19,7 @@
 // The path with its extension replaced, into `out`; false when that fails.
 static bool DerivedName(const char* path, const char* ext, char* out) {
     std::snprintf(out, PathBufferSize, "%s", path);
-    return ReplaceExtension(out, ext) == 0;
+    return ReplaceExtension(out, ext) == ExtensionReplaced;
 }
 
 // The cleaned copy could not be written in full: the user is told which
@@ -30,19 +32,18 @@ static void ReportWriteFailure(const char* path) {
 // chosen file also the bak (the old bak goes) and puts the copy under the
 // chosen name; the chosen name holds the whole old or the whole new file
 // throughout. Nothing is renamed unless the copy is complete and on disk.
-// Closes `input`.
-static int PurgeDeletedRecords(std::FILE* input, const char* path, const char* bakPath) {
+// Closes `input` before anything is renamed.
+static int PurgeDeletedRecords(FileHandle input, const char* path, const char* bakPath) {
     AtomicFile output;
     if (!output.Begin(path)) {
         ReportCannotCreate(path);
-        CloseFile(input);
         return 1;
     }
-    const int copied = CopyWithoutDeleted(input, output.Stream());
-    CloseFile(input);
+    const CopyResult copied = CopyWithoutDeleted(input.get(), output.Stream());
+    input.Close();
     const bool written = copied != CopyWriteFailed && output.Finish();
     if (!written) ReportWriteFailure(path);
-    if (copied != 0 || !written) return 1;
+    if (copied != Copied || !written) return 1;
 
     if (output.KeepOldAs(bakPath) != AtomicFile::Backup::Kept) {
         LogLine("Ошибка переименования *.tov -> *.bak");
@@ -59,43 +60,32 @@ static int PurgeDeletedRecords(std::FILE* input, const char* path, const char* b
 
 int CheckDeletedRecords() {
     char path[PathBufferSize];
-    std::FILE* file = OpenOperationInput("tov", "", "Проверка файла:", path);
+    FileHandle file(OpenOperationInput("tov", "", "Проверка файла:", path));
     if (!file) return 1;
 
     char baseName[100], ext[4];
-    if (!SplitChosenName(path, baseName, ext)) {
-        CloseFile(file);
-        return 1;
-    }
+    if (!SplitChosenName(path, baseName, ext)) return 1;
+    if (PartialFileGuard(baseName, "Файл данной проверке не подлежит!", AllPartialKinds)) return 1;
     FileLock lock;  // from the count to the rewrite
-    if (PartialFileGuard(baseName, "Файл данной проверке не подлежит!", AllPartialKinds) ||
-        !LockChosenFile(lock, file, path)) {
-        CloseFile(file);
-        return 1;
-    }
+    if (!LockChosenFile(lock, file.get(), path)) return 1;
 
-    switch (CountDeletedRecords(file)) {
-        case DeletedCount::None: CloseFile(file); return 0;
-        case DeletedCount::Failure: CloseFile(file); return 1;
+    switch (CountDeletedRecords(file.get())) {
+        case DeletedCount::None: return 0;
+        case DeletedCount::Failure: return 1;
         case DeletedCount::Some: break;
     }
     if (tk::AskUser("Записи, помеченные как удаленные, удалить?", "Запрос продолжения выполнения",
                     tk::YesNo) != tk::IdYes) {
         LogLine("Отказ от удаления");
-        CloseFile(file);
         return 0;
     }
     LogLine("Подтверждено удаление записей, помеченных как удаленные");
 
     char bakPath[PathBufferSize];
-    if (!AcceptResultTarget(path) || !AgreeToOverwriteChanged(path, lock.Identity())) {
-        CloseFile(file);
-        return 1;
-    }
+    if (!AcceptResultTarget(path) || !AgreeToOverwriteChanged(path, lock.Identity())) return 1;
     if (!DerivedName(path, "bak", bakPath)) {
-        CloseFile(file);
         LogLine("Ошибка создания имени старого файла БД 'BAK'");
         return 1;
     }
-    return PurgeDeletedRecords(file, path, bakPath);
+    return PurgeDeletedRecords(std::move(file), path, bakPath);
 }

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "app/operation_log.h"
-#include "app/operations.h"
 #include "app/record_loop.h"
 #include "checks/record_check.h"
 #include "productdb/partial_layout.h"
@@ -98,14 +97,17 @@ static bool CreateParts(const char* dir, const FileIdentity& input, OutputFile (
 
 // The split of the open common file at `path`, from the name checks on. The
 // caller closes the input; the five parts are in place only after a success.
+// The input is locked for the run, so that no other run changes it meanwhile.
 static int SplitOpenFile(std::FILE* input, const char* path) {
     char dir[PathBufferSize], baseName[100], ext[4];
     std::memcpy(dir, path, PathBufferSize);
-    if (SplitFileName(dir, baseName, ext) != 0) {
+    if (SplitFileName(dir, baseName, ext) != NameSplit) {
         LogLine("Ошибка в имени файла");
         return 1;
     }
     if (PartialFileGuard(baseName, "Продолжение невозможно!")) return 1;
+    FileLock lock;
+    if (!LockChosenFile(lock, input, path)) return 1;
     if (tk::AskUser("Все имеющиеся 5 файлов 'TOV' (при их наличии) будут переписаны.\rПродолжить?",
                     "Запрос продолжения выполнения", tk::YesNo) != tk::IdYes) {
         LogLine("Отказ от продолжении выполнения");
@@ -118,12 +120,4 @@ static int SplitOpenFile(std::FILE* input, const char* path) {
     return SplitRecordLoop(input, parts);
 }
 
-int SplitCommonFile() {
-    char path[PathBufferSize];
-    std::FILE* input = OpenOperationInput("tov", "", "Преобразование файла:", path);
-    if (!input) return 1;
-    FileLock lock;  // no other run changes the input while it is split
-    const int result = LockChosenFile(lock, input, path) ? SplitOpenFile(input, path) : 1;
-    CloseFile(input);
-    return result;
-}
+int SplitCommonFile() { return RunOnChosenInput("tov", "", "Преобразование файла:", SplitOpenFile); }

@@ -72,7 +72,7 @@ static bool AgreeToSaveWithoutBackup() {
 static bool KeepBackup(AtomicFile& out, const char* path) {
     char bak[PathBufferSize];
     std::snprintf(bak, PathBufferSize, "%s", path);
-    if (ReplaceExtension(bak, "bak") != 0) {
+    if (ReplaceExtension(bak, "bak") != ExtensionReplaced) {
         LogLine("Ошибка формирования старого файла БД 'BAK'");
         return AgreeToSaveWithoutBackup();
     }

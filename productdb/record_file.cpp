@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/operation_log.h"
+#include "productdb/partial_layout.h"
 #include "textio/file_choice.h"
 #include "textio/file_identity.h"
 #include "textio/result_target.h"
@@ -18,14 +19,13 @@ bool AcceptRecordFileName(const char* path) {
 
 // Copies the backup to the chosen name as a whole new file; the backup stays.
 static bool RestoreFromBackup(const char* path, const char* bak) {
-    std::FILE* from = TryOpenInput(bak);
+    const FileHandle from(TryOpenInput(bak));
     AtomicFile out;
     bool copied = from && out.Begin(path);
     char buffer[65536];
-    for (size_t n; copied && (n = std::fread(buffer, 1, sizeof buffer, from)) > 0;)
+    for (size_t n; copied && (n = std::fread(buffer, 1, sizeof buffer, from.get())) > 0;)
         copied = std::fwrite(buffer, 1, n, out.Stream()) == n;
-    copied = copied && !std::ferror(from) && out.Finish() && out.Replace();
-    if (from) CloseFile(from);
+    copied = copied && !std::ferror(from.get()) && out.Finish() && out.Replace();
     if (!copied) {
         NotifyUser((std::string("Не могу записать файл \r(") + path + ")").c_str());
         return false;
@@ -42,7 +42,7 @@ enum class BackupOffer { NoBackup, Restored, Declined, Failed };
 static BackupOffer OfferBackup(const char* path) {
     char bak[PathBufferSize];
     std::snprintf(bak, sizeof bak, "%s", path);
-    if (KindOfPath(path) != PathKind::Missing || ReplaceExtension(bak, "bak") != 0 ||
+    if (KindOfPath(path) != PathKind::Missing || ReplaceExtension(bak, "bak") != ExtensionReplaced ||
         KindOfPath(bak) != PathKind::Regular)
         return BackupOffer::NoBackup;
     LogLinef("Файл %s не найден. Есть резервная копия %s", path, bak);
@@ -56,37 +56,36 @@ static BackupOffer OfferBackup(const char* path) {
 }
 
 // The checks after the open: the name, and for a change the link refusal and
-// the lock. Closes CurrentFile when they refuse.
-static bool AcceptOpenedFile(const char* path, RecordUse use, FileLock& lock) {
+// the lock.
+static bool AcceptOpenedFile(const char* path, RecordUse use, const FileHandle& file, FileLock& lock) {
     LogLine("Файл:");
     LogLine(path);
-    const bool accepted = AcceptRecordFileName(path) &&
-                          (use == RecordUse::View || (AcceptResultTarget(path) && LockChosenFile(lock, CurrentFile, path)));
-    if (!accepted) CloseFile(CurrentFile);
-    return accepted;
+    return AcceptRecordFileName(path) &&
+           (use == RecordUse::View || (AcceptResultTarget(path) && LockChosenFile(lock, file.get(), path)));
 }
 
-bool OpenChosenRecordFile(char* path, RecordUse use, FileLock& lock) {
-    if (ChooseFileName("tov", "", path) != 0 || OfferBackup(path) == BackupOffer::Failed ||
-        !(CurrentFile = OpenInputFile(path))) {
+FileHandle OpenChosenRecordFile(char* path, RecordUse use, FileLock& lock) {
+    FileHandle file;
+    if (ChooseFileName("tov", "", path) != FileChosen || OfferBackup(path) == BackupOffer::Failed ||
+        !(file = FileHandle(OpenInputFile(path)))) {
         LogLine("Отказ от выбора файла");
-        return false;
+        return FileHandle();
     }
-    return AcceptOpenedFile(path, use, lock);
+    if (!AcceptOpenedFile(path, use, file, lock)) return FileHandle();
+    return file;
 }
 
-bool OpenAddTarget(const char* path, FileLock& lock) {
-    const BackupOffer offer = OfferBackup(path);
-    if (offer == BackupOffer::Failed) return false;
+bool OpenAddTarget(const char* path, FileHandle& file, FileLock& lock) {
+    if (OfferBackup(path) == BackupOffer::Failed) return false;
     if (KindOfPath(path) == PathKind::Missing) {
         LogLine("Файл:");
         LogLine(path);
         return AcceptRecordFileName(path);
     }
-    CurrentFile = OpenInputFile(path);
-    if (!CurrentFile) {
+    file = FileHandle(OpenInputFile(path));
+    if (!file) {
         LogLine("Ошибка: файла БД невозможно открыть на чтение");
         return false;
     }
-    return AcceptOpenedFile(path, RecordUse::Change, lock);
+    return AcceptOpenedFile(path, RecordUse::Change, file, lock);
 }

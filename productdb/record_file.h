@@ -4,6 +4,7 @@
 // refusal of a link in place of a file to be written, and the lock that keeps
 // a second run off it until the save.
 
+#include "textio/file_handle.h"
 #include "textio/file_lock.h"
 
 // Refuses a name that cannot be split
@@ -18,15 +19,15 @@ enum class RecordUse {
 };
 
 // The common file of a view or edit run: chosen in the input dialog (a
-// missing file whose `bak` exists is offered back first), opened into
-// CurrentFile, logged ("Файл:" and the path), its name accepted and, for a
-// change, locked in `lock`. False, with CurrentFile closed, when there is no
-// file to work on.
-bool OpenChosenRecordFile(char* path, RecordUse use, FileLock& lock);
+// missing file whose `bak` exists is offered back first), opened, logged
+// ("Файл:" and the path), its name accepted and, for a change, locked in
+// `lock`. Empty (any file it opened closed again) when there is no file to
+// work on.
+FileHandle OpenChosenRecordFile(char* path, RecordUse use, FileLock& lock);
 
 // The common file of an add run, whose name has been chosen: opened into
-// CurrentFile, logged, accepted and locked as above. A missing file (once the
-// user has declined to restore its `bak`) is a new one: CurrentFile stays
-// null and reads as empty, and nothing is written before the save. False
-// when there is no file to work on.
-bool OpenAddTarget(const char* path, FileLock& lock);
+// `file`, logged, accepted and locked as above. A missing file (once the
+// user has declined to restore its `bak`) is a new one: `file` stays empty
+// and reads as empty, and nothing is written before the save. False when
+// there is no file to work on.
+bool OpenAddTarget(const char* path, FileHandle& file, FileLock& lock);

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string_view>
 
-#include "app/startup.h"
 #include "textio/regular_file.h"
+#include "textio/work_directory.h"
 
 #ifdef _WIN32
 
