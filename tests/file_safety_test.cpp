@@ -97,7 +97,8 @@ TEST(OnlyTheBackupLeft, IsOfferedBackAndNeverReplacedByAnEmptyFile) {
 
 // A save killed while it writes (strace sends SIGKILL as the new file is
 // synced), then an ordinary edit and save of the same file: every record is
-// still there, and the bak copy is the whole file before the edit.
+// still there, and the bak copy is the whole file before the edit. The
+// trace of the killed run holds every line it showed.
 TEST(KilledSave, ThenAnEditAndSaveKeepsEveryRecord) {
     if (std::system("strace -f -qq -o /dev/null -e trace=none true >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "strace cannot trace here";
@@ -110,6 +111,14 @@ TEST(KilledSave, ThenAnEditAndSaveKeepsEveryRecord) {
     const ScenarioResult killed = RunScenario(edit, Quiet({{"bd_tovar/goods.tov", full}}), killing);
     ASSERT_EQ(killed.status, 128 + SIGKILL) << killed.Output();
     ASSERT_TRUE(killed.Read("bd_tovar/goods.tov") == full);
+    std::string shown;
+    bool traced = false;
+    for (const std::string& line : killed.lines) {
+        traced = traced || line == "Регистрация трассировки в файл:";
+        if (traced && line.rfind("[", 0) != 0) shown += W(line) + "\r\n";
+    }
+    EXPECT_EQ(killed.Read("log/bd.log"), shown);
+    EXPECT_NE(shown.find(W("Сохранение файла. Подождите")), std::string::npos);
 
     std::vector<Fixture> left;
     for (const auto& entry : fs::directory_iterator(fs::path(killed.dir) / "bd_tovar"))
