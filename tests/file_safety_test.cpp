@@ -131,6 +131,32 @@ TEST(KilledSave, ThenAnEditAndSaveKeepsEveryRecord) {
     EXPECT_EQ(again.Read("bd_tovar/goods.tov").size(), full.size());
 }
 
+// On a file system without hard links (FAT on a memory stick: link() is
+// refused, here by strace) the save and the purge keep their bak copy all
+// the same, as a copy.
+TEST(WithoutHardLinks, TheSaveAndThePurgeStillKeepTheBackup) {
+    if (std::system("strace -f -qq -o /dev/null -e trace=none true >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "strace cannot trace here";
+    std::vector<std::string> records = Records();
+    records[2][0] = '0';
+    const std::string before = Lines(records);
+    ScenarioOptions noLinks;
+    noLinks.wrapper = {"env", "ASAN_OPTIONS=detect_leaks=0", "strace", "-f", "-qq", "-o", "/dev/null",
+                       "-e", "trace=link,linkat", "-e", "inject=link,linkat:error=EPERM"};
+    for (const char* scenario :
+         {"group 2\nitem 2\ntype 1\npress edit\nopen bd_tovar/goods.tov\nfield price 99,90\npress save\nyes\n",
+          "group 1\nitem 4\npress execute\nopen bd_tovar/goods.tov\nyes\n"}) {
+        SCOPED_TRACE(scenario);
+        const ScenarioResult r =
+            RunScenario(scenario, Quiet({{"bd_tovar/goods.tov", before}, {"bd_tovar/goods.bak", "older\r\n"}}), noLinks);
+        EXPECT_EQ(r.status, 0) << r.Output();
+        EXPECT_FALSE(HasStart(r, "Ошибка переименования")) << r.Output();
+        EXPECT_TRUE(r.Read("bd_tovar/goods.bak") == before);
+        EXPECT_FALSE(r.Read("bd_tovar/goods.tov") == before);
+        EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(r.dir) / "bd_tovar"), fs::directory_iterator()), 2);
+    }
+}
+
 // ---- Links --------------------------------------------------------------------------------
 
 TEST(Links, AreNeverWrittenThrough) {

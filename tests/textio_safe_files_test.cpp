@@ -83,6 +83,16 @@ TEST_F(SafeFiles, ANewFileKeepsTheBackupItDidNotReplace) {
     EXPECT_EQ(Read("a.tov"), "new\r\n");
 }
 
+TEST_F(SafeFiles, ALibraryMayWriteTheTemporaryFileByName) {
+    AtomicFile out;
+    ASSERT_TRUE(out.Begin(Path("a.xlsx").c_str()));
+    std::ofstream(out.TemporaryPath(), std::ios::binary) << "by name";
+    ASSERT_TRUE(out.Finish());
+    EXPECT_FALSE(fs::exists(dir_ / "a.xlsx"));
+    ASSERT_TRUE(out.Replace());
+    EXPECT_EQ(Read("a.xlsx"), "by name");
+}
+
 TEST_F(SafeFiles, AnAbandonedWriteLeavesNothingBehind) {
     Write("a.tov", "old\r\n");
     {

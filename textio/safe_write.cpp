@@ -41,23 +41,47 @@ static std::string UniqueName(const std::string& base) {
     return name;
 }
 
+// Creates a new file named after `base` (UniqueName) for writing; its name
+// in `name`. -1 when none can be created.
+static int CreateExclusive(const std::string& base, std::string& name) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = UniqueName(base);
+        // O_EXCL never follows a link and never opens a file that is already there.
+        const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// Copies the regular file `from` to a new, synced file named after `base`
+// (its name in `name`). False, with nothing left behind, when that fails.
+static bool CopyToNewFile(const std::string& from, const std::string& base, std::string& name) {
+    const int in = open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0) return false;
+    const int out = CreateExclusive(base, name);
+    bool copied = out >= 0;
+    char buffer[65536];
+    for (ssize_t n; copied && (n = read(in, buffer, sizeof buffer)) != 0;)
+        copied = n > 0 && write(out, buffer, static_cast<size_t>(n)) == n;
+    close(in);
+    if (out < 0) return false;
+    copied = fsync(out) == 0 && copied;
+    copied = close(out) == 0 && copied;
+    if (!copied) unlink(name.c_str());
+    return copied;
+}
+
 bool AtomicFile::Begin(const char* path) {
     Abandon();
     written_ = true;
     if (!SystemPath(path, target_)) return false;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary_ = UniqueName(target_);
-        // O_EXCL never follows a link and never opens a file that is already there.
-        fd = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break;
-    }
+    const int fd = CreateExclusive(target_, temporary_);
     if (fd < 0) {
         temporary_.clear();
         return false;
     }
     struct stat old;
-    if (lstat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 07777);
+    if (lstat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 0777);
     stream_ = fdopen(fd, "wb");
     if (!stream_) {
         close(fd);
@@ -82,16 +106,21 @@ AtomicFile::Backup AtomicFile::KeepOldAs(const char* bakPath) {
     if (!SystemPath(bakPath, bak)) return Backup::Failed;
     // A second name for the old file first, then that name renamed over the
     // backup: the chosen name keeps the old contents throughout.
-    std::string link;
+    std::string second;
     int linked = -1;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        link = UniqueName(bak);
-        linked = ::link(target_.c_str(), link.c_str());
+        second = UniqueName(bak);
+        linked = link(target_.c_str(), second.c_str());
         if (linked == 0 || errno != EEXIST) break;
     }
-    if (linked != 0) return errno == ENOENT ? Backup::NoOldFile : Backup::Failed;
-    if (rename(link.c_str(), bak.c_str()) != 0) {
-        unlink(link.c_str());
+    if (linked != 0) {
+        if (errno == ENOENT) return Backup::NoOldFile;
+        // A file system without hard links (FAT on a memory stick): a copy of
+        // the old file serves as well, at the price of its bytes.
+        if (!CopyToNewFile(target_, bak, second)) return Backup::Failed;
+    }
+    if (rename(second.c_str(), bak.c_str()) != 0) {
+        unlink(second.c_str());
         return Backup::Failed;
     }
     return Backup::Kept;

@@ -6,11 +6,12 @@
 // chosen name, after which the directory is synced too. At every instant the
 // chosen name holds either its old contents whole or the new ones whole; a
 // run that fails or is killed leaves at most a temporary file, named
-// "<chosen name>.<six letters>", which no later run ever opens.
+// "<chosen name>.<six letters or digits>", which no later run ever opens.
 //
 //   AtomicFile out;
 //   if (!out.Begin(path)) ...            // cannot create: nothing was touched
-//   std::fputs(text, out.Stream());      // any stdio writes
+//   std::fputs(text, out.Stream());      // any stdio writes (or a library
+//                                        // writes out.TemporaryPath() by name)
 //   if (!out.Finish()) ...               // a write, flush, sync or close failed
 //   out.KeepOldAs(bakPath);              // optional: the old contents become the backup
 //   if (!out.Replace()) ...              // the rename failed: the old file stays
@@ -29,18 +30,23 @@ public:
     ~AtomicFile() { Abandon(); }
 
     // Creates the temporary file for `path` and opens it for binary writing.
-    // A file already at `path` lends its permission bits. False when the
+    // A regular file already at `path` lends its permission bits. False when the
     // name cannot be converted or no file can be created in the directory.
     bool Begin(const char* path);
     // The stream to write to; nullptr before Begin and after Finish.
     std::FILE* Stream() const { return stream_; }
+    // The temporary file's own path (as the system takes it), for a library
+    // that writes a file by name (a spreadsheet or PDF writer): it writes
+    // there, then Finish and Replace as usual.
+    const std::string& TemporaryPath() const { return temporary_; }
     // Flushes, syncs and closes the temporary file. True only when every
     // write since Begin reached the disk.
     bool Finish();
 
     enum class Backup { Kept, NoOldFile, Failed };
     // Makes the file now at the chosen name also the file `bakPath` (a hard
-    // link renamed over it), so that the chosen name is never missing.
+    // link renamed over it; a synced copy where the file system has no hard
+    // links), so that the chosen name is never missing.
     // NoOldFile when there is no file at the chosen name (the backup is then
     // left as it is); Failed when the link or the rename could not be made
     // (nothing changed, the backup is as it was).
