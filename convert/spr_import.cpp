@@ -79,7 +79,8 @@ static int ImportOpenCatalogue(std::FILE* catalogue, const char* path) {
     LogLine(result.path);
     // A link, a directory or the catalogue itself under another name is
     // refused before the question.
-    if (!AcceptResultTarget(result.path) || !AcceptResultBesideInput(result.path, IdentifyOpenFile(catalogue)))
+    if (!AcceptResultTarget(result.path) ||
+        !AcceptResultBesideInput(result.path, IdentifyOpenFile(catalogue)))
         return 1;
     // Asked also for a file that exists but cannot be read, so that no file
     // is overwritten unasked.
