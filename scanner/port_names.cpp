@@ -43,6 +43,7 @@ std::string DefaultDevicePath(int portNumber) {
 // The line without surrounding blanks and a CR left by a Windows editor; an
 // over-long line names no port, so it never overruns anything.
 std::string DevicePathOf(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.size() > MaxDevicePath) return {};
     constexpr std::string_view blanks = " \t\r";
     const size_t first = line.find_first_not_of(blanks);

@@ -297,6 +297,8 @@ TEST(NotRegularFiles, LeaveTheStartAndExitUnharmed) {
          "Регистрация трассировки в файл:"},
         {"bd.cfg a FIFO", {{"bd.cfg", "", "", true}, {"ports.cfg", ""}, {"log/", ""}},
          "Регистрация трассировки в файл:"},
+        {"bd.cfg of 1 GiB", {{"bd.cfg", "", huge.path()}, {"ports.cfg", ""}, {"log/", ""}},
+         "Регистрация трассировки в файл:"},
         {"bd.log a FIFO", {{"log/bd.log", "", "", true}, {"ports.cfg", ""}}, noTrace},
         {"bd.log a directory", {{"log/bd.log/", ""}, {"ports.cfg", ""}}, noTrace},
     };
