@@ -1,5 +1,5 @@
 // Two copies of the program on one file at once. The first run is held for
-// a few seconds by strace as it syncs its new file (its lock taken, its work
+// five seconds by strace as it syncs its new file (its lock taken, its work
 // not yet in place); the second runs in full meanwhile and must be refused
 // at once, so that neither reports a success whose work the other then
 // undoes, and no record is lost from disk.
@@ -107,10 +107,10 @@ private:
     int status_ = -1;
 };
 
-// Holds the run for three seconds as it syncs its first new file.
+// Holds the run for five seconds as it syncs its first new file.
 std::vector<std::string> HeldAtTheSync() {
     return {"env", "ASAN_OPTIONS=detect_leaks=0", "strace", "-f", "-qq", "-o", "/dev/null",
-            "-e", "trace=fsync", "-e", "inject=fsync:delay_enter=3000000:when=1"};
+            "-e", "trace=fsync", "-e", "inject=fsync:delay_enter=5000000:when=1"};
 }
 
 struct Pair {
