@@ -1,0 +1,168 @@
+#include "app/check_command.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/operation_log.h"
+#include "checks/file_kind.h"
+#include "checks/preflight_check.h"
+#include "textio/cp1251.h"
+#include "toolkit/services.h"
+
+namespace {
+
+constexpr int AllFit = 0, NotFit = 1, Unusable = 2;
+
+// No window and no user: nothing to pump, nobody to ask. The millisecond
+// counter advances at every read, so pacing costs no time.
+class HeadlessBackend : public tk::Backend {
+public:
+    void ShowModalMessage(std::string_view text) override {
+        std::fprintf(stderr, "%s\n", Cp1251ToUtf8(text).c_str());
+    }
+    int AskUser(std::string_view, std::string_view, tk::AskKind) override { return tk::IdCancel; }
+    void PumpEvents() override {}
+    tk::DialogOutcome RunOpenDialog(tk::DialogKind, std::string_view, std::string_view, bool,
+                                    std::string&) override {
+        return tk::DialogOutcome::Cancelled;
+    }
+    uint32_t TickCount() override { return tick++; }
+    void ShowException(std::string_view what) override {
+        std::fprintf(stderr, "%s\n", Cp1251ToUtf8(what).c_str());
+    }
+    void ControlChanged(tk::Control&) override {}
+    void MemoLineAdded(tk::Control&, std::string_view) override {}
+    void WindowShown(tk::Window&, bool) override {}
+    void SetApplicationTitle(std::string_view) override {}
+    void SetResultDialogTitle(std::string_view) override {}
+    void CloseMainWindow() override {}
+
+private:
+    uint32_t tick = 0;
+};
+
+void Refuse(const std::string& path, const std::string& reason) {
+    std::fflush(stdout);  // keeps the order of what was said about earlier files
+    std::fprintf(stderr, "bdtovar-run check: %s: %s\n", path.c_str(), reason.c_str());
+}
+
+// Why the file's name is not that of a common file, or empty when it is.
+std::string NameRefusal(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const size_t dot = name.rfind('.');
+    const std::string base = dot == std::string::npos ? name : name.substr(0, dot);
+    const std::string ext = dot == std::string::npos ? "" : name.substr(dot + 1);
+    const FileKind kind = DecideFileKind(base.c_str(), ext.c_str());
+    if (kind == FileKind::Common) return "";
+    if (kind == FileKind::Spr) return "an 'SPR' catalogue, not a common file";
+    if (IsPartialKind(kind))
+        return std::string("a partial file (") + PartialLayoutOf(kind).fileName + "), not a common file";
+    return "not a common file (its extension is not 'tov')";
+}
+
+// Opens a regular file for reading without ever waiting: a FIFO or a device
+// is opened non-blocking, seen for what it is and refused. nullptr, after
+// saying why, when the file cannot be checked.
+std::FILE* OpenRegularFile(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        Refuse(path, std::strerror(errno));
+        return nullptr;
+    }
+    struct stat info {};
+    const char* refusal = nullptr;
+    if (fstat(fd, &info) != 0)
+        refusal = std::strerror(errno);
+    else if (S_ISDIR(info.st_mode))
+        refusal = "a directory, not a file";
+    else if (!S_ISREG(info.st_mode))
+        refusal = "not a regular file";
+    else if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        refusal = std::strerror(errno);
+    std::FILE* file = refusal ? nullptr : fdopen(fd, "rb");
+    if (!file) {
+        Refuse(path, refusal ? refusal : std::strerror(errno));
+        close(fd);
+    }
+    return file;
+}
+
+void PrintJson(const nlohmann::ordered_json& object) {
+    std::printf("%s\n", object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace).c_str());
+}
+
+// One file: its findings and summary on standard output. Gives its status.
+int CheckOneFile(const std::string& path, bool json) {
+    const std::string refusal = NameRefusal(path);
+    std::FILE* file = refusal.empty() ? OpenRegularFile(path) : nullptr;
+    if (!refusal.empty()) Refuse(path, refusal);
+    if (!file) return Unusable;
+
+    // Every line the check logs is the memo's: printed in the text form, and
+    // in the JSON form said by the findings and the summary object instead.
+    LogCapture toOutput([json](const char* text) {
+        if (!json) std::printf("%s\n", Cp1251ToUtf8(text).c_str());
+    });
+    if (!json) std::printf("%s\n", path.c_str());
+    FindingSink sink = [](const Finding& finding) { LogLine(finding.message); };
+    if (json) sink = [&path](const Finding& finding) {
+        nlohmann::ordered_json object{{"file", path},
+                              {"record", finding.record},
+                              {"rule", FindingRuleName(finding.rule)},
+                              {"severity", FindingSeverityName(finding.severity)},
+                              {"message", Cp1251ToUtf8(finding.message)}};
+        if (finding.first != 0) object["first"] = finding.first;
+        PrintJson(object);
+    };
+    const PreflightEnd end = RunPreflight(file, sink);
+    const bool readFailed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (readFailed) {
+        Refuse(path, "read error");
+        return Unusable;
+    }
+    const PreflightTally& tally = PreflightTotals();
+    const bool ready = end == PreflightEnd::Complete && ReadyForLoading(tally);
+    if (end == PreflightEnd::Complete && !json) WritePreflightSummary(tally, LogLine);
+    if (json)
+        PrintJson({{"file", path},
+                   {"records", tally.records},
+                   {"active", tally.active},
+                   {"deleted", tally.deleted},
+                   {"instore", tally.inStore},
+                   {"short", tally.shortCodes},
+                   {"nobarcode", tally.noBarcode},
+                   {"errors", tally.errors},
+                   {"warnings", tally.warnings},
+                   {"ready", ready}});
+    return ready ? AllFit : NotFit;
+}
+
+}  // namespace
+
+int RunCheckCommand(int argc, char** argv) {
+    int first = 2;
+    const bool json = argc > first && std::strcmp(argv[first], "--json") == 0;
+    if (json) ++first;
+    if (first >= argc) {
+        std::fprintf(stderr, "usage: bdtovar-run check [--json] FILE...\n");
+        return Unusable;
+    }
+    HeadlessBackend backend;
+    tk::SetBackend(&backend);
+    int status = AllFit;
+    for (int i = first; i < argc; ++i) status = std::max(status, CheckOneFile(argv[i], json));
+    tk::SetBackend(nullptr);
+    std::fflush(stdout);
+    return status;
+}
