@@ -97,34 +97,57 @@ std::FILE* OpenRegularFile(const std::string& path) {
     return file;
 }
 
+// One JSON text a line; bytes of the path that are no UTF-8 are replaced,
+// so that every line stays JSON.
 void PrintJson(const nlohmann::ordered_json& object) {
     std::printf("%s\n", object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace).c_str());
+}
+
+void PrintFindingJson(const std::string& path, const Finding& finding) {
+    nlohmann::ordered_json object{{"file", path},
+                                  {"record", finding.record},
+                                  {"rule", FindingRuleName(finding.rule)},
+                                  {"severity", FindingSeverityName(finding.severity)},
+                                  {"message", Cp1251ToUtf8(finding.message)}};
+    if (finding.first != 0) object["first"] = finding.first;
+    PrintJson(object);
+}
+
+void PrintSummaryJson(const std::string& path, const PreflightTally& tally, bool ready) {
+    PrintJson({{"file", path},
+               {"records", tally.records},
+               {"active", tally.active},
+               {"deleted", tally.deleted},
+               {"instore", tally.inStore},
+               {"short", tally.shortCodes},
+               {"nobarcode", tally.noBarcode},
+               {"errors", tally.errors},
+               {"warnings", tally.warnings},
+               {"ready", ready}});
 }
 
 // One file: its findings and summary on standard output. Gives its status.
 int CheckOneFile(const std::string& path, bool json) {
     const std::string refusal = NameRefusal(path);
-    std::FILE* file = refusal.empty() ? OpenRegularFile(path) : nullptr;
-    if (!refusal.empty()) Refuse(path, refusal);
+    if (!refusal.empty()) {
+        Refuse(path, refusal);
+        return Unusable;
+    }
+    std::FILE* file = OpenRegularFile(path);
     if (!file) return Unusable;
 
-    // Every line the check logs is the memo's: printed in the text form, and
-    // in the JSON form said by the findings and the summary object instead.
+    // Every line the check logs is the memo's: printed in the text form; in
+    // the JSON form the findings and the summary object say it instead.
     LogCapture toOutput([json](const char* text) {
         if (!json) std::printf("%s\n", Cp1251ToUtf8(text).c_str());
     });
     if (!json) std::printf("%s\n", path.c_str());
-    FindingSink sink = [](const Finding& finding) { LogLine(finding.message); };
-    if (json) sink = [&path](const Finding& finding) {
-        nlohmann::ordered_json object{{"file", path},
-                              {"record", finding.record},
-                              {"rule", FindingRuleName(finding.rule)},
-                              {"severity", FindingSeverityName(finding.severity)},
-                              {"message", Cp1251ToUtf8(finding.message)}};
-        if (finding.first != 0) object["first"] = finding.first;
-        PrintJson(object);
-    };
-    const PreflightEnd end = RunPreflight(file, sink);
+    const PreflightEnd end = RunPreflight(file, [json, &path](const Finding& finding) {
+        if (json)
+            PrintFindingJson(path, finding);
+        else
+            LogLine(finding.message);
+    });
     const bool readFailed = std::ferror(file) != 0;
     std::fclose(file);
     if (readFailed) {
@@ -133,18 +156,10 @@ int CheckOneFile(const std::string& path, bool json) {
     }
     const PreflightTally& tally = PreflightTotals();
     const bool ready = end == PreflightEnd::Complete && ReadyForLoading(tally);
-    if (end == PreflightEnd::Complete && !json) WritePreflightSummary(tally, LogLine);
     if (json)
-        PrintJson({{"file", path},
-                   {"records", tally.records},
-                   {"active", tally.active},
-                   {"deleted", tally.deleted},
-                   {"instore", tally.inStore},
-                   {"short", tally.shortCodes},
-                   {"nobarcode", tally.noBarcode},
-                   {"errors", tally.errors},
-                   {"warnings", tally.warnings},
-                   {"ready", ready}});
+        PrintSummaryJson(path, tally, ready);
+    else if (end == PreflightEnd::Complete)
+        WritePreflightSummary(tally, LogLine);
     return ready ? AllFit : NotFit;
 }
 
