@@ -62,12 +62,16 @@ RulesRun Feed(const Lines& lines) {
     RulesRun run;
     BeginPreflight();
     uint32_t number = 0;
-    for (const std::string& line : lines)
-        PreflightRecord(line.c_str(), ++number, [&run](const Finding& f) {
+    for (const std::string& text : lines) {
+        // In a buffer of exactly its size, so that a read past the line's end is seen.
+        std::vector<char> line(text.begin(), text.end());
+        line.push_back('\0');
+        PreflightRecord(line.data(), ++number, [&run](const Finding& f) {
             run.findings.push_back(std::to_string(f.record) + " " + FindingRuleName(f.rule) + " " +
                                    FindingSeverityName(f.severity) + " " + std::to_string(f.first) + ": " +
                                    U(f.message));
         });
+    }
     run.tally = PreflightTotals();
     EXPECT_TRUE(ui.memo.empty()) << ui.memo.size() << " memo lines";
     return run;
@@ -147,6 +151,8 @@ TEST(PreflightRules, FindingsOfSmallRuns) {
 TEST(PreflightRules, StructureFaultsAreTheRecordChecksLines) {
     const Lines faulty = {
         "7" + Ean13 + "00000001",                                      // a short line
+        "7",                                                           // ends before the barcode
+        "",                                                            // an empty line
         Rec('0', "97804711 7094", "00000001", "Чай", "00000012X0", "17", "1144"),
         Rec('5', "9780471117094", "0000 001", "Чай", "0000001250", "05", "2220"),
     };
