@@ -103,15 +103,28 @@ void PrintJson(const nlohmann::ordered_json& object) {
     std::printf("%s\n", object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace).c_str());
 }
 
-void PrintFindingJson(const std::string& path, const Finding& finding) {
-    nlohmann::ordered_json object{{"file", path},
-                                  {"record", finding.record},
-                                  {"rule", FindingRuleName(finding.rule)},
-                                  {"severity", FindingSeverityName(finding.severity)},
-                                  {"message", Cp1251ToUtf8(finding.message)}};
-    if (finding.first != 0) object["first"] = finding.first;
-    PrintJson(object);
-}
+// The finding objects of one file: one object whose values are replaced for
+// each finding, so that printing many findings builds no object anew.
+class FindingJson {
+public:
+    explicit FindingJson(const std::string& path)
+        : object_{{"file", path}, {"record", 0}, {"rule", ""}, {"severity", ""}, {"message", ""}} {}
+
+    void Print(const Finding& finding) {
+        object_["record"] = finding.record;
+        object_["rule"] = FindingRuleName(finding.rule);
+        object_["severity"] = FindingSeverityName(finding.severity);
+        object_["message"].get_ref<std::string&>() = Cp1251ToUtf8(finding.message);
+        if (finding.first != 0)
+            object_["first"] = finding.first;
+        else
+            object_.erase("first");
+        PrintJson(object_);
+    }
+
+private:
+    nlohmann::ordered_json object_;
+};
 
 void PrintSummaryJson(const std::string& path, const PreflightTally& tally, bool ready) {
     PrintJson({{"file", path},
@@ -142,9 +155,10 @@ int CheckOneFile(const std::string& path, bool json) {
         if (!json) std::printf("%s\n", Cp1251ToUtf8(text).c_str());
     });
     if (!json) std::printf("%s\n", path.c_str());
-    const PreflightEnd end = RunPreflight(file, [json, &path](const Finding& finding) {
+    FindingJson findingJson(path);
+    const PreflightEnd end = RunPreflight(file, [json, &findingJson](const Finding& finding) {
         if (json)
-            PrintFindingJson(path, finding);
+            findingJson.Print(finding);
         else
             LogLine(finding.message);
     });
