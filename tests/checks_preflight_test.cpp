@@ -33,6 +33,12 @@ Lines Checked(const std::string& path, std::initializer_list<Lines> rest) {
 }
 const Lines Failed = {"Операция не выполнена"};
 
+std::string Joined(const Lines& lines) {
+    std::string all;
+    for (const std::string& line : lines) all += line + '\n';
+    return all;
+}
+
 const std::string Ean13 = "9780471117094", Ean8 = "0000073513537", UpcA = "0036000291452";
 std::string R(const std::string& barcode, const std::string& code, const std::string& name = "Чай",
               const std::string& price = "0000001250", char status = '7') {
@@ -130,3 +136,51 @@ TEST(PreflightScenario, TheTraceFileGetsTheSameLines) {
 }
 
 }  // namespace
+
+// What the structure check meets ends here as it ends there: the same fault
+// and line-error lines (less its note on deleted records) and the same
+// progress lines, in files without repeats; the warnings left aside.
+TEST(PreflightScenario, StructureFaultsAsTheStructureCheckGivesThem) {
+    std::string longFile;
+    for (unsigned r = 1; r <= 2300; ++r) {
+        std::string rec = NumberedRec(r);
+        if (r % 500 == 0) rec[30] = '\0';        // a NUL byte inside the name
+        if (r % 700 == 0) rec[70] = 'x';         // a letter in the price
+        if (r == 1111) rec[0] = '0';             // deleted: the structure check's note only
+        longFile += rec + "\r\n";
+    }
+    std::string nul = NumberedRec(1);
+    nul[5] = '\0';
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"faults, NUL bytes, a deleted record, progress lines", longFile},
+        {"a NUL byte in the barcode", CrLf({NumberedRec(1), nul, NumberedRec(3)})},
+        {"a bare LF", CrLf({NumberedRec(1)}) + NumberedRec(2) + "\n" + CrLf({NumberedRec(3)})},
+        {"a short line", CrLf({NumberedRec(1), NumberedRec(2).substr(0, 30)})},
+        {"a line of 79 characters", CrLf({NumberedRec(1) + "7"})},
+        {"a last line without CR LF", CrLf({NumberedRec(1)}) + NumberedRec(2)},
+        {"a clear command", CrLf({NumberedRec(1), "$$$CLR", NumberedRec(2)})},
+    };
+    for (const auto& c : cases) {
+        const std::vector<Fixture> files = {{"bd_tovar/a.tov", c.bytes}};
+        const CheckRun structure = RunCheck(1, "bd_tovar/a.tov", files);
+        const CheckRun preflight = RunCheck(Preflight, "bd_tovar/a.tov", files);
+        Lines expected;  // after the structure check's headings, up to its summary
+        bool inside = false;
+        for (const std::string& line : structure.lines) {
+            if (line.rfind("В файле проверено записей", 0) == 0 || line == "Операция не выполнена") break;
+            if (inside && line.find("помечена как удаленная") == std::string::npos) expected.push_back(line);
+            if (line == "Проверка полного файла БД товаров") inside = true;
+        }
+        Lines got;  // after the path, up to the summary
+        for (size_t i = 2; i < preflight.lines.size(); ++i) {
+            const std::string& line = preflight.lines[i];
+            if (line.rfind("Записей: ", 0) == 0 || line == "Операция не выполнена") break;
+            if (line.find("Пустое наименование") == std::string::npos) got.push_back(line);
+        }
+        ASSERT_FALSE(expected.empty()) << c.what;
+        EXPECT_EQ(Joined(got), Joined(expected)) << c.what;
+    }
+}
