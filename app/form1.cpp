@@ -4,10 +4,13 @@
 #include "app/form1.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "app/operation_log.h"
 #include "app/operations.h"
 #include "app/startup.h"
+#include "convert/spreadsheet_export.h"
+#include "editor/spreadsheet_import.h"
 #include "editor/editor_exchange.h"
 #include "scanner/scanner.h"
 #include "toolkit/services.h"
@@ -56,6 +59,8 @@ constexpr MenuItem ConvertItems[] = {
     {"Преобразование общего файла 'TOV' в 5 файлов 'TOV' ", SplitCommonFile},
     {"Преобразование 5 файлов 'TOV' в общий файл 'TOV'", MergePartialFiles},
     {"Преобразование форматов файла 'SPR' в общий файл 'TOV'", ImportSprFile},
+    {"Преобразование общего файла 'TOV' в таблицу (CSV, XLSX)", ExportToSpreadsheet},
+    {"Преобразование таблицы (CSV, XLSX) в общий файл 'TOV'", ImportFromSpreadsheet},
 };
 
 // The key rules of View and Edit per lookup item (2, 3, 4 of group 2).
@@ -183,7 +188,8 @@ void TForm1::FillRecordMenu() {
 
 void TForm1::FillConvertMenu() {
     FillList(box_dw, {"1.Общий файл 'TOV' в 5 файлов 'TOV'", "2.5 файлов 'TOV' в общий файл 'TOV'",
-                      "3.Файл 'SPR' в общий файл 'TOV'"});
+                      "3.Файл 'SPR' в общий файл 'TOV'", "4.Общий файл 'TOV' в таблицу (CSV, XLSX)",
+                      "5.Таблица (CSV, XLSX) в общий файл 'TOV'"});
 }
 
 // ---- List handlers ---------------------------------------------------------------
@@ -245,7 +251,7 @@ void TForm1::BitBtn2Click() {
     const int group = box_up.itemIndex, item = box_dw.itemIndex;
     const MenuItem* entry = nullptr;
     if (group == 0 && item >= 0 && item < 4) entry = &CheckItems[item];
-    if (group == 2 && item >= 0 && item < 3) entry = &ConvertItems[item];
+    if (group == 2 && item >= 0 && item < int(std::size(ConvertItems))) entry = &ConvertItems[item];
 
     RunningGuard running;
     if (entry) {

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 
+#include "app/exchange_commands.h"
 #include "app/form1.h"
 #include "toolkit/scripted/scenario.h"
 #include "toolkit/scripted/scripted_backend.h"
@@ -37,6 +38,14 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
         std::printf("bdtovar-run %s\n", BDTOVAR_VERSION);
         return 0;
+    }
+    if (IsExchangeCommand(argc, argv)) {
+        std::setvbuf(stdout, nullptr, _IOLBF, 0);
+        ScriptedBackend backend{scenario::Scenario{}};
+        tk::SetBackend(&backend);
+        const int status = RunExchangeCommand(argc, argv);
+        tk::SetBackend(nullptr);
+        return status;
     }
     if (argc != 2) {
         std::fprintf(stderr, "usage: bdtovar-run SCENARIO\n       bdtovar-run --version\n");

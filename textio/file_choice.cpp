@@ -158,11 +158,8 @@ static std::string FilterEntry(const char* ext) {
     return pattern + "|" + pattern;
 }
 
-// Runs a file dialog starting in the work directory's `subdir`; 0 with the
-// chosen path copied to `path`, 7 when cancelled or when the name cannot be
-// used (a name Windows-1251 cannot hold, or one longer than 255 characters).
-static int RunFileDialog(tk::DialogKind kind, const char* subdir, const std::string& filter,
-                         bool fileMustExist, char* path) {
+int RunFileDialog(tk::DialogKind kind, const char* subdir, const std::string& filter,
+                  bool fileMustExist, char* path) {
     const std::string initialDir = JoinDirNoCase(WorkDirectory, subdir);
     std::string chosen;
     const tk::DialogOutcome outcome =
@@ -254,34 +251,39 @@ static bool ChooseResultName(const char* ext, char* path, char* baseName, char* 
     return true;
 }
 
-std::FILE* ChooseResultFile(const char* ext, char* path) {
+bool ChooseResultPath(const char* ext, char* path) {
     char copy[PathBufferSize], baseName[100], found[4];
-    if (!ChooseResultName(ext, path, baseName, found)) return nullptr;
+    if (!ChooseResultName(ext, path, baseName, found)) return false;
     bool guarded = false;
     if (EqualNoCase(found, "tov")) {
-        if (PartialFileGuard(baseName, resultNameEnding)) return nullptr;
+        if (PartialFileGuard(baseName, resultNameEnding)) return false;
         guarded = true;
     }
 
     std::memcpy(copy, path, PathBufferSize);
     if (SplitFileName(copy, baseName, found) != 0) {
         LogLine("Ошибка в имени файла");
-        return nullptr;
+        return false;
     }
     if (std::strcmp(found, ext) != 0) {
         LogLine("Ошибка в имени: неверное расширение файла");
         if (tk::AskUser("Неверное расширение файла. Заменить?", path, tk::YesNo) != tk::IdYes)
-            return nullptr;
+            return false;
         if (ReplaceExtension(path, ext) != 0) {
             LogLine("Исправить имя файла (заменить расширение) не удалось");
-            return nullptr;
+            return false;
         }
         // A name that has only now become a common file's must pass the
         // partial-file rule as well, or the merge could overwrite its own input.
         if (!guarded && EqualNoCase(ext, "tov") && PartialFileGuard(baseName, resultNameEnding))
-            return nullptr;
+            return false;
     }
 
+    return true;
+}
+
+std::FILE* ChooseResultFile(const char* ext, char* path) {
+    if (!ChooseResultPath(ext, path)) return nullptr;
     // Asked also for a file that exists but cannot be read, so that no file
     // is overwritten unasked.
     if (PathExists(path) &&

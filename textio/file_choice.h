@@ -3,6 +3,9 @@
 // Paths are Windows-1251, at most 255 characters, in buffers of 256 bytes.
 
 #include <cstdio>
+#include <string>
+
+#include "toolkit/services.h"
 
 // ---- Shared state ----------------------------------------------------------------
 extern std::FILE* CurrentFile;   // the one shared file handle
@@ -25,6 +28,16 @@ std::FILE* CreateOutputFile(const char* path);
 bool CloseFile(std::FILE*& file);
 // Result dialog; 0 chosen (logged), 7 cancelled.
 int RunResultDialog(const char* ext, char* path);
+// Runs a file dialog starting in the work directory's `subdir` with `filter`
+// ("*.ext|*.ext" entries); 0 with the chosen path copied to `path`, 7 when
+// cancelled or when the name cannot be used (a name Windows-1251 cannot hold,
+// or one longer than 255 characters; logged).
+int RunFileDialog(tk::DialogKind kind, const char* subdir, const std::string& filter,
+                  bool fileMustExist, char* path);
+// The result dialog and the name checks of ChooseResultFile, without the
+// overwrite question and without creating the file: true with `path` holding
+// a name that may be written (refusals logged).
+bool ChooseResultPath(const char* ext, char* path);
 // The result file checks and questions, then CreateOutputFile; nullptr when
 // refused (logged) or declined. An existing file is overwritten only on Yes.
 std::FILE* ChooseResultFile(const char* ext, char* path);

@@ -1,0 +1,70 @@
+#include "convert/spreadsheet_choice.h"
+
+#include <cstring>
+#include <string>
+
+#include "app/operation_log.h"
+#include "textio/file_choice.h"
+#include "textio/os_files.h"
+#include "toolkit/services.h"
+
+static const char SheetFilter[] = "*.csv|*.csv|*.xlsx|*.xlsx";
+
+// The extension of the path's last name (after its last point), or nullptr.
+static const char* ExtensionOf(const char* path) {
+    const char* name = std::strrchr(path, PathSeparator);
+    name = name ? name + 1 : path;
+    const char* point = std::strrchr(name, '.');
+    return point ? point + 1 : nullptr;
+}
+
+static bool SameNoCase(const char* a, const char* b) {
+    for (; *a && *b; ++a, ++b) {
+        char x = *a, y = *b;
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
+        if (x != y) return false;
+    }
+    return *a == *b;
+}
+
+SheetKind SheetKindOf(const char* path) {
+    const char* ext = ExtensionOf(path);
+    if (ext && SameNoCase(ext, "csv")) return SheetKind::Csv;
+    if (ext && SameNoCase(ext, "xlsx")) return SheetKind::Xlsx;
+    return SheetKind::Unknown;
+}
+
+bool ChooseSpreadsheetInput(char* path) {
+    if (RunFileDialog(tk::DialogKind::Input, "bd_tovar", SheetFilter, true, path) != 0) return false;
+    if (SheetKindOf(path) != SheetKind::Unknown) return true;
+    LogLine("Недопустимое расширение имени файла");
+    return false;
+}
+
+bool ChooseSpreadsheetResult(char* path) {
+    if (RunFileDialog(tk::DialogKind::Result, "bd_tovar", SheetFilter, false, path) != 0) return false;
+    LogLine("Файл результирующий:");
+    LogLine(path);
+    if (!ExtensionOf(path)) {
+        LogLine("Некорректность в имени файла: нет расширения");
+        if (tk::AskUser("Нет расширения файла. Добавить?", path, tk::YesNo) != tk::IdYes) return false;
+        if (std::strlen(path) + 4 >= PathBufferSize) {
+            LogLine("Ошибка в имени файла");
+            return false;
+        }
+        std::strcat(path, ".csv");
+        LogLine("К имени файла добавлено расширение:");
+        LogLine("csv");
+    }
+    if (SheetKindOf(path) == SheetKind::Unknown) {
+        LogLine("Недопустимое расширение имени файла");
+        return false;
+    }
+    if (PathExists(path) &&
+        tk::AskUser("Файл уже существует. Переписать?", path, tk::YesNo) != tk::IdYes) {
+        LogLine("Отказ от переписи существующего файла");
+        return false;
+    }
+    return true;
+}

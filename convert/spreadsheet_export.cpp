@@ -1,0 +1,113 @@
+#include "convert/spreadsheet_export.h"
+
+#include <string>
+#include <vector>
+
+#include "app/operation_log.h"
+#include "app/record_loop.h"
+#include "checks/record_check.h"
+#include "convert/csv_writer.h"
+#include "convert/header_mapping.h"
+#include "convert/pending_result.h"
+#include "convert/record_texts.h"
+#include "convert/spreadsheet_choice.h"
+#include "convert/xlsx_writer.h"
+#include "productdb/record_file.h"
+#include "productdb/record_layout.h"
+#include "textio/file_choice.h"
+#include "textio/line_io.h"
+
+namespace {
+
+// One writer for either kind of table.
+struct TableOut {
+    SheetKind kind;
+    PendingResult file;
+    XlsxTableWriter xlsx;
+
+    bool Open(const char* path) {
+        if (!file.Begin(path)) return false;
+        if (kind == SheetKind::Xlsx) return xlsx.Open(file.NativeTemp(), file.NativeDirectory());
+        return WriteCsvRow(file.Stream(), {ExportHeader.begin(), ExportHeader.end()});
+    }
+    bool Write(uint32_t number, const RecordTexts& r) {
+        if (kind == SheetKind::Xlsx) return xlsx.WriteRecord(number, r);
+        std::string price = r.price;
+        for (char& c : price)
+            if (c == '.') c = ',';
+        return WriteCsvRow(file.Stream(), {std::to_string(number), r.deleted ? "да" : "", r.barcode,
+                                           r.code, r.name, price, r.dept, r.taxes});
+    }
+    // The table complete under its name; false after the write failure's message.
+    bool Finish(const char* path) {
+        if (kind == SheetKind::Xlsx && !xlsx.Close()) {
+            file.Abandon();
+            NotifyUser((std::string("Не могу записать файл \r(") + path + ")").c_str());
+            return false;
+        }
+        return file.Commit();
+    }
+};
+
+// The structure rules of a record line; a deleted record is checked like a
+// valid one, without the note that it is deleted (the table shows it).
+bool RecordRefused(const char* line, uint32_t number) {
+    char copy[SlotSize];
+    std::snprintf(copy, sizeof copy, "%s", line);
+    if (copy[0] == StatusDeleted) copy[0] = StatusValid;
+    return CommonRecordCheck(copy, number, RecordCheckVariant::Position);
+}
+
+}  // namespace
+
+ExchangeResult ExportCommonFile(std::FILE* input, const char* resultPath) {
+    TableOut out{SheetKindOf(resultPath), {}, {}};
+    if (out.kind == SheetKind::Unknown) {
+        LogLine("Недопустимое расширение имени файла");
+        return ExchangeResult::Failed;
+    }
+    if (!out.Open(resultPath)) return ExchangeResult::Failed;
+    RecordLoopSteps loop(LoopVariant::Processing);
+    char line[RecordReadBound];
+    bool errors = false, writeFailed = false;
+    uint32_t record = 1;  // the clear command line takes no number
+    for (;;) {
+        if (!loop.BeforeLine(record)) return ExchangeResult::Failed;
+        const ReadLineResult read = ReadTextLine(input, RecordReadBound, line);
+        if (read == EndOfFile) break;
+        if (read != Ok) {
+            LineErrorReport(record, read);
+            return ExchangeResult::Failed;
+        }
+        if (IsClearCommand(line)) continue;
+        if (RecordRefused(line, record)) errors = true;
+        else if (!writeFailed && !out.Write(record, ShownRecordTexts(line))) writeFailed = true;
+        ++record;
+        if (!loop.AfterLine()) return ExchangeResult::Failed;
+    }
+    if (errors) {
+        LogLine("Обнаружены ошибки");
+        return ExchangeResult::Failed;
+    }
+    if (writeFailed) {
+        out.file.Abandon();
+        NotifyUser((std::string("Не могу записать файл \r(") + resultPath + ")").c_str());
+        return ExchangeResult::Failed;
+    }
+    if (!out.Finish(resultPath)) return ExchangeResult::Failed;
+    LogLinef("Выгружено записей: %u", record - 1);
+    LogLine("Преобразование успешно завершено");
+    return ExchangeResult::Done;
+}
+
+int ExportToSpreadsheet() {
+    char path[PathBufferSize];
+    std::FILE* input = OpenOperationInput("tov", "", "Преобразование файла:", path);
+    if (!input) return 1;
+    int result = 1;
+    char resultPath[PathBufferSize];
+    if (AcceptRecordFileName(path) && ChooseSpreadsheetResult(resultPath))
+        result = ExportCommonFile(input, resultPath) == ExchangeResult::Failed ? 1 : 0;
+    CloseFile(input);
+    return result;
+}
