@@ -146,7 +146,7 @@ SheetReadResult ReadCsvRows(std::FILE* file, const SheetRowSink& sink) {
         return SheetReadResult::Failed;
     }
     csv_parser parser;
-    if (csv_init(&parser, CSV_STRICT_FINI) != 0) return SheetReadResult::Failed;
+    if (csv_init(&parser, 0) != 0) return SheetReadResult::Failed;
     csv_set_delim(&parser, static_cast<unsigned char>(look.separator));
     csv_set_space_func(&parser, NoSpace);
     csv_set_realloc_func(&parser, BoundedRealloc);
@@ -166,10 +166,15 @@ SheetReadResult ReadCsvRows(std::FILE* file, const SheetRowSink& sink) {
             result = SheetReadResult::Stopped;
         }
     }
-    if (result == SheetReadResult::Done && csv_fini(&parser, OnField, OnRowEnd, &state) != 0) {
-        ReportParseFailure(csv_error(&parser), state.row.number + 1);
+    // Without the strict mode (which refuses a quote inside an unquoted
+    // field, as in 12" pipe) libcsv closes an open quoted field at the end
+    // of the input; its public state tells that one is open: a quoted field
+    // begun (state 2, FIELD_BEGUN) and no closing quote seen.
+    if (result == SheetReadResult::Done && parser.quoted && parser.pstate == 2) {
+        ReportParseFailure(CSV_EPARSE, state.row.number + 1);
         result = SheetReadResult::Failed;
     }
+    if (result == SheetReadResult::Done) csv_fini(&parser, OnField, OnRowEnd, &state);
     if (result == SheetReadResult::Done && state.stopped) result = SheetReadResult::Stopped;
     csv_free(&parser);
     return result;

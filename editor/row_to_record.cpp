@@ -79,17 +79,13 @@ EditorTextSet NewRecordTexts(const SheetRow& row, const ColumnMap& map) {
 }
 
 EditorTextSet UpdatedRecordTexts(const RecordTexts& old, const SheetRow& row, const ColumnMap& map) {
-    const EditorTextSet sheet = NewRecordTexts(row, map);
-    auto pick = [&](SheetField f, const std::string& fromSheet, const std::string& kept) {
-        return map.Has(f) ? fromSheet : kept;
-    };
     EditorTextSet t;
-    t.name = pick(SheetField::Name, sheet.name, old.name);
-    t.price = pick(SheetField::Price, sheet.price, old.price);
-    t.code = pick(SheetField::Code, sheet.code, old.code);
-    t.barcode = pick(SheetField::Barcode, sheet.barcode, old.barcode);
-    t.dept = pick(SheetField::Dept, sheet.dept, old.dept);
-    t.taxes = pick(SheetField::Taxes, sheet.taxes, old.taxes);
+    t.name = TextOr(row, map, SheetField::Name, old.name.c_str());
+    t.price = TextOr(row, map, SheetField::Price, old.price.c_str());
+    t.code = TextOr(row, map, SheetField::Code, old.code.c_str());
+    t.barcode = TextOr(row, map, SheetField::Barcode, old.barcode.c_str());
+    t.dept = TextOr(row, map, SheetField::Dept, old.dept.c_str());
+    t.taxes = TextOr(row, map, SheetField::Taxes, old.taxes.c_str());
     return t;
 }
 

@@ -22,8 +22,9 @@ std::string CellText(const SheetCell& cell, SheetField field);
 EditorTextSet NewRecordTexts(const SheetRow& row, const ColumnMap& map);
 
 // The six texts of an existing record (as the editor shows it) with the
-// fields the sheet has columns for taken from the row (an empty cell giving
-// the new record's default).
+// fields the row has cells for taken from the row: a missing column or an
+// empty cell leaves the field as it is, so a price list that names only
+// codes and prices changes only prices.
 EditorTextSet UpdatedRecordTexts(const RecordTexts& old, const SheetRow& row, const ColumnMap& map);
 
 // The "Удалена" cell: empty, нет, no, 0, false mean not deleted; да, yes, 1,

@@ -46,10 +46,13 @@ struct ImportRun {
     void UpdateRecord(const SheetRow& row);
 };
 
-bool RowIsEmpty(const SheetRow& row) {
-    for (const SheetCell& cell : row.cells)
-        if (cell.kind != SheetCell::Kind::Empty) return false;
-    return row.fault == nullptr;
+// A row with nothing in the columns the import reads (a blank line, a note
+// in a column of its own) is no data row: it is skipped and not counted.
+bool RowIsEmpty(const SheetRow& row, const ColumnMap& map) {
+    if (row.fault) return false;
+    for (size_t f = 0; f < SheetFieldCount; ++f)
+        if (CellOf(row, map, SheetField(f)).kind != SheetCell::Kind::Empty) return false;
+    return true;
 }
 
 bool ImportRun::Header(const SheetRow& row) {
@@ -66,7 +69,7 @@ bool ImportRun::Header(const SheetRow& row) {
 
 bool ImportRun::Row(SheetRow& row) {
     if (!headerRead) return Header(row);
-    if (RowIsEmpty(row)) return true;
+    if (RowIsEmpty(row, map)) return true;
     ++rows;
     if (!loop.BeforeLine(rows)) return !(failed = true);
     if (row.fault) Refuse(row, row.fault);

@@ -38,11 +38,11 @@ fs::path MakeTempDir() {
     return pattern;
 }
 
-// Runs the runner on the scenario file; its standard output comes back
-// through a pipe (so that a file-size limit cannot cut it), standard error
-// goes to a file. Gives the exit status.
-int RunChild(const fs::path& scenario, std::string& out, const fs::path& err,
-             const ScenarioOptions& options) {
+// Runs the runner with `args` in the directory `dir`; its standard output
+// comes back through a pipe (so that a file-size limit cannot cut it),
+// standard error goes to a file. Gives the exit status.
+int RunChild(const std::vector<std::string>& args, const fs::path& dir, std::string& out,
+             const fs::path& err, const ScenarioOptions& options) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
     std::fflush(nullptr);  // or the child would write the parent's buffered output again
@@ -59,7 +59,11 @@ int RunChild(const fs::path& scenario, std::string& out, const fs::path& err,
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
         }
         alarm(60);  // a runaway program is killed rather than hanging the tests
-        execl(BDTOVAR_RUN, BDTOVAR_RUN, scenario.c_str(), static_cast<char*>(nullptr));
+        if (chdir(dir.c_str()) != 0) _exit(127);
+        std::vector<char*> argv{const_cast<char*>(BDTOVAR_RUN)};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(BDTOVAR_RUN, argv.data());
         _exit(127);
     }
     close(pipeEnds[1]);
@@ -93,9 +97,10 @@ std::string ScenarioResult::Output() const {
     return all;
 }
 
-ScenarioResult RunScenario(const std::string& scenarioText, const std::vector<Fixture>& files,
-                           const ScenarioOptions& options) {
-    const fs::path root = MakeTempDir();
+// A fresh work directory holding the fixtures; `root` is its parent, where
+// the harness keeps its own files.
+static ScenarioResult PrepareWorkDir(const std::vector<Fixture>& files, fs::path& root) {
+    root = MakeTempDir();
     const fs::path work = root / "work";
     fs::create_directories(work);
     ScenarioResult r;
@@ -110,6 +115,21 @@ ScenarioResult RunScenario(const std::string& scenarioText, const std::vector<Fi
         else
             WriteBytes(work / f.path, f.bytes);
     }
+    return r;
+}
+
+// Splits the output into lines and takes standard error.
+static void CollectOutput(ScenarioResult& r, const std::string& printed, const fs::path& root) {
+    std::istringstream out(printed);
+    for (std::string line; std::getline(out, line);) r.lines.push_back(line);
+    r.errors = ReadBytes(root / "stderr.txt");
+}
+
+ScenarioResult RunScenario(const std::string& scenarioText, const std::vector<Fixture>& files,
+                           const ScenarioOptions& options) {
+    fs::path root;
+    ScenarioResult r = PrepareWorkDir(files, root);
+    const fs::path work = r.dir;
     std::string quotedWork;
     for (char c : work.string()) {
         if (c == '"' || c == '\\') quotedWork += '\\';
@@ -118,10 +138,18 @@ ScenarioResult RunScenario(const std::string& scenarioText, const std::vector<Fi
     WriteBytes(root / "scenario.txt", "workdir \"" + quotedWork + "\"\n" + scenarioText);
 
     std::string printed;
-    r.status = RunChild(root / "scenario.txt", printed, root / "stderr.txt", options);
-    std::istringstream out(printed);
-    for (std::string line; std::getline(out, line);) r.lines.push_back(line);
-    r.errors = ReadBytes(root / "stderr.txt");
+    r.status = RunChild({(root / "scenario.txt").string()}, work, printed, root / "stderr.txt", options);
+    CollectOutput(r, printed, root);
+    return r;
+}
+
+ScenarioResult RunCommand(const std::vector<std::string>& args, const std::vector<Fixture>& files,
+                          const ScenarioOptions& options) {
+    fs::path root;
+    ScenarioResult r = PrepareWorkDir(files, root);
+    std::string printed;
+    r.status = RunChild(args, r.dir, printed, root / "stderr.txt", options);
+    CollectOutput(r, printed, root);
     return r;
 }
 

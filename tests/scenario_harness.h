@@ -48,6 +48,12 @@ ScenarioResult RunScenario(const std::string& scenarioText,
                            const std::vector<Fixture>& files = {},
                            const ScenarioOptions& options = {});
 
+// Runs bdtovar-run with the command-line arguments `args` in a fresh work
+// directory holding the fixtures (paths in `args` relative to it).
+ScenarioResult RunCommand(const std::vector<std::string>& args,
+                          const std::vector<Fixture>& files = {},
+                          const ScenarioOptions& options = {});
+
 // The output lines after the start-up: those after the line that names the
 // trace file (it ends in "bd.log"); all lines when there is none.
 std::vector<std::string> AfterStartUp(const ScenarioResult& r);
