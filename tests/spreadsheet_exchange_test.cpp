@@ -307,3 +307,62 @@ TEST(SpreadsheetRoundTrip, AFullDatabaseComesBackByteForByteViaCsvAndXlsx) {
 }
 
 }  // namespace
+
+// ---- The window ------------------------------------------------------------------------------
+
+TEST(SpreadsheetWindow, MenuItemsDialogsAndQuestions) {
+    const std::string sheet = W("Код;Цена\r\n123;50\r\n");
+    const ScenarioResult r = RunScenario(
+        "group 3\nitem 4\nshow\npress execute\nopen bd_tovar/magazin.tov\nopen bd_tovar/magazin.xlsx\nyes\n"
+        "item 5\npress execute\nopen bd_tovar/price.csv\nopen bd_tovar/magazin.tov\ncancel\n"
+        "press execute\nopen bd_tovar/price.csv\nopen bd_tovar/magazin.tov\nyes\n"
+        "press execute\nopen bd_tovar/price.csv\nopen bd_tovar/copy.tov\nno\nno\n",
+        {{"bd_tovar/magazin.tov", Lines({Milk, Bread})},
+         {"bd_tovar/magazin.xlsx", "OLD"},
+         {"bd_tovar/price.csv", sheet},
+         {"bd_tovar/copy.tov", "OLD"}});
+    EXPECT_EQ(r.status, 0) << r.Output();
+    const std::string exportStart = "Преобразование общего файла 'TOV' в таблицу (CSV, XLSX)";
+    const std::string importStart = "Преобразование таблицы (CSV, XLSX) в общий файл 'TOV'";
+    EXPECT_EQ(OperationOutput(r, "[layout] box_up=3 box_dw=4 label2=\"\" edit1=hidden buttons=execute,clear,exit"),
+              (Lines_{
+                  "[layout] box_up=3 box_dw=4 label2=\"\" edit1=hidden buttons=execute,clear,exit",
+                  exportStart,
+                  "[dialog input $W/bd_tovar *.tov|*.tov] bd_tovar/magazin.tov",
+                  "Преобразование файла:", "bd_tovar/magazin.tov",
+                  "[dialog result $W/bd_tovar *.csv|*.csv|*.xlsx|*.xlsx] bd_tovar/magazin.xlsx",
+                  "Файл результирующий:", "bd_tovar/magazin.xlsx",
+                  "[question bd_tovar/magazin.xlsx] Файл уже существует. Переписать?", "[answer] yes",
+                  "Выгружено записей: 2", "Преобразование успешно завершено",
+                  importStart,
+                  "[dialog input $W/bd_tovar *.csv|*.csv|*.xlsx|*.xlsx] bd_tovar/price.csv",
+                  "Преобразование файла:", "bd_tovar/price.csv",
+                  "[dialog result $W/bd_tovar *.tov|*.tov] bd_tovar/magazin.tov",
+                  "Файл результирующий:", "bd_tovar/magazin.tov",
+                  "[question bd_tovar/magazin.tov] Файл уже существует. Обновить его данными таблицы?",
+                  "[answer] cancel", "Отказ от продолжения выполнения", "Операция не выполнена",
+                  importStart,
+                  "[dialog input $W/bd_tovar *.csv|*.csv|*.xlsx|*.xlsx] bd_tovar/price.csv",
+                  "Преобразование файла:", "bd_tovar/price.csv",
+                  "[dialog result $W/bd_tovar *.tov|*.tov] bd_tovar/magazin.tov",
+                  "Файл результирующий:", "bd_tovar/magazin.tov",
+                  "[question bd_tovar/magazin.tov] Файл уже существует. Обновить его данными таблицы?",
+                  "[answer] yes", "Из файла считано 2 зап.",
+                  "Прочитано строк: 1, принято: 1, отклонено: 0",
+                  "Обновлено записей: 1, добавлено: 0, без изменений: 0",
+                  "Сохранение внесенных изменений", "Сохранение файла. Подождите",
+                  "Cохранено записей 2", "Выполнение успешно закончено",
+                  importStart,
+                  "[dialog input $W/bd_tovar *.csv|*.csv|*.xlsx|*.xlsx] bd_tovar/price.csv",
+                  "Преобразование файла:", "bd_tovar/price.csv",
+                  "[dialog result $W/bd_tovar *.tov|*.tov] bd_tovar/copy.tov",
+                  "Файл результирующий:", "bd_tovar/copy.tov",
+                  "[question bd_tovar/copy.tov] Файл уже существует. Обновить его данными таблицы?",
+                  "[answer] no", "[question bd_tovar/copy.tov] Файл уже существует. Переписать?",
+                  "[answer] no", "Отказ от переписи существующего файла", "Операция не выполнена"}));
+    EXPECT_EQ(ReadBook(r.dir + "/bd_tovar/magazin.xlsx").back(), "rows=3");
+    EXPECT_EQ(r.Read("bd_tovar/magazin.tov"),
+              Lines({Record('7', "4607001234567", "00000123", "Молоко \"Весёлое\"; 1л", "0000005000031000"), Bread}));
+    EXPECT_EQ(r.Read("bd_tovar/magazin.bak"), Lines({Milk, Bread}));
+    EXPECT_EQ(r.Read("bd_tovar/copy.tov"), "OLD");
+}

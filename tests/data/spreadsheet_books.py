@@ -19,10 +19,11 @@ def read(path):
     sheet = book.worksheets[0]
     print("sheets=%s freeze=%s filter=%s" % (book.sheetnames, sheet.freeze_panes, sheet.auto_filter.ref))
     print("widths=%s" % [round(sheet.column_dimensions[c].width) for c in "ABCDEFGH"])
-    for row in sheet.iter_rows(max_row=4):
+    rows = sheet.max_row  # before iter_rows, which makes the cells it visits
+    for row in sheet.iter_rows(max_row=min(rows, 4)):
         print(" ".join("%r/%s/%s%s" % (c.value, c.data_type, c.number_format, "/bold" if c.font.b else "")
                        for c in row))
-    print("rows=%d" % sheet.max_row)
+    print("rows=%d" % rows)
 
 
 def supplier(path):
