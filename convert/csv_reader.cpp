@@ -102,11 +102,17 @@ struct ParseState {
     bool utf8 = false;
     SheetRow row;
     bool stopped = false;
+    bool failed = false;  // stopped on a fault of the file (logged)
 };
 
 void OnField(void* data, size_t length, void* state) {
     ParseState& s = *static_cast<ParseState*>(state);
     if (s.stopped) return;
+    if (s.row.cells.size() >= MaxColumns) {
+        LogLinef("Строка %u. Больше %u столбцов", s.row.number + 1, unsigned(MaxColumns));
+        s.stopped = s.failed = true;
+        return;
+    }
     SheetCell cell;
     std::string_view bytes(static_cast<const char*>(data), data ? length : 0);
     if (!bytes.empty()) cell.kind = SheetCell::Kind::Text;
@@ -163,7 +169,7 @@ SheetReadResult ReadCsvRows(std::FILE* file, const SheetRowSink& sink) {
             ReportParseFailure(csv_error(&parser), state.row.number + 1);
             result = SheetReadResult::Failed;
         } else if (state.stopped) {
-            result = SheetReadResult::Stopped;
+            result = state.failed ? SheetReadResult::Failed : SheetReadResult::Stopped;
         }
     }
     // Without the strict mode (which refuses a quote inside an unquoted

@@ -35,3 +35,6 @@ enum class SheetReadResult { Done, Stopped, Failed };
 // The longest cell text a reader takes; a longer cell fails the file, so
 // that no single cell can take memory without bound.
 inline constexpr size_t MaxCellBytes = 64 * 1024;
+// The most columns a row may have (XFD, the last column of a sheet); a
+// row with more fails the file, for the same reason.
+inline constexpr size_t MaxColumns = 16384;

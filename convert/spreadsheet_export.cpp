@@ -40,7 +40,7 @@ struct TableOut {
     }
     // The table complete under its name; false after the write failure's message.
     bool Finish(const char* path) {
-        if (kind == SheetKind::Xlsx && !xlsx.Close()) {
+        if (kind == SheetKind::Xlsx && !xlsx.Close(file.NativeTemp())) {
             file.Abandon();
             NotifyUser((std::string("Не могу записать файл \r(") + path + ")").c_str());
             return false;

@@ -17,7 +17,6 @@ namespace {
 constexpr uint64_t SheetBound = 256ull << 20;
 constexpr uint64_t SharedStringsBound = 64ull << 20;
 constexpr uint64_t SmallPartBound = 8ull << 20;
-constexpr size_t MaxColumns = 16384;  // XFD, the last column of a sheet
 
 // An element or attribute name without its namespace prefix.
 const char* LocalName(const char* name) {
@@ -136,7 +135,10 @@ struct SharedStrings : XmlPart {
         if (std::strcmp(name, "t") == 0) inText = false;
         else if (std::strcmp(name, "rPh") == 0 && phonetic > 0) --phonetic;
         else if (std::strcmp(name, "si") == 0) {
+            // Counted with their bookkeeping, so that many tiny strings are
+            // bounded as well as a few long ones.
             bytes += current.size() + sizeof(std::string);
+            if (bytes > SharedStringsBound) failure = "Книга XLSX распаковывается в недопустимо большой объём";
             strings.push_back(std::move(current));
             current.clear();
         }
@@ -205,8 +207,11 @@ struct CellStyles : XmlPart {
 long ColumnOf(const char* reference) {
     long column = 0;
     const char* p = reference;
-    for (; *p >= 'A' && *p <= 'Z'; ++p) column = column * 26 + (*p - 'A' + 1);
-    if (p == reference || column > long(MaxColumns)) return -1;
+    for (; *p >= 'A' && *p <= 'Z'; ++p) {
+        column = column * 26 + (*p - 'A' + 1);
+        if (column > long(MaxColumns)) return -1;
+    }
+    if (p == reference) return -1;
     return column - 1;
 }
 
@@ -308,7 +313,7 @@ struct SheetRows : XmlPart {
         cell.text = date ? DateText(number) : value;
     }
     void PutCell() {
-        if (column < 0) {
+        if (column < 0 || size_t(column) >= MaxColumns) {
             row.fault = "Неверная ссылка на ячейку";
             return;
         }

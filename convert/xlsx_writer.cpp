@@ -3,8 +3,10 @@
 #include <xlsxwriter.h>
 
 #include <charconv>
+#include <cstdio>
 
 #include "convert/header_mapping.h"
+#include "convert/xlsx_package.h"
 #include "textio/cp1251.h"
 
 // Column widths in characters: each field's widest text (name 40, barcode
@@ -70,9 +72,18 @@ bool XlsxTableWriter::WriteRecord(uint32_t number, const RecordTexts& r) {
     return written;
 }
 
-bool XlsxTableWriter::Close() {
+bool XlsxTableWriter::Close(const std::string& nativePath) {
     worksheet_autofilter(sheet_, 0, 0, row_, SheetFieldCount - 1);
+    // In constant-memory mode the rows wait in a temporary file whose writes
+    // libxlsxwriter does not check: a full disk or a file-size limit would
+    // silently cut the sheet short. Its error flag tells.
+    FILE* rows = sheet_->optimize_tmpfile;
+    if (rows && (std::fflush(rows) != 0 || std::ferror(rows))) failed_ = true;
     const lxw_error error = workbook_close(workbook_);
     workbook_ = nullptr;
-    return !failed_ && error == LXW_NO_ERROR;
+    if (failed_ || error != LXW_NO_ERROR) return false;
+    // The package itself must be whole: its central directory, written
+    // last, is read back.
+    XlsxPackage written;
+    return written.Open(nativePath);
 }

@@ -28,9 +28,10 @@ public:
     bool Open(const std::string& nativePath, const std::string& nativeTempDir);
     // One record as the row after the last one. False when a write failed.
     bool WriteRecord(uint32_t number, const RecordTexts& record);
-    // Puts the autofilter over the rows written and writes the file. False
-    // when the file could not be written in full.
-    bool Close();
+    // Puts the autofilter over the rows written and writes the file (the
+    // one Open named, given again). False when it could not be written in
+    // full.
+    bool Close(const std::string& nativePath);
 
 private:
     lxw_workbook* workbook_ = nullptr;

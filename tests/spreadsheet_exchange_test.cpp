@@ -366,3 +366,68 @@ TEST(SpreadsheetWindow, MenuItemsDialogsAndQuestions) {
     EXPECT_EQ(r.Read("bd_tovar/magazin.bak"), Lines({Milk, Bread}));
     EXPECT_EQ(r.Read("bd_tovar/copy.tov"), "OLD");
 }
+
+// ---- Faults for real ----------------------------------------------------------------------------
+
+TEST(SpreadsheetFaults, AWriteThatFailsLeavesNoResult) {
+    const std::string db = GeneratedCommonFile(3000);
+    std::string csv = CsvHeader();
+    for (unsigned i = 1; i <= 3000; ++i) csv += std::to_string(i) + ";;;" + std::to_string(i) + ";x;1;;\r\n";
+    struct Case {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{"export", "db.tov", "out.csv"}, "out.csv"},
+        {{"export", "db.tov", "out.xlsx"}, "out.xlsx"},
+        {{"import", "t.csv", "out.tov"}, "out.tov"},
+    };
+    for (const Case& c : cases) {
+        ScenarioOptions limit;
+        limit.fileSizeLimit = 8000;  // well short of each result's size
+        const ScenarioResult r =
+            RunCommand(c.args, {{"db.tov", db}, {"t.csv", csv}, {c.out, "OLD"}}, limit);
+        EXPECT_EQ(r.status, 2) << c.out << r.Output();
+        EXPECT_EQ(r.lines.back(), "[message] Не могу записать файл \\r(" + c.out + ")") << c.out;
+        EXPECT_TRUE(r.Read(c.out) == "OLD") << c.out;
+        EXPECT_FALSE(r.Exists(c.out + ".part")) << c.out;
+    }
+}
+
+TEST(SpreadsheetFaults, AbortEndsTheRunWithoutAResult) {
+    const ScenarioResult r = RunScenario(
+        "group 3\nitem 4\npress execute\nopen bd_tovar/magazin.tov\nopen bd_tovar/out.csv\n"
+        "meanwhile press abort\n",
+        {{"bd_tovar/magazin.tov", Lines({Milk, Bread})}});
+    EXPECT_EQ(r.status, 0) << r.Output();
+    const Lines_ all = OperationOutput(r, "bd_tovar/out.csv");
+    EXPECT_EQ(all, (Lines_{"bd_tovar/out.csv", "Прервано оператором", "Запись 1", "Операция не выполнена"}));
+    EXPECT_FALSE(r.Exists("bd_tovar/out.csv"));
+    EXPECT_FALSE(r.Exists("bd_tovar/out.csv.part"));
+}
+
+TEST(SpreadsheetFaults, AFullTableRefusesNewRowsOnceAndKeepsTheUpdates) {
+    const std::vector<std::string> records = GeneratedRecords(59999);
+    const std::string code = records[0].substr(14, 8);
+    const std::string sheet = W("Код;Наименование;Цена\r\n" + code + ";Первый;1\r\n"
+                                "99999991;Новый;1\r\n99999992;Новый;1\r\n");
+    const ScenarioResult r = RunCommand({"import", "--update", "t.csv", "db.tov"},
+                                        {{"t.csv", sheet}, {"db.tov", Lines(records)}});
+    EXPECT_EQ(r.status, 1) << r.Output();
+    Lines_ log = AfterOpening(r);
+    std::erase_if(log, [](const std::string& l) { return l.rfind("Считана запись", 0) == 0; });
+    EXPECT_EQ(log, (Lines_{"Из файла считано 59999 зап.",
+                           "Строка 3. Исчерпана длина буфера БД. Дальнейшее добавление записей в БД невозможно",
+                           "Прочитано строк: 3, принято: 1, отклонено: 2",
+                           "Обновлено записей: 1, добавлено: 0, без изменений: 0",
+                           "Сохранение внесенных изменений", "Сохранение файла. Подождите",
+                           "Cохранено записей 59999", "Выполнение успешно закончено"}));
+}
+
+TEST(SpreadsheetFaults, RowsWithTooManyColumnsFailTheFile) {
+    const ScenarioResult r = RunCommand(
+        {"import", "t.csv", "out.tov"},
+        {{"t.csv", "Код;Наименование;Цена\r\n1;a;1" + std::string(20000, ';') + "\r\n"}, {"out.tov", "OLD"}});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(AfterOpening(r), (Lines_{"Строка 2. Больше 16384 столбцов"}));
+    EXPECT_EQ(r.Read("out.tov"), "OLD");
+}
