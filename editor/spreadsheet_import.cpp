@@ -129,7 +129,9 @@ void ImportRun::UpdateRecord(const SheetRow& row) {
         ++updated;
         return;
     }
-    if (!map.Has(SheetField::Name)) return Refuse(row, "Нет столбца 'Наименование'");
+    // A new record needs a name; a row whose code is no code at all gets the
+    // editor's word on the code instead.
+    if (!map.Has(SheetField::Name) && !key.empty()) return Refuse(row, "Нет столбца 'Наименование'");
     if (const char* refusal = PackRowRecord(NewRecordTexts(row, map), deleted, line))
         return Refuse(row, refusal);
     if (Products.count >= MaxRecords) {
@@ -142,8 +144,7 @@ void ImportRun::UpdateRecord(const SheetRow& row) {
         return;
     }
     std::memcpy(Products.slots[Products.count], line, SlotSize);
-    byCode.emplace(key.empty() ? std::string(line + CodeField.offset, CodeField.width) : key,
-                   Products.count);
+    byCode.emplace(std::string(line + CodeField.offset, CodeField.width), Products.count);
     ++Products.count;
     ++accepted;
     ++added;
