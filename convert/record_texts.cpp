@@ -30,7 +30,7 @@ RecordTexts ShownRecordTexts(const char* line) {
     t.name.erase(t.name.find_last_not_of(' ') + 1);
     char price[23];
     const std::string digits = FieldText(line, PriceField);
-    t.price = FormatPriceText(digits.c_str(), price) == 0 ? price : digits;
+    t.price = FormatPriceText(digits.c_str(), price) == TextConverted ? price : digits;
     t.dept = Stripped(line, DeptField);
     t.taxes = FieldText(line, TaxesField);
     return t;

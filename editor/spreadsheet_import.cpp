@@ -15,6 +15,7 @@
 #include "editor/row_to_record.h"
 #include "productdb/load_save.h"
 #include "productdb/product_table.h"
+#include "productdb/result_file.h"
 #include "textio/cp1251.h"
 #include "textio/field_text.h"
 #include "textio/file_choice.h"
