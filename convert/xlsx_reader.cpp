@@ -36,24 +36,24 @@ struct XmlPart {
     virtual void Start(const char* name, const char** attributes) = 0;
     virtual void End(const char* name) = 0;
     virtual void Text(const char*, size_t) {}
-    const char* failure = nullptr;  // a log line naming what is wrong
+    std::string failure;  // a log line naming what is wrong; empty while all is well
     XML_Parser parser = nullptr;
 };
 
 void XMLCALL OnStart(void* data, const char* name, const char** attributes) {
     auto* part = static_cast<XmlPart*>(data);
     part->Start(LocalName(name), attributes);
-    if (part->failure) XML_StopParser(part->parser, XML_FALSE);
+    if (!part->failure.empty()) XML_StopParser(part->parser, XML_FALSE);
 }
 void XMLCALL OnEnd(void* data, const char* name) {
     auto* part = static_cast<XmlPart*>(data);
     part->End(LocalName(name));
-    if (part->failure) XML_StopParser(part->parser, XML_FALSE);
+    if (!part->failure.empty()) XML_StopParser(part->parser, XML_FALSE);
 }
 void XMLCALL OnText(void* data, const char* text, int length) {
     auto* part = static_cast<XmlPart*>(data);
     part->Text(text, static_cast<size_t>(length));
-    if (part->failure) XML_StopParser(part->parser, XML_FALSE);
+    if (!part->failure.empty()) XML_StopParser(part->parser, XML_FALSE);
 }
 // Entities declared in a document type could expand without bound.
 void XMLCALL OnDoctype(void* data, const char*, const char*, const char*, int) {
@@ -74,12 +74,12 @@ EntryRead ParsePart(XlsxPackage& package, const std::string& name, uint64_t boun
     bool broken = false;
     EntryRead read = package.Stream(name, bound, [&](const char* bytes, size_t count) {
         if (XML_Parse(parser, bytes, static_cast<int>(count), XML_FALSE) != XML_STATUS_OK) broken = true;
-        return !broken && !part.failure;
+        return !broken && part.failure.empty();
     });
     if (read == EntryRead::Done && XML_Parse(parser, "", 0, XML_TRUE) != XML_STATUS_OK) broken = true;
     XML_ParserFree(parser);
-    if (read == EntryRead::Stopped && part.failure == nullptr && !broken) return EntryRead::Stopped;
-    if (broken || part.failure) return EntryRead::Broken;
+    if (read == EntryRead::Stopped && part.failure.empty() && !broken) return EntryRead::Stopped;
+    if (broken || !part.failure.empty()) return EntryRead::Broken;
     return read;
 }
 
@@ -284,7 +284,7 @@ struct SheetRows : XmlPart {
     void Text(const char* text, size_t length) override {
         if (!inValue) return;
         if (value.size() + length > MaxCellBytes) {
-            static char line[96];
+            char line[96];
             std::snprintf(line, sizeof line, "Строка %u. Ячейка длиннее %u байт", row.number,
                           unsigned(MaxCellBytes));
             failure = line;
@@ -347,7 +347,8 @@ bool PartRead(EntryRead read, const XmlPart& part) {
             LogLine("Книга XLSX распаковывается в недопустимо большой объём");
             return false;
         case EntryRead::Broken:
-            LogLine(part.failure ? part.failure : "Книга XLSX испорчена: неверный XML или сжатие");
+            LogLine(part.failure.empty() ? "Книга XLSX испорчена: неверный XML или сжатие"
+                                         : part.failure.c_str());
             return false;
     }
     return false;
