@@ -103,13 +103,18 @@ struct ParseState {
     SheetRow row;
     bool stopped = false;
     bool failed = false;  // stopped on a fault of the file (logged)
+    size_t rowBytes = 0;  // the text of the row's cells so far
 };
 
 void OnField(void* data, size_t length, void* state) {
     ParseState& s = *static_cast<ParseState*>(state);
     if (s.stopped) return;
-    if (s.row.cells.size() >= MaxColumns) {
-        LogLinef("Строка %u. Больше %u столбцов", s.row.number + 1, unsigned(MaxColumns));
+    s.rowBytes += length;
+    if (s.row.cells.size() >= MaxColumns || s.rowBytes > MaxRowBytes) {
+        if (s.row.cells.size() >= MaxColumns)
+            LogLinef("Строка %u. Больше %u столбцов", s.row.number + 1, unsigned(MaxColumns));
+        else
+            LogLinef("Строка %u. Строка длиннее %u байт", s.row.number + 1, unsigned(MaxRowBytes));
         s.stopped = s.failed = true;
         return;
     }
@@ -133,6 +138,7 @@ void OnRowEnd(int, void* state) {
     if (!(*s.sink)(s.row)) s.stopped = true;
     s.row.cells.clear();
     s.row.fault = nullptr;
+    s.rowBytes = 0;
 }
 
 // Logs the parser's failure, naming the row it stopped in.

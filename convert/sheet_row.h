@@ -35,6 +35,8 @@ enum class SheetReadResult { Done, Stopped, Failed };
 // The longest cell text a reader takes; a longer cell fails the file, so
 // that no single cell can take memory without bound.
 inline constexpr size_t MaxCellBytes = 64 * 1024;
-// The most columns a row may have (XFD, the last column of a sheet); a
-// row with more fails the file, for the same reason.
+// The most columns a row may have (XFD, the last column of a sheet), and
+// the most text all its cells may hold together; a row past either fails
+// the file, for the same reason.
 inline constexpr size_t MaxColumns = 16384;
+inline constexpr size_t MaxRowBytes = 1024 * 1024;

@@ -245,6 +245,7 @@ struct SheetRows : XmlPart {
     long style = -1;
     bool inValue = false, inInline = false;
     unsigned phonetic = 0;
+    size_t rowBytes = 0;  // the text of the row's cells so far
 
     void Start(const char* name, const char** attributes) override {
         if (std::strcmp(name, "row") == 0) {
@@ -253,6 +254,7 @@ struct SheetRows : XmlPart {
             row.cells.clear();
             row.fault = nullptr;
             column = -1;
+            rowBytes = 0;
         } else if (std::strcmp(name, "c") == 0) {
             const char* r = Attribute(attributes, "r");
             const char* t = Attribute(attributes, "t");
@@ -283,10 +285,15 @@ struct SheetRows : XmlPart {
     }
     void Text(const char* text, size_t length) override {
         if (!inValue) return;
-        if (value.size() + length > MaxCellBytes) {
+        rowBytes += length;
+        if (value.size() + length > MaxCellBytes || rowBytes > MaxRowBytes) {
             char line[96];
-            std::snprintf(line, sizeof line, "Строка %u. Ячейка длиннее %u байт", row.number,
-                          unsigned(MaxCellBytes));
+            if (rowBytes > MaxRowBytes)
+                std::snprintf(line, sizeof line, "Строка %u. Строка длиннее %u байт", row.number,
+                              unsigned(MaxRowBytes));
+            else
+                std::snprintf(line, sizeof line, "Строка %u. Ячейка длиннее %u байт", row.number,
+                              unsigned(MaxCellBytes));
             failure = line;
             return;
         }

@@ -220,6 +220,12 @@ TEST(SpreadsheetImport, BadInputIsNamedAndLeavesTheResultAlone) {
          {"Строка 2. Кавычка не закрыта до конца файла"}},
         {"a field of 1 MB", "t.csv", header + "1;" + std::string(1 << 20, 'x') + ";1\r\n",
          {"Строка 2. Ячейка длиннее 65536 байт"}},
+        {"a row of 20 fields of 60 KB", "t.csv", header + [] {
+             std::string row = "1;x;1";
+             for (int i = 0; i < 20; ++i) row += ";" + std::string(60000, 'y');
+             return row + "\r\n";
+         }(),
+         {"Строка 2. Строка длиннее 1048576 байт"}},
         {"NUL bytes in every row", "t.csv", header + std::string("1;a\0b;1\r\n", 9),
          {"Строка 2. Символ с кодом 0 в ячейке", "Прочитано строк: 1, принято: 0, отклонено: 1",
           "Ни одна строка таблицы не принята"}},
