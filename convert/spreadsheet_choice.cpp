@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/operation_log.h"
+#include "productdb/result_file.h"
 #include "textio/file_choice.h"
 #include "textio/os_files.h"
 #include "toolkit/services.h"
@@ -46,25 +47,12 @@ bool ChooseSpreadsheetResult(char* path) {
     if (RunFileDialog(tk::DialogKind::Result, "bd_tovar", SheetFilter, false, path) != 0) return false;
     LogLine("Файл результирующий:");
     LogLine(path);
-    if (!ExtensionOf(path)) {
-        LogLine("Некорректность в имени файла: нет расширения");
-        if (tk::AskUser("Нет расширения файла. Добавить?", path, tk::YesNo) != tk::IdYes) return false;
-        if (std::strlen(path) + 4 >= PathBufferSize) {
-            LogLine("Ошибка в имени файла");
-            return false;
-        }
-        std::strcat(path, ".csv");
-        LogLine("К имени файла добавлено расширение:");
-        LogLine("csv");
-    }
+    if (!ExtensionOf(path) && !AddMissingExtension(path, "csv")) return false;
     if (SheetKindOf(path) == SheetKind::Unknown) {
         LogLine("Недопустимое расширение имени файла");
         return false;
     }
-    if (PathExists(path) &&
-        tk::AskUser("Файл уже существует. Переписать?", path, tk::YesNo) != tk::IdYes) {
-        LogLine("Отказ от переписи существующего файла");
-        return false;
-    }
-    return true;
+    if (AgreeToOverwrite(path)) return true;
+    LogLine("Отказ от переписи существующего файла");
+    return false;
 }

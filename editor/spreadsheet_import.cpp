@@ -247,7 +247,7 @@ int ImportFromSpreadsheet() {
             return 1;
         }
         update = answer == tk::IdYes;
-        if (!update && tk::AskUser("Файл уже существует. Переписать?", resultPath, tk::YesNo) != tk::IdYes) {
+        if (!update && !AgreeToOverwrite(resultPath)) {
             LogLine("Отказ от переписи существующего файла");
             return 1;
         }

@@ -9,9 +9,7 @@
 #include "textio/os_files.h"
 #include "toolkit/services.h"
 
-// A chosen result name without extension: asks whether to add `ext` and adds
-// it. False when the user declines or the longer path would not fit.
-static bool AddMissingExtension(char* path, const char* ext) {
+bool AddMissingExtension(char* path, const char* ext) {
     LogLine("Некорректность в имени файла: нет расширения");
     if (tk::AskUser("Нет расширения файла. Добавить?", path, tk::YesNo) != tk::IdYes) return false;
     const size_t length = std::strlen(path), extLength = std::strlen(ext);
@@ -88,12 +86,15 @@ bool ChooseResultPath(const char* ext, char* path) {
 
 std::FILE* ChooseResultFile(const char* ext, char* path) {
     if (!ChooseResultPath(ext, path)) return nullptr;
+    if (!AgreeToOverwrite(path)) return nullptr;
+    return CreateOutputFile(path);
+}
+
+bool AgreeToOverwrite(const char* path) {
     // Asked also for a file that exists but cannot be read, so that no file
     // is overwritten unasked.
-    if (PathExists(path) &&
-        tk::AskUser("Файл уже существует. Переписать?", path, tk::YesNo) != tk::IdYes)
-        return nullptr;
-    return CreateOutputFile(path);
+    return !PathExists(path) ||
+           tk::AskUser("Файл уже существует. Переписать?", path, tk::YesNo) == tk::IdYes;
 }
 
 std::FILE* ChooseTovTarget(char* path, bool* existed) {

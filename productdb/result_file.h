@@ -15,3 +15,11 @@ std::FILE* ChooseResultFile(const char* ext, char* path);
 // Adding records: the existing common file opened for reading
 // (*existed = true) or a new empty one opened for writing.
 std::FILE* ChooseTovTarget(char* path, bool* existed);
+
+// A chosen result name without extension: logs it, asks "Нет расширения
+// файла. Добавить?" and on Yes appends "." and `ext` (logged). False when the
+// user declines or the longer path would not fit (logged).
+bool AddMissingExtension(char* path, const char* ext);
+// True when nothing is at `path`, or the user answers Yes to "Файл уже
+// существует. Переписать?" (asked also for a file that cannot be read).
+bool AgreeToOverwrite(const char* path);
