@@ -37,15 +37,13 @@ int ExitStatus(ExchangeResult result) { return static_cast<int>(result); }
 int Export(const char* from, const char* to) {
     char tov[PathBufferSize], table[PathBufferSize];
     if (!ProgramPath(from, tov) || !ProgramPath(to, table)) return 2;
-    std::FILE* input = OpenInputFile(tov);
+    const FileHandle input(OpenInputFile(tov));
     if (!input) return 2;
     LogLine("Преобразование файла:");
     LogLine(tov);
     LogLine("Файл результирующий:");
     LogLine(table);
-    const ExchangeResult result = ExportCommonFile(input, table);
-    CloseFile(input);
-    return ExitStatus(result);
+    return ExitStatus(ExportCommonFile(input.get(), table));
 }
 
 int Import(const char* from, const char* to, bool update) {

@@ -101,13 +101,9 @@ ExchangeResult ExportCommonFile(std::FILE* input, const char* resultPath) {
 }
 
 int ExportToSpreadsheet() {
-    char path[PathBufferSize];
-    std::FILE* input = OpenOperationInput("tov", "", "Преобразование файла:", path);
-    if (!input) return 1;
-    int result = 1;
-    char resultPath[PathBufferSize];
-    if (AcceptRecordFileName(path) && ChooseSpreadsheetResult(resultPath))
-        result = ExportCommonFile(input, resultPath) == ExchangeResult::Failed ? 1 : 0;
-    CloseFile(input);
-    return result;
+    return RunOnChosenInput("tov", "", "Преобразование файла:", [](std::FILE* input, const char* path) {
+        char resultPath[PathBufferSize];
+        if (!AcceptRecordFileName(path) || !ChooseSpreadsheetResult(resultPath)) return 1;
+        return ExportCommonFile(input, resultPath) == ExchangeResult::Failed ? 1 : 0;
+    });
 }

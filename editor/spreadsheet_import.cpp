@@ -154,11 +154,8 @@ void ImportRun::UpdateRecord(const SheetRow& row) {
 // Loads the common file to update into the table and indexes its codes
 // (the first record of a code is the one a row changes).
 bool LoadTarget(const char* path, ImportRun& run) {
-    std::FILE* target = OpenInputFile(path);
-    if (!target) return false;
-    const int loaded = LoadProductTable(target);
-    CloseFile(target);
-    if (loaded != 0) return false;
+    const FileHandle target(OpenInputFile(path));
+    if (!target || LoadProductTable(target.get()) != 0) return false;
     for (uint32_t i = 0; i < Products.count; ++i)
         run.byCode.emplace(std::string(Products.slots[i] + CodeField.offset,
                                        strnlen(Products.slots[i] + CodeField.offset, CodeField.width)),
@@ -169,21 +166,16 @@ bool LoadTarget(const char* path, ImportRun& run) {
 // Reads the table through the run. CSV unless the file is a ZIP package or
 // named .xlsx.
 SheetReadResult ReadTable(const char* path, ImportRun& run) {
-    std::FILE* file = OpenInputFile(path);
+    FileHandle file(OpenInputFile(path));
     if (!file) return SheetReadResult::Failed;
     char magic[4] = {};
-    const bool zip = std::fread(magic, 1, 4, file) == 4 && std::memcmp(magic, "PK\x03\x04", 4) == 0;
-    std::rewind(file);
+    const bool zip =
+        std::fread(magic, 1, 4, file.get()) == 4 && std::memcmp(magic, "PK\x03\x04", 4) == 0;
+    std::rewind(file.get());
     const SheetRowSink sink = [&run](SheetRow& row) { return run.Row(row); };
-    SheetReadResult result;
-    if (zip || SheetKindOf(path) == SheetKind::Xlsx) {
-        CloseFile(file);
-        result = ReadXlsxRows(Cp1251ToUtf8(path), sink);
-    } else {
-        result = ReadCsvRows(file, sink);
-        CloseFile(file);
-    }
-    return result;
+    if (!zip && SheetKindOf(path) != SheetKind::Xlsx) return ReadCsvRows(file.get(), sink);
+    file.Close();  // libzip opens the package by name
+    return ReadXlsxRows(Cp1251ToUtf8(path), sink);
 }
 
 // The end of a run that read the whole table: the counts, then the result.
