@@ -104,6 +104,7 @@ struct ParseState {
     bool stopped = false;
     bool failed = false;  // stopped on a fault of the file (logged)
     size_t rowBytes = 0;  // the text of the row's cells so far
+    int lastEnd = -1;     // the character that ended the last row
 };
 
 void OnField(void* data, size_t length, void* state) {
@@ -131,9 +132,15 @@ void OnField(void* data, size_t length, void* state) {
     s.row.cells.push_back(std::move(cell));
 }
 
-void OnRowEnd(int, void* state) {
+// Every line end outside quotes is reported (CSV_REPALL_NL), so that a blank
+// line counts as a row of the sheet, as a spreadsheet shows it; the LF of a
+// CR LF only ends the row its CR ended already.
+void OnRowEnd(int terminator, void* state) {
     ParseState& s = *static_cast<ParseState*>(state);
     if (s.stopped) return;
+    const bool secondHalf = terminator == '\n' && s.lastEnd == '\r' && s.row.cells.empty();
+    s.lastEnd = terminator;
+    if (secondHalf) return;
     ++s.row.number;
     if (!(*s.sink)(s.row)) s.stopped = true;
     s.row.cells.clear();
@@ -158,7 +165,7 @@ SheetReadResult ReadCsvRows(std::FILE* file, const SheetRowSink& sink) {
         return SheetReadResult::Failed;
     }
     csv_parser parser;
-    if (csv_init(&parser, 0) != 0) return SheetReadResult::Failed;
+    if (csv_init(&parser, CSV_REPALL_NL) != 0) return SheetReadResult::Failed;
     csv_set_delim(&parser, static_cast<unsigned char>(look.separator));
     csv_set_space_func(&parser, NoSpace);
     csv_set_realloc_func(&parser, BoundedRealloc);

@@ -4,8 +4,9 @@
 // valid UTF-8 is taken as UTF-8); fields separated by ';', ',' or tab
 // (detected from the first row: the most frequent outside quotes, ';' on a
 // tie); quoted fields may hold separators, doubled quotes and line breaks.
-// Blanks around fields are kept. Memory stays bounded by the longest row,
-// whatever the length of the file.
+// Blanks around fields are kept; a blank line is an empty row, so rows are
+// numbered as a spreadsheet shows them. Memory stays bounded by the longest
+// row, whatever the length of the file.
 
 #include <cstdio>
 
