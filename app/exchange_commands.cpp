@@ -7,6 +7,7 @@
 #include "app/operation_log.h"
 #include "convert/spreadsheet_export.h"
 #include "editor/spreadsheet_import.h"
+#include "textio/ascii_case.h"
 #include "textio/cp1251.h"
 #include "textio/file_choice.h"
 #include "textio/os_files.h"
@@ -34,6 +35,12 @@ bool ProgramPath(const char* argument, char* path) {
 
 int ExitStatus(ExchangeResult result) { return static_cast<int>(result); }
 
+// Whether the path ends in ".tov", letters without regard to case.
+bool EndsWithTov(const char* path) {
+    const size_t length = std::strlen(path);
+    return length > 4 && path[length - 4] == '.' && EqualNoCase(path + length - 3, "tov");
+}
+
 int Export(const char* from, const char* to) {
     char tov[PathBufferSize], table[PathBufferSize];
     if (!ProgramPath(from, tov) || !ProgramPath(to, table)) return 2;
@@ -53,6 +60,11 @@ int Import(const char* from, const char* to, bool update) {
     LogLine(table);
     LogLine("Файл результирующий:");
     LogLine(tov);
+    // A common file only: a mistyped command never writes over a table.
+    if (!EndsWithTov(tov)) {
+        LogLine("Недопустимое расширение имени файла");
+        return 2;
+    }
     // Nothing to update yet: the table makes a new file.
     if (update && !PathExists(tov)) update = false;
     return ExitStatus(ImportSpreadsheet(table, tov, update));

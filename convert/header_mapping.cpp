@@ -16,18 +16,22 @@ const std::vector<const char*>& FieldNames(SheetField field) {
     return Names[static_cast<size_t>(field)];
 }
 
-// A Windows-1251 text without blanks (space, tab, no-break space), in lower
-// case, with ё as е.
-static std::string NameKey(const std::string& text) {
-    std::string key;
+std::string FoldedText(const std::string& text) {
+    std::string folded;
     for (char ch : text) {
         unsigned char c = static_cast<unsigned char>(ch);
-        if (c == ' ' || c == '\t' || c == 0xA0) continue;
         if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + 32);
         else if (c >= 0xC0 && c <= 0xDF) c = static_cast<unsigned char>(c + 32);  // А..Я
         else if (c == 0xA8 || c == 0xB8) c = 0xE5;                               // Ё, ё
-        key.push_back(static_cast<char>(c));
+        folded.push_back(static_cast<char>(c));
     }
+    return folded;
+}
+
+// The text folded, without blanks (space, tab, no-break space).
+static std::string NameKey(const std::string& text) {
+    std::string key = FoldedText(text);
+    std::erase_if(key, [](char c) { return c == ' ' || c == '\t' || c == '\xA0'; });
     return key;
 }
 

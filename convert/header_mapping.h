@@ -23,6 +23,10 @@ struct ColumnMap {
     bool Has(SheetField f) const { return (*this)[f] >= 0; }
 };
 
+// A Windows-1251 text in lower case (Latin and Cyrillic), with ё as е: how
+// header names and yes/no words are compared.
+std::string FoldedText(const std::string& text);
+
 // The names of a field the import takes as its header (Windows-1251).
 const std::vector<const char*>& FieldNames(SheetField field);
 

@@ -8,11 +8,12 @@
 
 bool PendingResult::Begin(const char* path) {
     path_ = path;
-    // A temporary file of an earlier run that was killed is replaced: the
-    // name is this program's own.
-    temp_ = path_ + ".part";
-    RemovePath(temp_.c_str());
-    stream_ = OpenPath(temp_.c_str(), "wbx");
+    // Created exclusively: a file that happens to have the name (another
+    // program's, or one left by a killed run) is never touched.
+    for (int n = 0; n < 100 && !stream_; ++n) {
+        temp_ = path_ + ".part" + (n ? std::to_string(n) : std::string());
+        stream_ = OpenPath(temp_.c_str(), "wbx");
+    }
     if (!stream_) {
         temp_.clear();
         NotifyUser(("Не могу создать файл \r(" + path_ + ")").c_str());

@@ -19,8 +19,9 @@ public:
     PendingResult& operator=(const PendingResult&) = delete;
     ~PendingResult() { Abandon(); }
 
-    // Creates the temporary file for the Windows-1251 `path`, open for binary
-    // writing. False after "Не могу создать файл \r(path)".
+    // Creates the temporary file for the Windows-1251 `path` ("path.part",
+    // or "path.part1" ... when that name is taken), open for binary writing.
+    // False after "Не могу создать файл \r(path)".
     bool Begin(const char* path);
     std::FILE* Stream() const { return stream_; }
     // The temporary file's path and its directory as the system takes them,

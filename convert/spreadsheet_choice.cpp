@@ -5,6 +5,7 @@
 
 #include "app/operation_log.h"
 #include "productdb/result_file.h"
+#include "textio/ascii_case.h"
 #include "textio/file_choice.h"
 #include "textio/os_files.h"
 #include "toolkit/services.h"
@@ -19,20 +20,10 @@ static const char* ExtensionOf(const char* path) {
     return point ? point + 1 : nullptr;
 }
 
-static bool SameNoCase(const char* a, const char* b) {
-    for (; *a && *b; ++a, ++b) {
-        char x = *a, y = *b;
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
-        if (x != y) return false;
-    }
-    return *a == *b;
-}
-
 SheetKind SheetKindOf(const char* path) {
     const char* ext = ExtensionOf(path);
-    if (ext && SameNoCase(ext, "csv")) return SheetKind::Csv;
-    if (ext && SameNoCase(ext, "xlsx")) return SheetKind::Xlsx;
+    if (ext && EqualNoCase(ext, "csv")) return SheetKind::Csv;
+    if (ext && EqualNoCase(ext, "xlsx")) return SheetKind::Xlsx;
     return SheetKind::Unknown;
 }
 

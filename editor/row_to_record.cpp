@@ -43,14 +43,6 @@ std::string WholeText(double value, int width) {
     return text;
 }
 
-const char* Lower(std::string& text) {
-    for (char& ch : text) {
-        unsigned char c = static_cast<unsigned char>(ch);
-        if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDF)) ch = static_cast<char>(c + 32);
-    }
-    return text.c_str();
-}
-
 // The cell's text for the field, or `fallback` when the cell is empty.
 std::string TextOr(const SheetRow& row, const ColumnMap& map, SheetField field, const char* fallback) {
     std::string text = CellText(CellOf(row, map, field), field);
@@ -90,8 +82,7 @@ EditorTextSet UpdatedRecordTexts(const RecordTexts& old, const SheetRow& row, co
 }
 
 bool ReadDeletedCell(const SheetCell& cell, bool& deleted) {
-    std::string text = Trimmed(cell.text);
-    Lower(text);
+    const std::string text = FoldedText(Trimmed(cell.text));
     for (const char* yes : {"да", "yes", "1", "x", "true", "истина"})
         if (text == yes) return deleted = true;
     for (const char* no : {"", "нет", "no", "0", "false", "ложь"})

@@ -65,9 +65,11 @@ TEST(SpreadsheetExport, FaultyRecordsAndBadNamesWriteNothing) {
          {"Ошибка в файле в строке 1", "Неожиданный конец файла (нет 0x0D 0x0A в конце строки)"}},
         {"neither .csv nor .xlsx", {"export", "shop.tov", "shop.ods"}, Lines({Milk}),
          {"Недопустимое расширение имени файла"}},
+        {"an import whose result is no common file", {"import", "shop.tov", "shop.csv"}, "",
+         {"Недопустимое расширение имени файла"}},
     };
     for (const Case& c : cases) {
-        const std::string out = c.args[2];
+        const std::string out = c.args[2];  // the result of either command
         const ScenarioResult r = RunCommand(c.args, {{"shop.tov", c.tov}, {out, "OLD"}});
         EXPECT_EQ(r.status, 2) << c.what;
         EXPECT_EQ(AfterOpening(r), c.log) << c.what;
