@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 
+#include "app/check_command.h"
 #include "app/exchange_commands.h"
 #include "app/form1.h"
 #include "toolkit/scripted/scenario.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
         std::printf("bdtovar-run %s\n", BDTOVAR_VERSION);
         return 0;
     }
+    if (argc >= 2 && std::strcmp(argv[1], "check") == 0) return RunCheckCommand(argc, argv);
     if (IsExchangeCommand(argc, argv)) {
         std::setvbuf(stdout, nullptr, _IOLBF, 0);
         ScriptedBackend backend{scenario::Scenario{}};

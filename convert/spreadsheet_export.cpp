@@ -8,7 +8,6 @@
 #include "checks/record_check.h"
 #include "convert/csv_writer.h"
 #include "convert/header_mapping.h"
-#include "convert/pending_result.h"
 #include "convert/record_texts.h"
 #include "convert/spreadsheet_choice.h"
 #include "convert/xlsx_writer.h"
@@ -16,36 +15,46 @@
 #include "productdb/record_layout.h"
 #include "textio/file_choice.h"
 #include "textio/line_io.h"
+#include "textio/output_file.h"
+#include "textio/result_target.h"
+#include "textio/safe_write.h"
 
 namespace {
 
-// One writer for either kind of table.
+// One writer for either kind of table, into a result written whole or not
+// at all.
 struct TableOut {
     SheetKind kind;
-    PendingResult file;
+    OutputFile file;
     XlsxTableWriter xlsx;
 
     bool Open(const char* path) {
-        if (!file.Begin(path)) return false;
-        if (kind == SheetKind::Xlsx) return xlsx.Open(file.NativeTemp(), file.NativeDirectory());
-        return WriteCsvRow(file.Stream(), {ExportHeader.begin(), ExportHeader.end()});
+        std::snprintf(file.path, sizeof file.path, "%s", path);
+        if (!BeginOutput(file)) return false;
+        const std::string& temporary = file.atomic.TemporaryPath();
+        if (kind == SheetKind::Xlsx) return xlsx.Open(temporary, DirectoryOf(temporary)) || Failed();
+        return WriteCsvRow(file.atomic.Stream(), {ExportHeader.begin(), ExportHeader.end()}) || Failed();
     }
     bool Write(uint32_t number, const RecordTexts& r) {
-        if (kind == SheetKind::Xlsx) return xlsx.WriteRecord(number, r);
+        if (kind == SheetKind::Xlsx) return xlsx.WriteRecord(number, r) || Failed();
         std::string price = r.price;
         for (char& c : price)
             if (c == '.') c = ',';
-        return WriteCsvRow(file.Stream(), {std::to_string(number), r.deleted ? "да" : "", r.barcode,
-                                           r.code, r.name, price, r.dept, r.taxes});
+        return WriteCsvRow(file.atomic.Stream(), {std::to_string(number), r.deleted ? "да" : "",
+                                                  r.barcode, r.code, r.name, price, r.dept, r.taxes}) ||
+               Failed();
     }
     // The table complete under its name; false after the write failure's message.
-    bool Finish(const char* path) {
-        if (kind == SheetKind::Xlsx && !xlsx.Close(file.NativeTemp())) {
-            file.Abandon();
-            NotifyUser((std::string("Не могу записать файл \r(") + path + ")").c_str());
-            return false;
-        }
-        return file.Commit();
+    bool Finish() {
+        if (kind == SheetKind::Xlsx && !xlsx.Close(file.atomic.TemporaryPath())) return Failed();
+        return CommitOutput(file);
+    }
+    // A write failed: said once, naming the chosen file; the chosen name keeps
+    // what it held.
+    bool Failed() {
+        if (!file.failed) NotifyUser((std::string("Не могу записать файл \r(") + file.path + ")").c_str());
+        file.failed = true;
+        return false;
     }
 };
 
@@ -66,10 +75,15 @@ ExchangeResult ExportCommonFile(std::FILE* input, const char* resultPath) {
         LogLine("Недопустимое расширение имени файла");
         return ExchangeResult::Failed;
     }
-    if (!out.Open(resultPath)) return ExchangeResult::Failed;
+    // Never through a link, over a directory, or over the input itself; an
+    // existing result stays locked for the run.
+    FileLock lock;
+    if (!AcceptResultTarget(resultPath) || !AcceptResultBesideInput(resultPath, IdentifyOpenFile(input)) ||
+        !LockExistingResult(lock, resultPath) || !out.Open(resultPath))
+        return ExchangeResult::Failed;
     RecordLoopSteps loop(LoopVariant::Processing);
     char line[RecordReadBound];
-    bool errors = false, writeFailed = false;
+    bool errors = false;
     uint32_t record = 1;  // the clear command line takes no number
     for (;;) {
         if (!loop.BeforeLine(record)) return ExchangeResult::Failed;
@@ -81,7 +95,7 @@ ExchangeResult ExportCommonFile(std::FILE* input, const char* resultPath) {
         }
         if (IsClearCommand(line)) continue;
         if (RecordRefused(line, record)) errors = true;
-        else if (!writeFailed && !out.Write(record, ShownRecordTexts(line))) writeFailed = true;
+        else if (!errors && !out.Write(record, ShownRecordTexts(line))) return ExchangeResult::Failed;
         ++record;
         if (!loop.AfterLine()) return ExchangeResult::Failed;
     }
@@ -89,12 +103,7 @@ ExchangeResult ExportCommonFile(std::FILE* input, const char* resultPath) {
         LogLine("Обнаружены ошибки");
         return ExchangeResult::Failed;
     }
-    if (writeFailed) {
-        out.file.Abandon();
-        NotifyUser((std::string("Не могу записать файл \r(") + resultPath + ")").c_str());
-        return ExchangeResult::Failed;
-    }
-    if (!out.Finish(resultPath)) return ExchangeResult::Failed;
+    if (!out.Finish()) return ExchangeResult::Failed;
     LogLinef("Выгружено записей: %u", record - 1);
     LogLine("Преобразование успешно завершено");
     return ExchangeResult::Done;

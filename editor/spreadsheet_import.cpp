@@ -8,7 +8,6 @@
 #include "app/record_loop.h"
 #include "convert/csv_reader.h"
 #include "convert/header_mapping.h"
-#include "convert/pending_result.h"
 #include "convert/record_texts.h"
 #include "convert/spreadsheet_choice.h"
 #include "convert/xlsx_reader.h"
@@ -21,6 +20,8 @@
 #include "textio/file_choice.h"
 #include "textio/line_io.h"
 #include "textio/os_files.h"
+#include "textio/output_file.h"
+#include "textio/result_target.h"
 #include "toolkit/services.h"
 
 namespace {
@@ -29,7 +30,8 @@ namespace {
 // records go (the stream of a new file, or the product table).
 struct ImportRun {
     bool update = false;
-    PendingResult out;                                 // a new file
+    OutputFile out;                                    // a new file
+    FileLock lock;                                     // the result, while the run lasts
     std::unordered_map<std::string, uint32_t> byCode;  // update: code field -> slot
     ColumnMap map{};
     bool headerRead = false, failed = false, tableFullTold = false;
@@ -89,8 +91,8 @@ void ImportRun::NewRecord(const SheetRow& row) {
     char line[SlotSize];
     if (const char* refusal = PackRowRecord(NewRecordTexts(row, map), deleted, line))
         return Refuse(row, refusal);
-    if (!WriteTextLine(out.Stream(), line)) {
-        failed = true;  // Commit is never reached; the message comes from the caller
+    if (!WriteOutputLine(out, line)) {
+        failed = true;  // said by the write; the result is never committed
         return;
     }
     ++accepted;
@@ -155,7 +157,8 @@ void ImportRun::UpdateRecord(const SheetRow& row) {
 // (the first record of a code is the one a row changes).
 bool LoadTarget(const char* path, ImportRun& run) {
     const FileHandle target(OpenInputFile(path));
-    if (!target || LoadProductTable(target.get()) != 0) return false;
+    if (!target || !LockChosenFile(run.lock, target.get(), path) || LoadProductTable(target.get()) != 0)
+        return false;
     for (uint32_t i = 0; i < Products.count; ++i)
         run.byCode.emplace(std::string(Products.slots[i] + CodeField.offset,
                                        strnlen(Products.slots[i] + CodeField.offset, CodeField.width)),
@@ -187,7 +190,7 @@ ExchangeResult FinishImport(ImportRun& run, const char* resultPath) {
     }
     const ExchangeResult done = run.refused ? ExchangeResult::DoneWithRefusals : ExchangeResult::Done;
     if (!run.update) {
-        if (!run.out.Commit()) return ExchangeResult::Failed;
+        if (!CommitOutput(run.out)) return ExchangeResult::Failed;
         LogLine("Преобразование успешно завершено");
         return done;
     }
@@ -198,7 +201,9 @@ ExchangeResult FinishImport(ImportRun& run, const char* resultPath) {
         return done;
     }
     LogLine("Сохранение внесенных изменений");
-    return SaveProductTable(resultPath, SaveVariant::Edit) == 0 ? done : ExchangeResult::Failed;
+    return SaveProductTable(resultPath, SaveVariant::Edit, run.lock.Identity()) == 0
+               ? done
+               : ExchangeResult::Failed;
 }
 
 }  // namespace
@@ -206,13 +211,15 @@ ExchangeResult FinishImport(ImportRun& run, const char* resultPath) {
 ExchangeResult ImportSpreadsheet(const char* tablePath, const char* resultPath, bool update) {
     ImportRun run;
     run.update = update;
-    if (update ? !LoadTarget(resultPath, run) : !run.out.Begin(resultPath)) return ExchangeResult::Failed;
-    const SheetReadResult read = ReadTable(tablePath, run);
-    if (read == SheetReadResult::Failed || run.failed) {
-        if (!update && run.out.Stream() && std::ferror(run.out.Stream()))
-            NotifyUser((std::string("Не могу записать файл \r(") + resultPath + ")").c_str());
+    // Never through a link, over a directory, or over the table itself.
+    if (!AcceptResultTarget(resultPath) || !AcceptResultBesideInput(resultPath, IdentifyPath(tablePath)))
         return ExchangeResult::Failed;
-    }
+    std::snprintf(run.out.path, sizeof run.out.path, "%s", resultPath);
+    if (update ? !LoadTarget(resultPath, run)
+               : !LockExistingResult(run.lock, resultPath) || !BeginOutput(run.out))
+        return ExchangeResult::Failed;
+    const SheetReadResult read = ReadTable(tablePath, run);
+    if (read == SheetReadResult::Failed || run.failed) return ExchangeResult::Failed;
     if (!run.headerRead) {
         LogLinef("Нет столбца '%s'", ExportHeader[size_t(SheetField::Code)]);
         return ExchangeResult::Failed;
@@ -229,7 +236,8 @@ int ImportFromSpreadsheet() {
     LogLine("Преобразование файла:");
     LogLine(tablePath);
     char resultPath[PathBufferSize];
-    if (!ChooseResultPath("tov", resultPath)) return 1;
+    // A link or a directory is refused before any question.
+    if (!ChooseResultPath("tov", resultPath) || !AcceptResultTarget(resultPath)) return 1;
     bool update = false;
     if (PathExists(resultPath)) {
         const int answer = tk::AskUser("Файл уже существует. Обновить его данными таблицы?",

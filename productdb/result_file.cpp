@@ -7,6 +7,7 @@
 #include "textio/ascii_case.h"
 #include "textio/file_choice.h"
 #include "textio/os_files.h"
+#include "textio/result_target.h"
 #include "toolkit/services.h"
 
 bool AddMissingExtension(char* path, const char* ext) {
@@ -84,34 +85,26 @@ bool ChooseResultPath(const char* ext, char* path) {
     return true;
 }
 
-std::FILE* ChooseResultFile(const char* ext, char* path) {
-    if (!ChooseResultPath(ext, path)) return nullptr;
-    if (!AgreeToOverwrite(path)) return nullptr;
-    return CreateOutputFile(path);
-}
-
 bool AgreeToOverwrite(const char* path) {
-    // Asked also for a file that exists but cannot be read, so that no file
-    // is overwritten unasked.
+    // A link or a directory is refused before any question; an existing
+    // file, even one that cannot be read, is overwritten only on Yes.
+    if (!AcceptResultTarget(path)) return false;
     return !PathExists(path) ||
            tk::AskUser("Файл уже существует. Переписать?", path, tk::YesNo) == tk::IdYes;
 }
 
-std::FILE* ChooseTovTarget(char* path, bool* existed) {
-    *existed = false;
+bool ChooseResultFile(const char* ext, char* path) {
+    return ChooseResultPath(ext, path) && AgreeToOverwrite(path);
+}
+
+bool ChooseTovName(char* path) {
     char copy[PathBufferSize], baseName[100], found[4];
-    if (!ChooseResultName("tov", path, baseName, found)) return nullptr;
+    if (!ChooseResultName("tov", path, baseName, found)) return false;
 
     std::memcpy(copy, path, PathBufferSize);
     if (SplitFileName(copy, baseName, found) != NameSplit || !EqualNoCase(found, "tov")) {
         LogLine("Ошибка в имени файла");
-        return nullptr;
+        return false;
     }
-    if (std::FILE* file = TryOpenInput(path)) {
-        *existed = true;
-        return file;
-    }
-    // An existing file that cannot be read is reported, never recreated empty.
-    if (PathExists(path)) return OpenInputFile(path);
-    return CreateOutputFile(path);
+    return true;
 }

@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -38,11 +40,17 @@ fs::path MakeTempDir() {
     return pattern;
 }
 
-// Runs the runner with `args` in the directory `dir`; its standard output
-// comes back through a pipe (so that a file-size limit cannot cut it),
-// standard error goes to a file. Gives the exit status.
-int RunChild(const std::vector<std::string>& args, const fs::path& dir, std::string& out,
-             const fs::path& err, const ScenarioOptions& options) {
+// Runs the runner with the arguments in the directory `cwd`; its standard
+// output comes back through a pipe (so that a file-size limit cannot cut
+// it), standard error goes to a file. Gives the exit status.
+int RunChild(const std::vector<std::string>& args, const fs::path& cwd, std::string& out, const fs::path& err,
+             const ScenarioOptions& options) {
+    std::vector<std::string> command = options.wrapper;
+    command.push_back(BDTOVAR_RUN);
+    command.insert(command.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : command) argv.push_back(arg.data());
+    argv.push_back(nullptr);
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
     std::fflush(nullptr);  // or the child would write the parent's buffered output again
@@ -51,6 +59,7 @@ int RunChild(const std::vector<std::string>& args, const fs::path& dir, std::str
     if (pid == 0) {
         close(pipeEnds[0]);
         if (dup2(pipeEnds[1], STDOUT_FILENO) < 0 || !freopen(err.c_str(), "wb", stderr)) _exit(127);
+        if (chdir(cwd.c_str()) != 0) _exit(127);
         if (options.fileSizeLimit > 0) {
             // Writes past the limit fail with EFBIG instead of killing the program.
             signal(SIGXFSZ, SIG_IGN);
@@ -59,11 +68,7 @@ int RunChild(const std::vector<std::string>& args, const fs::path& dir, std::str
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
         }
         alarm(60);  // a runaway program is killed rather than hanging the tests
-        if (chdir(dir.c_str()) != 0) _exit(127);
-        std::vector<char*> argv{const_cast<char*>(BDTOVAR_RUN)};
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(BDTOVAR_RUN, argv.data());
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     close(pipeEnds[1]);
@@ -79,6 +84,44 @@ int RunChild(const std::vector<std::string>& args, const fs::path& dir, std::str
     }
     if (WIFEXITED(wstatus)) return WEXITSTATUS(wstatus);
     return 128 + WTERMSIG(wstatus);
+}
+
+// A fresh work directory under a fresh temporary root, with the fixtures
+// written; the result removes the root with its last copy.
+ScenarioResult PrepareWork(const std::vector<Fixture>& files, fs::path& root) {
+    root = MakeTempDir();
+    const fs::path work = root / "work";
+    fs::create_directories(work);
+    ScenarioResult r;
+    r.dir = work.string();
+    r.cleanup = std::shared_ptr<void>(nullptr, [root](void*) {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    });
+    for (const Fixture& f : files) {
+        if (!f.path.empty() && f.path.back() == '/') {
+            fs::create_directories(work / f.path);
+        } else if (!f.linkTo.empty()) {
+            fs::create_directories((work / f.path).parent_path());
+            if (f.hard)
+                fs::create_hard_link(work / f.linkTo, work / f.path);
+            else
+                fs::create_symlink(f.linkTo, work / f.path);
+        } else if (f.fifo) {
+            fs::create_directories((work / f.path).parent_path());
+            if (mkfifo((work / f.path).c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed");
+        } else {
+            WriteBytes(work / f.path, f.bytes);
+        }
+    }
+    return r;
+}
+
+// The output split into lines, and standard error, into the result.
+void CollectOutput(ScenarioResult& r, const std::string& printed, const fs::path& errors) {
+    std::istringstream out(printed);
+    for (std::string line; std::getline(out, line);) r.lines.push_back(line);
+    r.errors = ReadBytes(errors);
 }
 
 }  // namespace
@@ -97,38 +140,10 @@ std::string ScenarioResult::Output() const {
     return all;
 }
 
-// A fresh work directory holding the fixtures; `root` is its parent, where
-// the harness keeps its own files.
-static ScenarioResult PrepareWorkDir(const std::vector<Fixture>& files, fs::path& root) {
-    root = MakeTempDir();
-    const fs::path work = root / "work";
-    fs::create_directories(work);
-    ScenarioResult r;
-    r.dir = work.string();
-    r.cleanup = std::shared_ptr<void>(nullptr, [root](void*) {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    });
-    for (const Fixture& f : files) {
-        if (!f.path.empty() && f.path.back() == '/')
-            fs::create_directories(work / f.path);
-        else
-            WriteBytes(work / f.path, f.bytes);
-    }
-    return r;
-}
-
-// Splits the output into lines and takes standard error.
-static void CollectOutput(ScenarioResult& r, const std::string& printed, const fs::path& root) {
-    std::istringstream out(printed);
-    for (std::string line; std::getline(out, line);) r.lines.push_back(line);
-    r.errors = ReadBytes(root / "stderr.txt");
-}
-
 ScenarioResult RunScenario(const std::string& scenarioText, const std::vector<Fixture>& files,
                            const ScenarioOptions& options) {
     fs::path root;
-    ScenarioResult r = PrepareWorkDir(files, root);
+    ScenarioResult r = PrepareWork(files, root);
     const fs::path work = r.dir;
     std::string quotedWork;
     for (char c : work.string()) {
@@ -139,17 +154,17 @@ ScenarioResult RunScenario(const std::string& scenarioText, const std::vector<Fi
 
     std::string printed;
     r.status = RunChild({(root / "scenario.txt").string()}, work, printed, root / "stderr.txt", options);
-    CollectOutput(r, printed, root);
+    CollectOutput(r, printed, root / "stderr.txt");
     return r;
 }
 
-ScenarioResult RunCommand(const std::vector<std::string>& args, const std::vector<Fixture>& files,
-                          const ScenarioOptions& options) {
+ScenarioResult RunCommandLine(const std::vector<std::string>& args, const std::vector<Fixture>& files,
+                              const ScenarioOptions& options) {
     fs::path root;
-    ScenarioResult r = PrepareWorkDir(files, root);
+    ScenarioResult r = PrepareWork(files, root);
     std::string printed;
     r.status = RunChild(args, r.dir, printed, root / "stderr.txt", options);
-    CollectOutput(r, printed, root);
+    CollectOutput(r, printed, root / "stderr.txt");
     return r;
 }
 

@@ -21,7 +21,7 @@ const std::string Salt = Record('7', "0000000000042", "99999999", " Соль", "
 // ---- Export -------------------------------------------------------------------------------
 
 TEST(SpreadsheetExport, CsvIsWindows1251SemicolonsAndQuotesWhereNeeded) {
-    const ScenarioResult r = RunCommand({"export", "shop.tov", "shop.csv"},
+    const ScenarioResult r = RunCommandLine({"export", "shop.tov", "shop.csv"},
                                         {{"shop.tov", Lines({Milk, "$$$CLR", Bread, Salt})}});
     EXPECT_EQ(r.status, 0) << r.Output();
     EXPECT_EQ(AfterOpening(r), (Lines_{"Выгружено записей: 3", "Преобразование успешно завершено"}));
@@ -32,7 +32,7 @@ TEST(SpreadsheetExport, CsvIsWindows1251SemicolonsAndQuotesWhereNeeded) {
 }
 
 TEST(SpreadsheetExport, XlsxAsOpenpyxlReadsIt) {
-    const ScenarioResult r = RunCommand({"export", "shop.tov", "shop.xlsx"},
+    const ScenarioResult r = RunCommandLine({"export", "shop.tov", "shop.xlsx"},
                                         {{"shop.tov", Lines({Milk, Bread, Salt})}});
     ASSERT_EQ(r.status, 0) << r.Output();
     EXPECT_EQ(ReadBook(r.dir + "/shop.xlsx"),
@@ -70,7 +70,7 @@ TEST(SpreadsheetExport, FaultyRecordsAndBadNamesWriteNothing) {
     };
     for (const Case& c : cases) {
         const std::string out = c.args[2];  // the result of either command
-        const ScenarioResult r = RunCommand(c.args, {{"shop.tov", c.tov}, {out, "OLD"}});
+        const ScenarioResult r = RunCommandLine(c.args, {{"shop.tov", c.tov}, {out, "OLD"}});
         EXPECT_EQ(r.status, 2) << c.what;
         EXPECT_EQ(AfterOpening(r), c.log) << c.what;
         EXPECT_EQ(r.Read(out), "OLD") << c.what;
@@ -90,7 +90,7 @@ struct ImportCase {
 
 void RunImportCases(const std::vector<ImportCase>& cases) {
     for (const ImportCase& c : cases) {
-        const ScenarioResult r = RunCommand({"import", c.name, "out.tov"}, {{c.name, c.bytes}});
+        const ScenarioResult r = RunCommandLine({"import", c.name, "out.tov"}, {{c.name, c.bytes}});
         EXPECT_EQ(r.status, c.status) << c.what << "\n" << r.Output() << r.errors;
         EXPECT_EQ(AfterOpening(r), c.log) << c.what;
         EXPECT_EQ(r.Read("out.tov"), c.tov) << c.what;
@@ -199,7 +199,7 @@ TEST(SpreadsheetImport, HeaderNamesMatchWithoutCaseBlanksOrYo) {
         {"Кодекс;Наименование;Цена", {"Нет столбца 'Код'"}},
     };
     for (const Case& c : cases) {
-        const ScenarioResult r = RunCommand({"import", "t.csv", "out.tov"},
+        const ScenarioResult r = RunCommandLine({"import", "t.csv", "out.tov"},
                                             {{"t.csv", W(c.header + "\r\n")}, {"out.tov", "OLD"}});
         if (c.log.empty()) {
             EXPECT_EQ(r.status, 0) << c.header;
@@ -251,7 +251,7 @@ TEST(SpreadsheetImport, BadInputIsNamedAndLeavesTheResultAlone) {
     };
     for (const Case& c : cases) {
         const ScenarioResult r =
-            RunCommand({"import", c.name, "out.tov"}, {{c.name, c.bytes}, {"out.tov", "OLD"}});
+            RunCommandLine({"import", c.name, "out.tov"}, {{c.name, c.bytes}, {"out.tov", "OLD"}});
         EXPECT_EQ(r.status, 2) << c.what;
         Lines_ log = AfterOpening(r);
         // The progress lines of a long sheet are not the point here.
@@ -271,7 +271,7 @@ TEST(SpreadsheetUpdate, PricesChangeRecordsAreAddedTheRestStays) {
     const std::string old = Lines({a, "$$$CLR", b, c});
     const std::string sheet = W("Код;Цена;Наименование\r\n101;119,90;\r\n103;15;Соль\r\n"
                                 "104;20;Сахар\r\n105;abc;Перец\r\n");
-    const ScenarioResult r = RunCommand({"import", "--update", "t.csv", "shop.tov"},
+    const ScenarioResult r = RunCommandLine({"import", "--update", "t.csv", "shop.tov"},
                                         {{"t.csv", sheet}, {"shop.tov", old}});
     EXPECT_EQ(r.status, 1) << r.Output();
     EXPECT_EQ(AfterOpening(r),
@@ -293,7 +293,7 @@ TEST(SpreadsheetUpdate, PricesChangeRecordsAreAddedTheRestStays) {
 TEST(SpreadsheetUpdate, OnlyTheSheetsColumnsChangeAndNewRowsNeedAName) {
     const std::string a = Record('0', "4600000000001", "00000101", "Молоко", "0000010000031000");
     const std::string old = Lines({a});
-    const ScenarioResult r = RunCommand(
+    const ScenarioResult r = RunCommandLine(
         {"import", "--update", "t.csv", "shop.tov"},
         {{"t.csv", W("PLU;Price\r\n101;99\r\n102;5\r\n")}, {"shop.tov", old}});
     EXPECT_EQ(r.status, 1) << r.Output();
@@ -313,9 +313,9 @@ TEST(SpreadsheetRoundTrip, AFullDatabaseComesBackByteForByteViaCsvAndXlsx) {
     const std::vector<std::string> records = GeneratedRecords(59999);
     const std::string expected = Lines(records);
     for (const char* table : {"t.csv", "t.xlsx"}) {
-        const ScenarioResult out = RunCommand({"export", "db.tov", table}, {{"db.tov", GeneratedCommonFile(59999)}});
+        const ScenarioResult out = RunCommandLine({"export", "db.tov", table}, {{"db.tov", GeneratedCommonFile(59999)}});
         ASSERT_EQ(out.status, 0) << table << out.Output();
-        const ScenarioResult back = RunCommand({"import", table, "db.tov"}, {{table, out.Read(table)}});
+        const ScenarioResult back = RunCommandLine({"import", table, "db.tov"}, {{table, out.Read(table)}});
         ASSERT_EQ(back.status, 0) << table << back.Output();
         EXPECT_TRUE(back.Read("db.tov") == expected) << table;
         EXPECT_EQ(back.lines.back(), "Преобразование успешно завершено");
@@ -401,7 +401,7 @@ TEST(SpreadsheetFaults, AWriteThatFailsLeavesNoResult) {
         ScenarioOptions limit;
         limit.fileSizeLimit = 8000;  // well short of each result's size
         const ScenarioResult r =
-            RunCommand(c.args, {{"db.tov", db}, {"t.csv", csv}, {c.out, "OLD"}}, limit);
+            RunCommandLine(c.args, {{"db.tov", db}, {"t.csv", csv}, {c.out, "OLD"}}, limit);
         EXPECT_EQ(r.status, 2) << c.out << r.Output();
         EXPECT_EQ(r.lines.back(), "[message] Не могу записать файл \\r(" + c.out + ")") << c.out;
         EXPECT_TRUE(r.Read(c.out) == "OLD") << c.out;
@@ -426,7 +426,7 @@ TEST(SpreadsheetFaults, AFullTableRefusesNewRowsOnceAndKeepsTheUpdates) {
     const std::string code = records[0].substr(14, 8);
     const std::string sheet = W("Код;Наименование;Цена\r\n" + code + ";Первый;1\r\n"
                                 "99999991;Новый;1\r\n99999992;Новый;1\r\n");
-    const ScenarioResult r = RunCommand({"import", "--update", "t.csv", "db.tov"},
+    const ScenarioResult r = RunCommandLine({"import", "--update", "t.csv", "db.tov"},
                                         {{"t.csv", sheet}, {"db.tov", Lines(records)}});
     EXPECT_EQ(r.status, 1) << r.Output();
     Lines_ log = AfterOpening(r);
@@ -440,7 +440,7 @@ TEST(SpreadsheetFaults, AFullTableRefusesNewRowsOnceAndKeepsTheUpdates) {
 }
 
 TEST(SpreadsheetFaults, RowsWithTooManyColumnsFailTheFile) {
-    const ScenarioResult r = RunCommand(
+    const ScenarioResult r = RunCommandLine(
         {"import", "t.csv", "out.tov"},
         {{"t.csv", "Код;Наименование;Цена\r\n1;a;1" + std::string(20000, ';') + "\r\n"}, {"out.tov", "OLD"}});
     EXPECT_EQ(r.status, 2);
