@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QTemporaryDir>
 
 #include "tests/qt/main_window_fixture.h"
 #include "toolkit/services.h"
@@ -52,6 +54,30 @@ TEST_F(MainWindowTest, DISABLED_Screenshots) {
     Save(Main(), QStringLiteral("main-report"), menus);
     Choose("box_up", 2);
     Save(Main(), QStringLiteral("main-conversions"), menus);
+    Choose("box_dw", 3);
+    Save(Main(), QStringLiteral("main-spreadsheet-export"), menus);
+    Choose("box_dw", 4);
+    Save(Main(), QStringLiteral("main-spreadsheet-import"), menus);
+
+    // The spreadsheet exchange's own dialogs, as the program shows them.
+    OnNextModal([](QWidget* dialog) {
+        Save(dialog, QStringLiteral("dialog-spreadsheet-input"));
+        dialog->close();
+    });
+    QTemporaryDir shop;
+    for (const char* name : {"price.csv", "supplier.xlsx", "shop.tov"}) {
+        QFile file(QDir(shop.path()).filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    std::string path;
+    tk::RunOpenDialog(tk::DialogKind::Input, shop.path().toStdString(), "*.csv|*.csv|*.xlsx|*.xlsx",
+                      true, path);
+    OnNextModal([](QWidget* box) {
+        Save(box, QStringLiteral("question-spreadsheet-update"));
+        ClickButton(box, QStringLiteral("Отмена"));
+    });
+    tk::AskUser(W("Файл уже существует. Обновить его данными таблицы?"), W("bd_tovar/shop.tov"),
+                tk::YesNoCancel);
 
     // A question as every operation asks one: the purge's.
     OnNextModal([](QWidget* box) {
