@@ -1,0 +1,139 @@
+#include "table/table_rows.h"
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+
+#include "productdb/product_table.h"
+#include "textio/letter_case.h"
+
+namespace {
+
+// The bytes of a field of the slot, cut at the end of the line.
+struct FieldBytes {
+    const char* data;
+    size_t size;
+};
+
+FieldBytes BytesOf(uint32_t slot, FieldSpan field) {
+    const char* line = Products.slots[slot];
+    const size_t length = strnlen(line, RecordLength);
+    if (field.offset >= length) return {line + length, 0};
+    return {line + field.offset, std::min<size_t>(field.width, length - field.offset)};
+}
+
+FieldSpan SpanOf(TableColumn column) {
+    switch (column) {
+    case TableColumn::Deleted: return StatusField;
+    case TableColumn::Barcode: return BarcodeField;
+    case TableColumn::Code: return CodeField;
+    case TableColumn::Name: return NameField;
+    case TableColumn::Price: return PriceField;
+    case TableColumn::Dept: return DeptField;
+    case TableColumn::Taxes: return TaxesField;
+    case TableColumn::Number: break;
+    }
+    return {0, 0};
+}
+
+// Compares two fields: the stored digit fields are zero-filled, so their
+// bytes order them by value; names without regard to letter case.
+int CompareFields(FieldBytes a, FieldBytes b, bool fold) {
+    const size_t n = std::min(a.size, b.size);
+    for (size_t i = 0; i < n; ++i) {
+        const char x = fold ? LowerCp1251(a.data[i]) : a.data[i];
+        const char y = fold ? LowerCp1251(b.data[i]) : b.data[i];
+        if (x != y) return static_cast<unsigned char>(x) < static_cast<unsigned char>(y) ? -1 : 1;
+    }
+    return a.size == b.size ? 0 : a.size < b.size ? -1 : 1;
+}
+
+// True when the folded name holds the folded search text.
+bool NameHolds(uint32_t slot, const std::string& folded) {
+    const FieldBytes name = BytesOf(slot, NameField);
+    if (folded.size() > name.size) return false;
+    for (size_t start = 0; start + folded.size() <= name.size; ++start) {
+        size_t i = 0;
+        while (i < folded.size() && LowerCp1251(name.data[start + i]) == folded[i]) ++i;
+        if (i == folded.size()) return true;
+    }
+    return false;
+}
+
+// True when the digit field, without its leading zeros, begins with the text.
+bool KeyBegins(uint32_t slot, FieldSpan field, const std::string& text) {
+    FieldBytes key = BytesOf(slot, field);
+    while (key.size > 1 && key.data[0] == '0') {
+        ++key.data;
+        --key.size;
+    }
+    return text.size() <= key.size && std::memcmp(key.data, text.data(), text.size()) == 0;
+}
+
+bool Passes(const TableRows& rows, const std::string& folded, uint32_t slot,
+            const TableFindings& findings) {
+    if (rows.filter == RowFilter::Deleted && !SlotDeleted(slot)) return false;
+    if (rows.filter == RowFilter::Problems && !findings.Has(slot)) return false;
+    if (rows.find.empty()) return true;
+    return KeyBegins(slot, CodeField, rows.find) || KeyBegins(slot, BarcodeField, rows.find) ||
+           NameHolds(slot, folded);
+}
+
+}  // namespace
+
+void ResetRows(TableRows& rows, uint32_t count) {
+    rows = TableRows{};
+    rows.order.resize(count);
+    std::iota(rows.order.begin(), rows.order.end(), 0u);
+    rows.shown = rows.order;
+}
+
+void RefreshShown(TableRows& rows, const TableFindings& findings) {
+    std::string folded = rows.find;
+    for (char& c : folded) c = LowerCp1251(c);
+    rows.shown.clear();
+    for (uint32_t slot : rows.order)
+        if (Passes(rows, folded, slot, findings)) rows.shown.push_back(slot);
+}
+
+void SortRows(TableRows& rows, TableColumn column, bool descending, const TableFindings& findings) {
+    rows.descending = descending;
+    rows.sortColumn = column;
+    const bool down = descending;
+    const FieldSpan span = SpanOf(column);
+    const bool fold = column == TableColumn::Name;
+    std::sort(rows.order.begin(), rows.order.end(), [&](uint32_t a, uint32_t b) {
+        if (column != TableColumn::Number) {
+            const int c = CompareFields(BytesOf(a, span), BytesOf(b, span), fold);
+            if (c != 0) return down ? c > 0 : c < 0;
+            return a < b;  // ties in file order either way
+        }
+        return down ? a > b : a < b;
+    });
+    RefreshShown(rows, findings);
+}
+
+void FindRows(TableRows& rows, std::string text, const TableFindings& findings) {
+    rows.find = std::move(text);
+    RefreshShown(rows, findings);
+}
+
+void FilterRows(TableRows& rows, RowFilter filter, const TableFindings& findings) {
+    rows.filter = filter;
+    RefreshShown(rows, findings);
+}
+
+void AppendRow(TableRows& rows, uint32_t slot) {
+    rows.order.push_back(slot);
+    rows.shown.push_back(slot);
+}
+
+void RemoveRow(TableRows& rows, uint32_t slot) {
+    std::erase(rows.order, slot);
+    std::erase(rows.shown, slot);
+}
+
+int64_t ShownIndex(const TableRows& rows, uint32_t slot) {
+    const auto it = std::find(rows.shown.begin(), rows.shown.end(), slot);
+    return it == rows.shown.end() ? -1 : it - rows.shown.begin();
+}
