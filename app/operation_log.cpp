@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstring>
+#include <utility>
 
 #include "app/form1.h"
 #include "toolkit/services.h"
@@ -19,7 +20,23 @@ static tk::Control detachedMemo = [] {
     return memo;
 }();
 
+static LogCapture* activeCapture = nullptr;
+
+LogCapture::LogCapture(std::function<void(const char* text)> handler)
+    : handler_(std::move(handler)), previous_(activeCapture) {
+    activeCapture = this;
+}
+
+LogCapture::~LogCapture() { activeCapture = previous_; }
+
 void LogLine(const char* text) {
+    if (LogCapture* capture = activeCapture) {
+        // What the handler logs itself goes to the capture in force before.
+        activeCapture = capture->previous_;
+        capture->handler_(text);
+        activeCapture = capture;
+        return;
+    }
     tk::AddLine(Form1 ? Form1->Memo1 : detachedMemo, text);
     if (TraceFile) std::fprintf(TraceFile, "%s\r\n", text);
     PaceAndPump(0);
