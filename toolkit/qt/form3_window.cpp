@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -52,6 +53,23 @@ private:
     TableChange change_;
     Form3Window* window_;
     bool applied_ = false;
+};
+
+// The grid's cell editor: the typed text reaches the model once the editor
+// has closed, so that a refusal's message window cannot take the focus from
+// an editor still open (whose focus loss would commit it a second time).
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (!line) return;
+        const QPersistentModelIndex at(index);
+        const QString text = line->text();
+        QMetaObject::invokeMethod(
+            model, [model, at, text] { if (at.isValid()) model->setData(at, text, Qt::EditRole); },
+            Qt::QueuedConnection);
+    }
 };
 
 // The small dialog of the bulk price change: the percentage and the step.
@@ -107,6 +125,7 @@ Form3Window::Form3Window() {
     grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("grid"));
     grid_->setModel(model_);
+    grid_->setItemDelegate(new CellDelegate(grid_));
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |

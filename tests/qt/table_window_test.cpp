@@ -1,0 +1,221 @@
+// The real product table window on the Qt back-end (offscreen platform): the
+// grid's model over the table, a cell refused by the record editor's rule
+// through the grid's own editor, sorting by the headers, a click on a
+// finding, undo, and saving on close. Each test runs the window as the menu
+// item does, from the file dialog to the close.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <functional>
+
+#include "scanner/scanner.h"
+#include "table/form3.h"
+#include "tests/qt/main_window_fixture.h"
+#include "toolkit/qt/form3_window.h"
+#include "toolkit/qt/table_model.h"
+
+namespace {
+
+// A record line of the common file from its fields (Windows-1251 name).
+std::string Record(char status, const char* barcode, const char* code, const std::string& name,
+                   const char* price, const char* dept, const char* taxes) {
+    char line[100];
+    std::snprintf(line, sizeof line, "%c%s%s%-40s%s%s%s", status, barcode, code, name.c_str(), price, dept, taxes);
+    return line;
+}
+
+class TableWindowTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ScannerPortIndex = 0;  // no scanner: no port message
+        ASSERT_TRUE(QDir(workDir.path()).mkdir(QStringLiteral("bd_tovar")));
+        file = workDir.path() + QStringLiteral("/bd_tovar/goods.tov");
+        original = Record('7', "4607001234567", "00000123", W("Хлеб белый"), "0000001250", "05", "1200") + "\r\n" +
+                   Record('0', "4607001234579", "00000124", W("Молоко"), "0000008990", "01", "0000") + "\r\n" +
+                   Record('7', "0000073513537", "00000125", W("яблоки"), "0000000000", "16", "0000") + "\r\n";
+        Write(original);
+    }
+
+    void Write(const std::string& bytes) {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    std::string Read() {
+        QFile in(file);
+        EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+        return in.readAll().toStdString();
+    }
+
+    // Runs "6.Таблица товаров" on the fixture: the file dialog is answered,
+    // `act` runs once the window shows and must end by closing it.
+    int RunTable(std::function<void(tkqt::Form3Window*)> act) {
+        OnNextModal([this](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectFile(file);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        auto* timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, timer, [this, timer, act] {
+            tkqt::Form3Window* window = backend.TableWindow();
+            if (!window || !window->isVisible()) return;
+            timer->stop();
+            timer->deleteLater();
+            act(window);
+        });
+        timer->start(5);
+        return RunProductTable(Form1->window);
+    }
+
+    static QString Cell(tkqt::Form3Window* w, int row, TableColumn column, int role = Qt::DisplayRole) {
+        return w->Model()->index(row, static_cast<int>(column)).data(role).toString();
+    }
+    static QStringList Column(tkqt::Form3Window* w, TableColumn column) {
+        QStringList texts;
+        for (int row = 0; row < w->Model()->rowCount(); ++row) texts << Cell(w, row, column);
+        return texts;
+    }
+    static void Click(tkqt::Form3Window* w, const char* command) { w->Command(QString::fromUtf8(command))->click(); }
+
+    QString file;
+    std::string original;
+};
+
+TEST_F(TableWindowTest, TheGridShowsEveryRecordAsTheEditorShowsItsFields) {
+    const int result = RunTable([this](tkqt::Form3Window* w) {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Таблица товаров — goods.tov"));
+        EXPECT_FALSE(Main()->isVisible());  // the main window waits, hidden
+        QStringList titles;
+        for (int c = 0; c < TableColumnCount; ++c)
+            titles << w->Model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        EXPECT_EQ(titles, QStringList({"№", "Уд.", "Штрихкод", "Код", "Наименование", "Цена", "Отдел", "Налоги"}));
+        ASSERT_EQ(w->Model()->rowCount(), 3);
+        EXPECT_EQ(Column(w, TableColumn::Number), QStringList({"1", "2", "3"}));
+        EXPECT_EQ(Column(w, TableColumn::Deleted), QStringList({"", "Да", ""}));
+        EXPECT_EQ(Column(w, TableColumn::Barcode), QStringList({"4607001234567", "4607001234579", "73513537"}));
+        EXPECT_EQ(Column(w, TableColumn::Code), QStringList({"123", "124", "125"}));
+        EXPECT_EQ(Column(w, TableColumn::Price), QStringList({"12.50", "89.90", "0.00"}));
+        EXPECT_EQ(Column(w, TableColumn::Dept), QStringList({"5", "1", "16"}));
+        EXPECT_EQ(Cell(w, 0, TableColumn::Name), QStringLiteral("Хлеб белый") + QString(30, QLatin1Char(' ')));
+        EXPECT_EQ(Cell(w, 0, TableColumn::Name, Qt::EditRole), QStringLiteral("Хлеб белый"));
+        // The deleted record greyed, the record with a zero price marked with its finding.
+        EXPECT_TRUE(w->Model()->index(1, 4).data(Qt::ForegroundRole).isValid());
+        EXPECT_FALSE(w->Model()->index(0, 4).data(Qt::ForegroundRole).isValid());
+        EXPECT_EQ(Cell(w, 2, TableColumn::Name, Qt::ToolTipRole), QStringLiteral("Запись 3. Нулевая цена"));
+        EXPECT_TRUE(w->Model()->index(2, 0).data(Qt::BackgroundRole).isValid());
+        EXPECT_TRUE(w->Model()->index(0, 0).data(Qt::FontRole).value<QFont>().fixedPitch());
+        EXPECT_FALSE(w->Model()->flags(w->Model()->index(0, 0)) & Qt::ItemIsEditable);
+        EXPECT_TRUE(w->Model()->flags(w->Model()->index(0, 5)) & Qt::ItemIsEditable);
+        Click(w, "Закрыть");
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(Main()->isVisible());
+    EXPECT_EQ(Read(), original);
+}
+
+TEST_F(TableWindowTest, ARefusedCellShowsTheEditorsMessageAndKeepsItsValue) {
+    QStringList messages;
+    const int result = RunTable([&](tkqt::Form3Window* w) {
+        QTableView* grid = w->Grid();
+        const QModelIndex price = w->Model()->index(0, static_cast<int>(TableColumn::Price));
+        // Typed through the grid's own editor, committed with Enter.
+        auto type = [&](const QString& text) {
+            grid->setCurrentIndex(price);
+            grid->edit(price);
+            auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(price));
+            ASSERT_NE(editor, nullptr);
+            editor->setText(text);
+            PressKey(editor, Qt::Key_Return);
+            QApplication::processEvents();
+        };
+        for (const char* refused : {"12.5", "1.2.3", "", "12\n50", "123456789"}) {
+            OnNextModal([&](QWidget* modal) {
+                messages << qobject_cast<QMessageBox*>(modal)->text();
+                ClickButton(modal, QStringLiteral("OK"));
+            });
+            type(QString::fromUtf8(refused));
+            EXPECT_EQ(Cell(w, 0, TableColumn::Price), QStringLiteral("12.50")) << refused;
+        }
+        type(QStringLiteral("12,99"));
+        EXPECT_EQ(Cell(w, 0, TableColumn::Price), QStringLiteral("12.99"));
+        Click(w, "Отменить");
+        EXPECT_EQ(Cell(w, 0, TableColumn::Price), QStringLiteral("12.50"));
+        Click(w, "Повторить");
+        EXPECT_EQ(Cell(w, 0, TableColumn::Price), QStringLiteral("12.99"));
+        OnNextModal([](QWidget* box) {
+            EXPECT_EQ(qobject_cast<QMessageBox*>(box)->text(), QStringLiteral("Сохранить изменения?"));
+            ClickButton(box, QStringLiteral("Да"));
+        });
+        Click(w, "Закрыть");
+    });
+    EXPECT_EQ(result, 0);
+    const QString priceMessage = QStringLiteral("Неверный формат или значение в поле 'Цена'");
+    EXPECT_EQ(messages, QStringList({priceMessage, priceMessage, priceMessage, priceMessage,
+                                     QStringLiteral("Ошибка записи БД товаров. Цена товара")}));
+    std::string expected = original;
+    expected.replace(62, 10, "0000001299");
+    EXPECT_EQ(Read(), expected);
+    EXPECT_TRUE(QFile::exists(workDir.path() + QStringLiteral("/bd_tovar/goods.bak")));
+}
+
+TEST_F(TableWindowTest, HeadersSortAndTheNumberColumnGivesTheFileOrderBack) {
+    RunTable([](tkqt::Form3Window* w) {
+        QHeaderView* header = w->Grid()->horizontalHeader();
+        // A click on a header as the mouse gives it.
+        auto click = [&](TableColumn c) {
+            const QPoint at(header->sectionViewportPosition(static_cast<int>(c)) + 5, header->height() / 2);
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                QMouseEvent event(type, at, header->viewport()->mapToGlobal(at), Qt::LeftButton,
+                                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(header->viewport(), &event);
+            }
+        };
+        w->Grid()->selectRow(0);  // record 1 stays selected through the sorts
+        click(TableColumn::Price);
+        EXPECT_EQ(Column(w, TableColumn::Number), QStringList({"3", "1", "2"}));
+        click(TableColumn::Price);
+        EXPECT_EQ(Column(w, TableColumn::Number), QStringList({"2", "1", "3"}));
+        click(TableColumn::Name);
+        EXPECT_EQ(Column(w, TableColumn::Number), QStringList({"2", "1", "3"}));  // М, Х, я: case folded
+        click(TableColumn::Number);
+        EXPECT_EQ(Column(w, TableColumn::Number), QStringList({"1", "2", "3"}));
+        EXPECT_EQ(Form3->selection, std::vector<uint32_t>{0});
+        Click(w, "Закрыть");
+    });
+}
+
+TEST_F(TableWindowTest, AClickOnAFindingSelectsItsRowEvenWhenTheFilterHidesIt) {
+    RunTable([](tkqt::Form3Window* w) {
+        QListWidget* findings = w->FindingsPanel();
+        ASSERT_EQ(findings->count(), 2);
+        EXPECT_EQ(findings->item(0)->text(),
+                  QStringLiteral("Запись 1. Неверная контрольная цифра штрих-кода 4607001234567, должна быть 2"));
+        auto* filter = w->findChild<QComboBox*>(QStringLiteral("filter"));
+        filter->setCurrentIndex(2);
+        Q_EMIT filter->activated(2);
+        EXPECT_EQ(w->Model()->rowCount(), 1);  // the deleted record alone
+        findings->setCurrentRow(1);  // record 3
+        EXPECT_EQ(w->Model()->rowCount(), 3);
+        const QModelIndexList selected = w->Grid()->selectionModel()->selectedRows();
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(Cell(w, selected.front().row(), TableColumn::Number), QStringLiteral("3"));
+        EXPECT_EQ(Form3->selection, std::vector<uint32_t>{2});
+        Click(w, "Закрыть");
+    });
+}
+
+}  // namespace
