@@ -140,9 +140,10 @@ TEST_F(TableWindowTest, ARefusedCellShowsTheEditorsMessageAndKeepsItsValue) {
             ASSERT_NE(editor, nullptr);
             editor->setText(text);
             PressKey(editor, Qt::Key_Return);
+            QCoreApplication::sendPostedEvents();  // the typed text reaches the model
             QApplication::processEvents();
         };
-        for (const char* refused : {"12.5", "1.2.3", "", "12\n50", "123456789"}) {
+        for (const char* refused : {"12.5", "1.2.3", "", "123456789"}) {
             OnNextModal([&](QWidget* modal) {
                 messages << qobject_cast<QMessageBox*>(modal)->text();
                 ClickButton(modal, QStringLiteral("OK"));
@@ -150,6 +151,15 @@ TEST_F(TableWindowTest, ARefusedCellShowsTheEditorsMessageAndKeepsItsValue) {
             type(QString::fromUtf8(refused));
             EXPECT_EQ(Cell(w, 0, TableColumn::Price), QStringLiteral("12.50")) << refused;
         }
+        // Pasted text with a line feed reaches the model whole (a line edit
+        // would drop the line feed itself).
+        OnNextModal([&](QWidget* modal) {
+            messages << qobject_cast<QMessageBox*>(modal)->text();
+            ClickButton(modal, QStringLiteral("OK"));
+        });
+        EXPECT_FALSE(w->Model()->setData(w->Model()->index(0, static_cast<int>(TableColumn::Code)),
+                                         QStringLiteral("12\n3"), Qt::EditRole));
+        EXPECT_EQ(Cell(w, 0, TableColumn::Code), QStringLiteral("123"));
         type(QStringLiteral("12,99"));
         EXPECT_EQ(Cell(w, 0, TableColumn::Price), QStringLiteral("12.99"));
         Click(w, "Отменить");
@@ -164,8 +174,9 @@ TEST_F(TableWindowTest, ARefusedCellShowsTheEditorsMessageAndKeepsItsValue) {
     });
     EXPECT_EQ(result, 0);
     const QString priceMessage = QStringLiteral("Неверный формат или значение в поле 'Цена'");
-    EXPECT_EQ(messages, QStringList({priceMessage, priceMessage, priceMessage, priceMessage,
-                                     QStringLiteral("Ошибка записи БД товаров. Цена товара")}));
+    EXPECT_EQ(messages, QStringList({priceMessage, priceMessage, priceMessage,
+                                     QStringLiteral("Ошибка записи БД товаров. Цена товара"),
+                                     QStringLiteral("Неверное значение в поле 'Код'")}));
     std::string expected = original;
     expected.replace(62, 10, "0000001299");
     EXPECT_EQ(Read(), expected);

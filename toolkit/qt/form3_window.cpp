@@ -63,12 +63,14 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
         auto* line = qobject_cast<QLineEdit*>(editor);
+        auto* table = static_cast<TableModel*>(model);
         if (!line) return;
-        const QPersistentModelIndex at(index);
+        // The slot, not the row: the rows may be placed anew meanwhile.
+        const uint32_t slot = table->SlotOf(index.row());
+        const int column = index.column();
         const QString text = line->text();
         QMetaObject::invokeMethod(
-            model, [model, at, text] { if (at.isValid()) model->setData(at, text, Qt::EditRole); },
-            Qt::QueuedConnection);
+            table, [table, slot, column, text] { table->SetCell(slot, column, text); }, Qt::QueuedConnection);
     }
 };
 

@@ -88,11 +88,15 @@ Qt::ItemFlags TableModel::flags(const QModelIndex& index) const {
 
 bool TableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || !index.isValid() || !Form3) return false;
+    return SetCell(SlotOf(index.row()), index.column(), value.toString());
+}
+
+bool TableModel::SetCell(uint32_t slot, int column, const QString& text) {
     // A character Windows-1251 cannot hold is left out, as the record editor's
     // entries leave it out.
-    const std::string text = FromQtDropping(value.toString());
-    if (!TableEditCell(SlotOf(index.row()), ColumnAt(index.column()), text)) return false;
-    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), TableColumnCount - 1));
+    if (!Form3 || !TableEditCell(slot, ColumnAt(column), FromQtDropping(text))) return false;
+    const int64_t row = ShownIndex(Form3->rows, slot);
+    if (row >= 0) emit dataChanged(index(static_cast<int>(row), 0), index(static_cast<int>(row), TableColumnCount - 1));
     return true;
 }
 

@@ -21,6 +21,8 @@ public:
     // A typed cell; false (the cell keeps its value) when the record editor's
     // rule refused it, after its message.
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    // The same for the cell of a slot and a column, wherever its row stands.
+    bool SetCell(uint32_t slot, int column, const QString& text);
     void sort(int column, Qt::SortOrder order) override;
 
     // The slot of a row shown.
