@@ -230,3 +230,41 @@ TEST_F(TableWindowTest, AClickOnAFindingSelectsItsRowEvenWhenTheFilterHidesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The picture of the window for the guide (tools/screenshots.sh): a small
+// shop's file with a deleted record and a few findings, searched by nothing.
+TEST_F(TableWindowTest, DISABLED_Screenshots) {
+    const QString shots = qEnvironmentVariable("BDTOVAR_SHOTS_DIR");
+    if (shots.isEmpty()) GTEST_SKIP() << "BDTOVAR_SHOTS_DIR is not set";
+    const char* names[] = {"Хлеб белый нарезной", "Батон подмосковный", "Молоко 3,2% 1 л", "Кефир 1% 0,5 л",
+                           "Сыр российский весовой", "Масло сливочное 82%", "Яйцо куриное С1 10 шт",
+                           "Сахар-песок 1 кг", "Чай черный листовой", "Кофе молотый 250 г", "Гречка ядрица 900 г",
+                           "Рис круглозерный 1 кг", "Макароны спагетти", "Яблоки Голден весовые",
+                           "Бананы весовые", "Вода питьевая 1,5 л", ""};
+    std::string bytes;
+    for (int i = 0; i < 17; ++i) {
+        char barcode[16], code[12], price[12];
+        std::snprintf(barcode, sizeof barcode, "460700%06d", 123450 + i * 7);
+        int sum = 0;  // the EAN-13 check digit, wrong on purpose for one record
+        for (int k = 11; k >= 0; --k) sum += (barcode[k] - '0') * ((11 - k) % 2 ? 1 : 3);
+        barcode[12] = static_cast<char>('0' + ((10 - sum % 10) % 10 + (i == 7)) % 10);
+        barcode[13] = '\0';
+        std::snprintf(code, sizeof code, "%08d", 100 + i);
+        std::snprintf(price, sizeof price, "%010d", i == 9 ? 0 : 4990 + i * 1375);
+        bytes += Record(i == 4 ? '0' : '7', barcode, i == 12 ? "00000105" : code, W(names[i]), price,
+                        i % 3 == 0 ? "01" : "02", i % 2 ? "1200" : "0000") + "\r\n";
+    }
+    Write(bytes);
+    RunTable([&](tkqt::Form3Window* w) {
+        w->resize(1060, 560);
+        Click(w, "Проверить");
+        w->Grid()->selectRow(2);
+        QApplication::processEvents();
+        EXPECT_TRUE(w->grab().save(QDir(shots).filePath(QStringLiteral("table-window.png"))));
+        Click(w, "Закрыть");
+    });
+}
+
+}  // namespace

@@ -134,6 +134,7 @@ Form3Window::Form3Window() {
                            QAbstractItemView::AnyKeyPressed);
     grid_->verticalHeader()->hide();
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->verticalHeader()->setDefaultSectionSize(QFontMetrics(grid_->font()).height() + 8);
     grid_->setSortingEnabled(true);
     grid_->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
     grid_->horizontalHeader()->setStretchLastSection(true);
