@@ -48,6 +48,13 @@ void PollUntilClosed(const TForm3& form) {
 
 }  // namespace
 
+void PrepareTableWindow(TForm3& form, const char* path) {
+    form.path = path;
+    form.caption = std::string("Таблица товаров — ") + FileNameOf(path);
+    ResetRows(form.rows, Products.count);
+    CheckTable(form.findings);
+}
+
 int RunProductTable(tk::Window& mainWindow) {
     char path[PathBufferSize] = "";
     if (!OpenChosenRecordFile(path)) return 1;
@@ -56,10 +63,7 @@ int RunProductTable(tk::Window& mainWindow) {
     if (loaded != 0) return 1;
 
     TForm3 form;
-    form.path = path;
-    form.caption = std::string("Таблица товаров — ") + FileNameOf(path);
-    ResetRows(form.rows, Products.count);
-    CheckTable(form.findings);
+    PrepareTableWindow(form, path);
     Form3 = &form;
     tk::HideWindow(mainWindow);
     tk::TableWindowShown(true);

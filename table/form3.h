@@ -39,6 +39,10 @@ extern TForm3* Form3;  // the window of the run under way, or nullptr
 // window closed with its changes dropped (all logged).
 int RunProductTable(tk::Window& mainWindow);
 
+// Fills the window's state for the table as loaded from `path`: the caption,
+// every row in file order, and the findings of the check before loading.
+void PrepareTableWindow(TForm3& form, const char* path);
+
 // ---- Commands (on *Form3) ------------------------------------------------------
 void TableFind(std::string text);
 void TableFilter(RowFilter filter);

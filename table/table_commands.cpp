@@ -174,15 +174,16 @@ bool TableReprice(const std::string& percentText, const std::string& stepText) {
         slots.push_back(slot);
         after += PriceDigits(repriced);
     }
-    char report[64];
-    std::snprintf(report, sizeof report, "Изменено цен: %u", static_cast<unsigned>(slots.size()));
-    if (!slots.empty()) {
+    const size_t changed = slots.size();
+    if (changed > 0) {
         TableChange change = BeginChange("Изменение цен", PriceField, std::move(slots));
         change.after = std::move(after);
         Commit(std::move(change));
     }
+    char report[64];
+    std::snprintf(report, sizeof report, "Изменено цен: %u", static_cast<unsigned>(changed));
     tk::ShowModalMessage(report);
-    return !slots.empty();
+    return changed > 0;
 }
 
 void TableUndo(const TableChange& change) {

@@ -1,6 +1,7 @@
 #include "table/table_rows.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <numeric>
 
@@ -36,15 +37,11 @@ FieldSpan SpanOf(TableColumn column) {
     return {0, 0};
 }
 
-// Compares two fields: the stored digit fields are zero-filled, so their
-// bytes order them by value; names without regard to letter case.
-int CompareFields(FieldBytes a, FieldBytes b, bool fold) {
-    const size_t n = std::min(a.size, b.size);
-    for (size_t i = 0; i < n; ++i) {
-        const char x = fold ? LowerCp1251(a.data[i]) : a.data[i];
-        const char y = fold ? LowerCp1251(b.data[i]) : b.data[i];
-        if (x != y) return static_cast<unsigned char>(x) < static_cast<unsigned char>(y) ? -1 : 1;
-    }
+// Compares two stored fields by their bytes: the digit fields are
+// zero-filled, so this orders them by value.
+int CompareFields(FieldBytes a, FieldBytes b) {
+    const int c = std::memcmp(a.data, b.data, std::min(a.size, b.size));
+    if (c != 0) return c;
     return a.size == b.size ? 0 : a.size < b.size ? -1 : 1;
 }
 
@@ -96,20 +93,39 @@ void RefreshShown(TableRows& rows, const TableFindings& findings) {
         if (Passes(rows, folded, slot, findings)) rows.shown.push_back(slot);
 }
 
+// The sort key of every name: its 40 characters folded to lower case and
+// filled with terminators past the line's end, indexed by slot, so that a
+// comparison is one memcmp. Built for one sort and dropped after it.
+static std::vector<std::array<char, 40>> FoldedNames(uint32_t count) {
+    std::vector<std::array<char, 40>> keys(count);
+    for (uint32_t slot = 0; slot < count; ++slot) {
+        const FieldBytes name = BytesOf(slot, NameField);
+        std::array<char, 40>& key = keys[slot];
+        key.fill('\0');
+        for (size_t i = 0; i < name.size; ++i) key[i] = LowerCp1251(name.data[i]);
+    }
+    return keys;
+}
+
 void SortRows(TableRows& rows, TableColumn column, bool descending, const TableFindings& findings) {
     rows.descending = descending;
     rows.sortColumn = column;
     const bool down = descending;
-    const FieldSpan span = SpanOf(column);
-    const bool fold = column == TableColumn::Name;
-    std::sort(rows.order.begin(), rows.order.end(), [&](uint32_t a, uint32_t b) {
-        if (column != TableColumn::Number) {
-            const int c = CompareFields(BytesOf(a, span), BytesOf(b, span), fold);
-            if (c != 0) return down ? c > 0 : c < 0;
-            return a < b;  // ties in file order either way
-        }
-        return down ? a > b : a < b;
-    });
+    // Ties keep the file order either way.
+    auto ordered = [down](int c, uint32_t a, uint32_t b) { return c != 0 ? (down ? c > 0 : c < 0) : a < b; };
+    if (column == TableColumn::Number) {
+        std::sort(rows.order.begin(), rows.order.end(), [down](uint32_t a, uint32_t b) { return down ? a > b : a < b; });
+    } else if (column == TableColumn::Name) {
+        const auto keys = FoldedNames(static_cast<uint32_t>(rows.order.size()));
+        std::sort(rows.order.begin(), rows.order.end(), [&](uint32_t a, uint32_t b) {
+            return ordered(std::memcmp(keys[a].data(), keys[b].data(), 40), a, b);
+        });
+    } else {
+        const FieldSpan span = SpanOf(column);
+        std::sort(rows.order.begin(), rows.order.end(), [&](uint32_t a, uint32_t b) {
+            return ordered(CompareFields(BytesOf(a, span), BytesOf(b, span)), a, b);
+        });
+    }
     RefreshShown(rows, findings);
 }
 

@@ -12,7 +12,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -211,15 +211,21 @@ TEST_F(TableWindowTest, HeadersSortAndTheNumberColumnGivesTheFileOrderBack) {
 
 TEST_F(TableWindowTest, AClickOnAFindingSelectsItsRowEvenWhenTheFilterHidesIt) {
     RunTable([](tkqt::Form3Window* w) {
-        QListWidget* findings = w->FindingsPanel();
-        ASSERT_EQ(findings->count(), 2);
-        EXPECT_EQ(findings->item(0)->text(),
+        QListView* findings = w->FindingsPanel();
+        ASSERT_EQ(findings->model()->rowCount(), 2);
+        EXPECT_EQ(findings->model()->index(0, 0).data().toString(),
                   QStringLiteral("Запись 1. Неверная контрольная цифра штрих-кода 4607001234567, должна быть 2"));
         auto* filter = w->findChild<QComboBox*>(QStringLiteral("filter"));
         filter->setCurrentIndex(2);
         Q_EMIT filter->activated(2);
         EXPECT_EQ(w->Model()->rowCount(), 1);  // the deleted record alone
-        findings->setCurrentRow(1);  // record 3
+        // A click on the line of record 3.
+        const QRect line = findings->visualRect(findings->model()->index(1, 0));
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, line.center(), findings->viewport()->mapToGlobal(line.center()), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(findings->viewport(), &event);
+        }
         EXPECT_EQ(w->Model()->rowCount(), 3);
         const QModelIndexList selected = w->Grid()->selectionModel()->selectedRows();
         ASSERT_EQ(selected.size(), 1);

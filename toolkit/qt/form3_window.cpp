@@ -12,7 +12,8 @@
 #include <QItemSelection>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QAbstractListModel>
+#include <QListView>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
@@ -71,6 +72,24 @@ public:
         const QString text = line->text();
         QMetaObject::invokeMethod(
             table, [table, slot, column, text] { table->SetCell(slot, column, text); }, Qt::QueuedConnection);
+    }
+};
+
+// The findings panel's lines, read from Form3's findings when shown: a
+// check of a large file may give tens of thousands.
+class FindingsModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() || !Form3 ? 0 : static_cast<int>(Form3->findings.lines.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
+        return ToQt(Form3->findings.lines[static_cast<size_t>(index.row())].text);
+    }
+    void Reset() {
+        beginResetModel();
+        endResetModel();
     }
 };
 
@@ -146,8 +165,10 @@ Form3Window::Form3Window() {
         grid_->setColumnWidth(c, std::max(text, title) + 24);
     }
 
-    findings_ = new QListWidget(this);
+    findings_ = new QListView(this);
     findings_->setObjectName(QStringLiteral("findings"));
+    findings_->setUniformItemSizes(true);
+    findings_->setModel(new FindingsModel(findings_));
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(grid_);
     split->addWidget(findings_);
@@ -187,9 +208,9 @@ Form3Window::Form3Window() {
     connect(clearFlag_, &QCheckBox::clicked, this, [](bool checked) { TableSetClearFlag(checked); });
     connect(model_, &QAbstractItemModel::modelReset, this, &Form3Window::ShowSelection);
     connect(grid_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &Form3Window::TakeSelection);
-    connect(findings_, &QListWidget::currentRowChanged, this, &Form3Window::FindingClicked);
-    connect(findings_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { FindingClicked(findings_->row(item)); });
+    connect(findings_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { FindingClicked(current.row()); });
+    connect(findings_, &QListView::clicked, this, [this](const QModelIndex& index) { FindingClicked(index.row()); });
 
     Form3->record = [this](TableChange&& change) { Record(std::move(change)); };
     clearFlag_->setChecked(TableClearFlag());
@@ -271,9 +292,8 @@ void Form3Window::ShowSelection() {
 }
 
 void Form3Window::ShowFindings() {
-    const QSignalBlocker block(findings_);
-    findings_->clear();
-    for (const TableFinding& f : Form3->findings.lines) findings_->addItem(ToQt(f.text));
+    const QSignalBlocker block(findings_->selectionModel());
+    static_cast<FindingsModel*>(findings_->model())->Reset();
 }
 
 // A finding's row is selected, with every row shown when the search or the

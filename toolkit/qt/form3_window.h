@@ -14,7 +14,7 @@ class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
 class QTableView;
 
@@ -35,7 +35,7 @@ public:
 
     TableModel* Model() const { return model_; }
     QTableView* Grid() const { return grid_; }
-    QListWidget* FindingsPanel() const { return findings_; }
+    QListView* FindingsPanel() const { return findings_; }
     QUndoStack* History() { return &history_; }
     // A command button by its text ("Проверить"...), nullptr when none.
     QPushButton* Command(const QString& text) const;
@@ -64,7 +64,7 @@ private:
     QLineEdit* find_ = nullptr;
     QComboBox* filter_ = nullptr;
     QCheckBox* clearFlag_ = nullptr;
-    QListWidget* findings_ = nullptr;
+    QListView* findings_ = nullptr;
     QHBoxLayout* commands_ = nullptr;
     QUndoStack history_;
     bool showingSelection_ = false;  // the grid's selection is set from Form3's

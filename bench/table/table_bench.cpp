@@ -1,0 +1,191 @@
+// Benchmark of the product table window on a generated common file of 59999
+// records (Cyrillic names, 10% repeated codes and barcodes, 5% deleted
+// records), on the unit-test back-end (virtual ticks: log lines cost no real
+// time) and the offscreen Qt platform for the window itself.
+//
+// Baselines of the same run: the plain load of the record operations
+// (LoadProductTable) for the opening, and the check before loading over the
+// file (RunPreflight) for "Проверить".
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "checks/preflight_check.h"
+#include "productdb/load_save.h"
+#include "table/form3.h"
+#include "tests/test_backend.h"
+#include "toolkit/qt/form3_window.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr unsigned Records = 59999;
+std::string commonFile;
+
+std::string Digits(unsigned long long value, unsigned width) {
+    std::string text = std::to_string(value);
+    return std::string(width - text.size(), '0') + text;
+}
+
+void GenerateCommonFile() {
+    static const char* const names[] = {
+        "Хлеб ржаной нарезной", "Молоко пастеризованное 3,2%", "Сыр «Российский» весовой", "Яблоки Гала",
+        "Кефир 1% 900 г", "Гречка ядрица 800 г", "Масло сливочное 82,5%", "Чай чёрный листовой",
+        "Шоколад горький 72%", "Сок яблочный осветлённый", "Колбаса докторская", "Пельмени «Сибирские»",
+    };
+    std::mt19937 random(59999);
+    std::uniform_int_distribution<unsigned> percent(0, 99);
+    std::vector<std::string> codes, barcodes;
+    std::string bytes;
+    for (unsigned r = 1; r <= Records; ++r) {
+        const bool repeatCode = r > 1 && percent(random) < 10, repeatBarcode = r > 1 && percent(random) < 10;
+        const std::string code = repeatCode ? codes[random() % codes.size()] : Digits(10000000 + r, 8);
+        const std::string barcode =
+            repeatBarcode ? barcodes[random() % barcodes.size()] : Digits(4600000000000ULL + r * 7, 13);
+        codes.push_back(code);
+        barcodes.push_back(barcode);
+        std::string name = W(std::string(names[r % 12]) + " " + std::to_string(r % 97));
+        name.resize(40, ' ');
+        bytes += std::string(1, percent(random) < 5 ? '0' : '7') + barcode + code + name +
+                 Digits(100 + r * 13 % 100000, 10) + Digits(r % 17, 2) + "1200\r\n";
+    }
+    const fs::path dir = fs::temp_directory_path() / ("bdtovar-table-bench-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    commonFile = (dir / "common.tov").string();
+    std::ofstream(commonFile, std::ios::binary) << bytes;
+}
+
+void Load() {
+    std::FILE* file = std::fopen(commonFile.c_str(), "rb");
+    if (LoadProductTable(file) != 0) std::abort();
+    std::fclose(file);
+}
+
+// What the window's run holds: the table loaded, its rows and its findings.
+struct OpenTable {
+    TForm3 form;
+    OpenTable() {
+        Load();
+        PrepareTableWindow(form, commonFile.c_str());
+        Form3 = &form;
+    }
+    ~OpenTable() { Form3 = nullptr; }
+};
+
+void BM_PlainLoad(benchmark::State& state) {
+    TestBackend ui;
+    for (auto _ : state) {
+        ui.memo.clear();
+        Load();
+    }
+}
+
+// The load, the rows and the findings: the window's state at its opening.
+void BM_OpenTableState(benchmark::State& state) {
+    TestBackend ui;
+    for (auto _ : state) {
+        ui.memo.clear();
+        OpenTable open;
+        benchmark::DoNotOptimize(open.form.findings.lines.size());
+    }
+}
+
+// The same, and the real window built, shown and painted once (offscreen).
+void BM_OpenWindow(benchmark::State& state) {
+    TestBackend ui;
+    for (auto _ : state) {
+        ui.memo.clear();
+        OpenTable open;
+        auto* window = new tkqt::Form3Window;
+        window->show();
+        QApplication::processEvents();
+        delete window;
+    }
+}
+
+// One keystroke of the search: the rows shown recomputed for a longer text.
+void BM_SearchKeystroke(benchmark::State& state) {
+    TestBackend ui;
+    OpenTable open;
+    const std::string texts[] = {W("м"), W("мо"), W("мол")};
+    size_t i = 0;
+    for (auto _ : state) {
+        TableFind(texts[i++ % 3]);
+        benchmark::DoNotOptimize(Form3->rows.shown.size());
+    }
+}
+
+void BM_Sort(benchmark::State& state) {
+    TestBackend ui;
+    OpenTable open;
+    const auto column = static_cast<TableColumn>(state.range(0));
+    for (auto _ : state) TableSort(column);  // each call reverses the last
+}
+
+// A change of every row's price, undone between the runs.
+void BM_RepriceAll(benchmark::State& state) {
+    TestBackend ui;
+    OpenTable open;
+    ChangeHistory history;
+    Form3->record = [&](TableChange&& c) { history.Push(std::move(c)); };
+    TableSelectShown();
+    for (auto _ : state) {
+        if (!TableReprice("10", "0.01")) state.SkipWithError("nothing changed");
+        state.PauseTiming();
+        TableUndo(*history.Undo());
+        history.Clear();
+        state.ResumeTiming();
+    }
+}
+
+// "Проверить" on the table against the check before loading over the file.
+void BM_CheckTable(benchmark::State& state) {
+    TestBackend ui;
+    OpenTable open;
+    for (auto _ : state) TableCheck();
+}
+
+void BM_PreflightFile(benchmark::State& state) {
+    TestBackend ui;
+    size_t findings = 0;
+    for (auto _ : state) {
+        std::FILE* file = std::fopen(commonFile.c_str(), "rb");
+        findings = 0;
+        RunPreflight(file, [&](const Finding&) { ++findings; });
+        std::fclose(file);
+        ui.memo.clear();
+    }
+    state.counters["findings"] = static_cast<double>(findings);
+}
+
+}  // namespace
+
+BENCHMARK(BM_PlainLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTableState)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sort)->Arg(static_cast<int>(TableColumn::Name))->Arg(static_cast<int>(TableColumn::Price))
+    ->Arg(static_cast<int>(TableColumn::Barcode))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepriceAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreflightFile)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    GenerateCommonFile();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    fs::remove_all(fs::path(commonFile).parent_path());
+    return 0;
+}
