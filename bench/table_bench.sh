@@ -20,7 +20,7 @@ mkdir -p "$work/bd_tovar"
 python3 "$here/gen_database.py" 59999 "$work/bd_tovar/goods.tov" "$work/catalogue.spr" >/dev/null
 printf 'group 2\nitem 6\npress execute\nopen bd_tovar/goods.tov\nselect shown\nreprice 10 0.01\nfind 12\nsort name\npress close\nno\n' > "$work/table.txt"
 printf 'group 2\nitem 2\ntype 1\npress view\nopen bd_tovar/goods.tov\npress finish\n' > "$work/editor.txt"
-peak() { (cd "$work" && /usr/bin/time -f %M "$build/bdtovar-run" "$1" 2>&1 >/dev/null | tail -1); }
+peak() { (cd "$work" && /usr/bin/time -f %M "$build/bdtovar/bdtovar-run" "$1" 2>&1 >/dev/null | tail -1); }
 editor=$(peak editor.txt)
 table=$(peak table.txt)
 echo "peak memory: record editor run ${editor} KB, table window run ${table} KB, difference $((table - editor)) KB"

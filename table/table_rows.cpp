@@ -1,7 +1,6 @@
 #include "table/table_rows.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <numeric>
 
@@ -16,11 +15,22 @@ struct FieldBytes {
     size_t size;
 };
 
-FieldBytes BytesOf(uint32_t slot, FieldSpan field) {
+FieldBytes BytesOf(uint32_t slot, FieldSpan field, size_t length) {
     const char* line = Products.slots[slot];
-    const size_t length = strnlen(line, RecordLength);
     if (field.offset >= length) return {line + length, 0};
     return {line + field.offset, std::min<size_t>(field.width, length - field.offset)};
+}
+
+FieldBytes BytesOf(uint32_t slot, FieldSpan field) {
+    return BytesOf(slot, field, strnlen(Products.slots[slot], RecordLength));
+}
+
+// The length of every line, indexed by slot: measured once for a sort.
+std::vector<uint8_t> LineLengths(size_t count) {
+    std::vector<uint8_t> lengths(count);
+    for (size_t slot = 0; slot < count; ++slot)
+        lengths[slot] = static_cast<uint8_t>(strnlen(Products.slots[slot], RecordLength));
+    return lengths;
 }
 
 FieldSpan SpanOf(TableColumn column) {
@@ -76,6 +86,26 @@ bool Passes(const TableRows& rows, const std::string& folded, uint32_t slot,
            NameHolds(slot, folded);
 }
 
+// Every Windows-1251 byte folded to lower case, for comparing names fast.
+struct FoldTable {
+    unsigned char lower[256];
+    constexpr FoldTable() : lower() {
+        for (int c = 0; c < 256; ++c) lower[c] = static_cast<unsigned char>(LowerCp1251(static_cast<char>(c)));
+    }
+};
+constexpr FoldTable Fold;
+
+// Compares two names without regard to letter case.
+int CompareNames(FieldBytes a, FieldBytes b) {
+    const auto* x = reinterpret_cast<const unsigned char*>(a.data);
+    const auto* y = reinterpret_cast<const unsigned char*>(b.data);
+    const size_t n = std::min(a.size, b.size);
+    size_t i = 0;
+    while (i < n && (x[i] == y[i] || Fold.lower[x[i]] == Fold.lower[y[i]])) ++i;
+    if (i < n) return Fold.lower[x[i]] < Fold.lower[y[i]] ? -1 : 1;
+    return a.size == b.size ? 0 : a.size < b.size ? -1 : 1;
+}
+
 }  // namespace
 
 void ResetRows(TableRows& rows, uint32_t count) {
@@ -93,20 +123,6 @@ void RefreshShown(TableRows& rows, const TableFindings& findings) {
         if (Passes(rows, folded, slot, findings)) rows.shown.push_back(slot);
 }
 
-// The sort key of every name: its 40 characters folded to lower case and
-// filled with terminators past the line's end, indexed by slot, so that a
-// comparison is one memcmp. Built for one sort and dropped after it.
-static std::vector<std::array<char, 40>> FoldedNames(uint32_t count) {
-    std::vector<std::array<char, 40>> keys(count);
-    for (uint32_t slot = 0; slot < count; ++slot) {
-        const FieldBytes name = BytesOf(slot, NameField);
-        std::array<char, 40>& key = keys[slot];
-        key.fill('\0');
-        for (size_t i = 0; i < name.size; ++i) key[i] = LowerCp1251(name.data[i]);
-    }
-    return keys;
-}
-
 void SortRows(TableRows& rows, TableColumn column, bool descending, const TableFindings& findings) {
     rows.descending = descending;
     rows.sortColumn = column;
@@ -115,16 +131,16 @@ void SortRows(TableRows& rows, TableColumn column, bool descending, const TableF
     auto ordered = [down](int c, uint32_t a, uint32_t b) { return c != 0 ? (down ? c > 0 : c < 0) : a < b; };
     if (column == TableColumn::Number) {
         std::sort(rows.order.begin(), rows.order.end(), [down](uint32_t a, uint32_t b) { return down ? a > b : a < b; });
-    } else if (column == TableColumn::Name) {
-        const auto keys = FoldedNames(static_cast<uint32_t>(rows.order.size()));
-        std::sort(rows.order.begin(), rows.order.end(), [&](uint32_t a, uint32_t b) {
-            return ordered(std::memcmp(keys[a].data(), keys[b].data(), 40), a, b);
-        });
     } else {
+        const std::vector<uint8_t> length = LineLengths(rows.order.size());
         const FieldSpan span = SpanOf(column);
-        std::sort(rows.order.begin(), rows.order.end(), [&](uint32_t a, uint32_t b) {
-            return ordered(CompareFields(BytesOf(a, span), BytesOf(b, span)), a, b);
-        });
+        auto field = [&](uint32_t slot) { return BytesOf(slot, span, length[slot]); };
+        if (column == TableColumn::Name)
+            std::sort(rows.order.begin(), rows.order.end(),
+                      [&](uint32_t a, uint32_t b) { return ordered(CompareNames(field(a), field(b)), a, b); });
+        else
+            std::sort(rows.order.begin(), rows.order.end(),
+                      [&](uint32_t a, uint32_t b) { return ordered(CompareFields(field(a), field(b)), a, b); });
     }
     RefreshShown(rows, findings);
 }
