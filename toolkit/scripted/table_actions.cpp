@@ -86,7 +86,7 @@ void Press(const Action& a, ChangeHistory& history) {
 bool IsTableAction(const Action& a) {
     if (a.target == scenario::Target::Table) return true;
     if (a.meanwhile) return false;
-    return a.verb == Verb::Show || a.verb == Verb::Flag || (a.verb == Verb::Press && a.name == "delete");
+    return a.verb == Verb::Show || a.verb == Verb::Flag || (a.verb == Verb::Press && scenario::IsSharedButton(a.name));
 }
 
 void PerformTableAction(const Action& a, ChangeHistory& history) {

@@ -11,7 +11,7 @@
 namespace scripted {
 
 // True when the action is one the product table window takes: its own
-// verbs, and `show`, `flag` and `press delete`, which it shares.
+// verbs, and `show`, `flag`, `press delete` and `press save`, which it shares.
 bool IsTableAction(const scenario::Action& a);
 // Performs the action on Form3; changes go to and come from `history`. An
 // action the user could not take (a row not shown, a cell with not one row

@@ -31,9 +31,9 @@ bool ParseTableAction(const std::vector<std::string>& w, Action& a, std::string&
     };
     a.target = Target::Table;
     if (verb == "press") {
-        // Only the words of this window alone; `press delete` and the others
+        // Only the words of this window alone; `press delete` and `press save`
         // are parsed with the record editor's buttons.
-        if (args != 1 || w[1] == "delete" || WordIndex(TableButtonWords, w[1]) < 0) {
+        if (args != 1 || IsSharedButton(w[1]) || WordIndex(TableButtonWords, w[1]) < 0) {
             a.target = Target::Main;
             return false;
         }

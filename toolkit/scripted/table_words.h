@@ -11,9 +11,12 @@ namespace scenario {
 inline constexpr std::array<std::string_view, 8> TableColumnWords{
     "number", "deleted", "barcode", "code", "name", "price", "dept", "taxes"};
 inline constexpr std::array<std::string_view, 3> TableFilterWords{"all", "problems", "deleted"};
-// `press delete` is the record editor's word too; it goes to the window that shows.
 inline constexpr std::array<std::string_view, 8> TableButtonWords{
     "add", "delete", "restore", "undo", "redo", "check", "save", "close"};
+
+// `press delete` and `press save` are the record editor's words too; they go
+// to the window that shows.
+inline bool IsSharedButton(std::string_view word) { return word == "delete" || word == "save"; }
 
 // The position of the word in the table, or -1.
 template <size_t N>
