@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 
+#include "app/check_command.h"
 #include "app/form1.h"
 #include "toolkit/scripted/scenario.h"
 #include "toolkit/scripted/scripted_backend.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
         std::printf("bdtovar-run %s\n", BDTOVAR_VERSION);
         return 0;
     }
+    if (argc >= 2 && std::strcmp(argv[1], "check") == 0) return RunCheckCommand(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: bdtovar-run SCENARIO\n       bdtovar-run --version\n");
         return 2;

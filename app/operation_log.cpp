@@ -4,7 +4,6 @@
 #include <cstring>
 #include <utility>
 
-#include "app/form1.h"
 #include "toolkit/services.h"
 
 // ---- Shared state ----------------------------------------------------------------
@@ -19,6 +18,9 @@ static tk::Control detachedMemo = [] {
     memo.name = "Memo1";
     return memo;
 }();
+static tk::Control* logMemo = &detachedMemo;
+
+void SetLogMemo(tk::Control* memo) { logMemo = memo ? memo : &detachedMemo; }
 
 static LogCapture* activeCapture = nullptr;
 
@@ -37,7 +39,7 @@ void LogLine(const char* text) {
         activeCapture = capture;
         return;
     }
-    tk::AddLine(Form1 ? Form1->Memo1 : detachedMemo, text);
+    tk::AddLine(*logMemo, text);
     if (TraceFile) std::fprintf(TraceFile, "%s\r\n", text);
     PaceAndPump(0);
 }
@@ -73,13 +75,13 @@ void NotifyUser(const char* message) {
 
 void ReportResultCode(unsigned code) {
     switch (code) {
-        case 0: LogLine("Успешно выполнено"); break;
-        case 1: LogLine("Нет ответа от ЮРМ"); break;
-        case 6: LogLine("Внутренняя ошибка"); break;
-        case 7: LogLine("Операция не выполнена"); break;
-        case 8: LogLine("Операция прервана"); break;
-        case 9: LogLine("Данная запись удалена"); break;
-        case 10: LogLine("Данная запись сбойная"); break;
+        case ResultSucceeded: LogLine("Успешно выполнено"); break;
+        case ResultNoAnswer: LogLine("Нет ответа от ЮРМ"); break;
+        case ResultInternalError: LogLine("Внутренняя ошибка"); break;
+        case ResultNotDone: LogLine("Операция не выполнена"); break;
+        case ResultInterrupted: LogLine("Операция прервана"); break;
+        case ResultRecordDeleted: LogLine("Данная запись удалена"); break;
+        case ResultRecordFaulty: LogLine("Данная запись сбойная"); break;
         default: break;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "checks/key_value.h"
 #include "productdb/record_layout.h"
 
 namespace {
@@ -21,14 +22,6 @@ struct KeyTable {
 
 // ---- Shared state ----------------------------------------------------------------
 KeyTable codeTable, barcodeTable;
-
-// A 13-digit key and an 8-digit one both fit in 64 bits; equal values mean
-// equal keys of one width.
-uint64_t KeyValue(const char* digits, unsigned width) {
-    uint64_t value = 0;
-    for (unsigned k = 0; k < width; ++k) value = value * 10 + static_cast<unsigned>(digits[k] - '0');
-    return value;
-}
 
 uint32_t Cell(uint64_t value) {
     return static_cast<uint32_t>((value * 0x9E3779B97F4A7C15ull) >> (64 - IndexBits));

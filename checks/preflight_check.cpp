@@ -47,11 +47,10 @@ PreflightEnd RunPreflight(std::FILE* file, const FindingSink& sink) {
 
 int CheckBeforeLoading() {
     char path[PathBufferSize] = "";
-    if (!OpenChosenRecordFile(path)) return 1;
+    const FileHandle file = OpenChosenRecordFile(path);
+    if (!file) return 1;
     const auto logFinding = [](const Finding& finding) { LogLine(finding.message); };
-    const PreflightEnd end = RunPreflight(CurrentFile, logFinding);
-    CloseFile(CurrentFile);
-    if (end != PreflightEnd::Complete) return 1;
+    if (RunPreflight(file.get(), logFinding) != PreflightEnd::Complete) return 1;
     WritePreflightSummary(PreflightTotals(), LogLine);
     return ReadyForLoading(PreflightTotals()) ? 0 : 1;
 }

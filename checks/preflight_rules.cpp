@@ -19,7 +19,10 @@ static std::vector<std::string> structureFaults;
 
 namespace {
 
+// Whether the field is all there and all digits. A shorter line ends before
+// it: its text is not looked at past the terminator.
 bool AllDigits(const char* text, FieldSpan span) {
+    if (strnlen(text, RecordLength) < span.offset + span.width) return false;
     for (unsigned k = span.offset; k < span.offset + span.width; ++k)
         if (text[k] < '0' || text[k] > '9') return false;
     return true;

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "productdb/record_layout.h"
 #include "textio/field_text.h"
 
 bool NormalisePriceText(char* text, char* price) {
@@ -86,7 +87,7 @@ static const char* AcceptPrice(const std::string& typed, char (&field)[12]) {
 
 static const char* AcceptDept(const std::string& dept) {
     if (dept.empty() || dept.size() > 2) return "Неверный формат в поле 'Отдел'";
-    if (!AllDigits(dept) || DecimalValue(dept) > 16) return "Неверное значение в поле 'Отдел'";
+    if (!AllDigits(dept) || !DepartmentAllowed(static_cast<int>(DecimalValue(dept)))) return "Неверное значение в поле 'Отдел'";
     return nullptr;
 }
 
