@@ -281,7 +281,7 @@ void TForm1::BitBtn2Click() {
         // record editor does.
         tk::SetVisible(BitBtn2, false);
         LogLine("Таблица товаров");
-        if (RunProductTable(window) != 0) ReportResultCode(7);
+        if (RunProductTable(window) != 0) ReportResultCode(ResultNotDone);
         tk::SetVisible(BitBtn2, true);
     } else if (group == 1 && item == 4) {
         tk::SetVisible(BitBtn2, false);

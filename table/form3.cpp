@@ -10,7 +10,7 @@
 #include "productdb/load_save.h"
 #include "productdb/product_table.h"
 #include "productdb/record_file.h"
-#include "scanner/scanner.h"
+#include "scanner/poll_scanner.h"
 #include "textio/file_choice.h"
 #include "toolkit/services.h"
 
@@ -29,21 +29,15 @@ const char* FileNameOf(const char* path) {
 
 // Polls the scanner set in the main window until the window closes; each
 // barcode read goes to the table.
-void PollUntilClosed(const TForm3& form) {
-    CloseScannerPort();  // the main window's polling may hold it
-    PaceAndPump(10);
-    bool scanning = false;
-    if (ScannerPortIndex > 0 && ScannerPortIndex < 17) {
-        scanning = OpenScannerPort(PortNumbers[ScannerPortIndex], ScannerBaud) == 0;
-        if (!scanning) tk::ShowModalMessage("Ошибка инициализации порта");
-    }
-    for (;;) {
-        PaceAndPump(50);
-        if (form.closing) break;
-        char barcode[14];
-        if (scanning && ReadBarcode(barcode) == 0 && barcode[0] != '\0') TableBarcodeRead(barcode);
-    }
-    CloseScannerPort();
+void PollUntilClosed() {
+    PollScanner({.openPause = 10,
+                 .pause = 50,
+                 .stopped = [] { return Form3->closing; },
+                 .reading = [] { return true; },
+                 .followSettings = false},
+                [](const char* barcode) {
+                    if (barcode[0] != '\0') TableBarcodeRead(barcode);
+                });
 }
 
 }  // namespace
@@ -57,17 +51,17 @@ void PrepareTableWindow(TForm3& form, const char* path) {
 
 int RunProductTable(tk::Window& mainWindow) {
     char path[PathBufferSize] = "";
-    if (!OpenChosenRecordFile(path)) return 1;
-    const int loaded = LoadProductTable(CurrentFile);
-    CloseFile(CurrentFile);
-    if (loaded != 0) return 1;
+    {
+        const FileHandle file = OpenChosenRecordFile(path);
+        if (!file || LoadProductTable(file.get()) != 0) return 1;
+    }
 
     TForm3 form;
     PrepareTableWindow(form, path);
     Form3 = &form;
     tk::HideWindow(mainWindow);
     tk::TableWindowShown(true);
-    PollUntilClosed(form);
+    PollUntilClosed();
     tk::TableWindowShown(false);
     tk::ShowWindow(mainWindow);
     Form3 = nullptr;
