@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/record_scenarios.h"
 #include "tests/records_fixtures.h"
 #include "tests/scenario_harness.h"
 
 namespace {
 
 using namespace records_test;
-using Lines = std::vector<std::string>;
 
 const std::string R1 = Record("7", "4607001234567", "00000123", "Хлеб", "0000001250", "05", "1200");
 const std::string R2 = Record("7", "4600000000008", "00000456", "Молоко", "0000000005", "00", "0000");
@@ -37,71 +37,13 @@ std::string Table(const char* name, unsigned rows, unsigned shown, unsigned sele
 
 // Choosing and loading bd_tovar/NAME for the window, and its first line.
 Lines Opened(const char* name, unsigned records, unsigned findings) {
-    const std::string path = std::string("bd_tovar/") + name;
-    return {"Таблица товаров", "[dialog input $W/bd_tovar *.tov|*.tov] " + path, "Файл:", path,
-            "Из файла считано " + std::to_string(records) + " зап.", Table(name, records, records, 0, false, findings)};
+    return Join({records_test::Opened("Таблица товаров", name, records), {Table(name, records, records, 0, false, findings)}});
 }
 
 const std::string Open = "group 2\nitem 6\npress execute\nopen bd_tovar/goods.tov\n";
 const Lines Saved3 = {"Сохранение внесенных изменений", "Сохранение файла. Подождите", "Cохранено записей 3",
                       "Выполнение успешно закончено"};
 const Lines Closed = {"[table closed]", "Работа завершена", "[exit]"};
-
-std::vector<Fixture> WithSetUp(std::vector<Fixture> files) {
-    files.push_back({"log/", ""});
-    files.push_back({"bd.cfg", "03"});
-    files.push_back({"ports.cfg", ""});
-    return files;
-}
-
-Lines Normalised(const ScenarioResult& r) {
-    Lines lines = AfterStartUp(r);
-    for (std::string& line : lines)
-        for (size_t at; (at = line.find(r.dir)) != std::string::npos;) line.replace(at, r.dir.size(), "$W");
-    return lines;
-}
-
-std::string Joined(const Lines& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
-
-Lines Join(std::initializer_list<Lines> parts) {
-    Lines all;
-    for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-struct FileAfter {
-    std::string path;
-    std::string bytes;
-    bool exists = true;
-};
-
-struct Case {
-    const char* name;
-    std::vector<Fixture> files;
-    std::string scenario;
-    Lines output;                       // after start-up, "$W" for the work directory
-    std::vector<FileAfter> after = {};  // compared byte for byte
-    int status = 0;
-};
-
-void RunCases(const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const ScenarioResult r = RunScenario(c.scenario, WithSetUp(c.files));
-        EXPECT_EQ(r.status, c.status) << r.Output() << r.errors;
-        EXPECT_EQ(Joined(Normalised(r)), Joined(c.output));
-        for (const FileAfter& f : c.after) {
-            EXPECT_EQ(r.Exists(f.path), f.exists) << f.path;
-            if (f.exists) {
-                EXPECT_EQ(U(r.Read(f.path)), U(f.bytes)) << f.path;
-            }
-        }
-    }
-}
 
 // A record line with `to` put at `offset`.
 std::string Patched(std::string line, size_t offset, const std::string& to) {

@@ -20,6 +20,7 @@
 #include "checks/preflight_check.h"
 #include "productdb/load_save.h"
 #include "table/form3.h"
+#include "bench/generated_records.h"
 #include "tests/test_backend.h"
 #include "toolkit/qt/form3_window.h"
 
@@ -30,33 +31,8 @@ namespace fs = std::filesystem;
 constexpr unsigned Records = 59999;
 std::string commonFile;
 
-std::string Digits(unsigned long long value, unsigned width) {
-    std::string text = std::to_string(value);
-    return std::string(width - text.size(), '0') + text;
-}
-
 void GenerateCommonFile() {
-    static const char* const names[] = {
-        "Хлеб ржаной нарезной", "Молоко пастеризованное 3,2%", "Сыр «Российский» весовой", "Яблоки Гала",
-        "Кефир 1% 900 г", "Гречка ядрица 800 г", "Масло сливочное 82,5%", "Чай чёрный листовой",
-        "Шоколад горький 72%", "Сок яблочный осветлённый", "Колбаса докторская", "Пельмени «Сибирские»",
-    };
-    std::mt19937 random(59999);
-    std::uniform_int_distribution<unsigned> percent(0, 99);
-    std::vector<std::string> codes, barcodes;
-    std::string bytes;
-    for (unsigned r = 1; r <= Records; ++r) {
-        const bool repeatCode = r > 1 && percent(random) < 10, repeatBarcode = r > 1 && percent(random) < 10;
-        const std::string code = repeatCode ? codes[random() % codes.size()] : Digits(10000000 + r, 8);
-        const std::string barcode =
-            repeatBarcode ? barcodes[random() % barcodes.size()] : Digits(4600000000000ULL + r * 7, 13);
-        codes.push_back(code);
-        barcodes.push_back(barcode);
-        std::string name = W(std::string(names[r % 12]) + " " + std::to_string(r % 97));
-        name.resize(40, ' ');
-        bytes += std::string(1, percent(random) < 5 ? '0' : '7') + barcode + code + name +
-                 Digits(100 + r * 13 % 100000, 10) + Digits(r % 17, 2) + "1200\r\n";
-    }
+    const std::string bytes = bench::GeneratedRecords(Records);
     const fs::path dir = fs::temp_directory_path() / ("bdtovar-table-bench-" + std::to_string(getpid()));
     fs::create_directories(dir);
     commonFile = (dir / "common.tov").string();

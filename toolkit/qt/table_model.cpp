@@ -102,10 +102,14 @@ bool TableModel::SetCell(uint32_t slot, int column, const QString& text) {
 
 void TableModel::sort(int column, Qt::SortOrder order) {
     if (!Form3 || column < 0 || column >= TableColumnCount) return;
+    // The view asks once for the order the rows already have, when sorting
+    // is switched on.
+    const bool descending = order == Qt::DescendingOrder;
+    if (Form3->rows.sortColumn == ColumnAt(column) && Form3->rows.descending == descending) return;
     // The rows are all placed anew: a reset, after which the window selects
     // Form3's selection again.
     beginResetModel();
-    TableSortBy(ColumnAt(column), order == Qt::DescendingOrder);
+    TableSortBy(ColumnAt(column), descending);
     endResetModel();
 }
 
