@@ -235,6 +235,49 @@ TEST_F(TableWindowTest, AClickOnAFindingSelectsItsRowEvenWhenTheFilterHidesIt) {
     });
 }
 
+TEST_F(TableWindowTest, CommandsGoThroughTheUndoStackAndTheRepriceDialog) {
+    QStringList messages;
+    const int result = RunTable([&](tkqt::Form3Window* w) {
+        w->Grid()->selectRow(0);
+        Click(w, "Удалить");
+        EXPECT_EQ(Cell(w, 0, TableColumn::Deleted), QStringLiteral("Да"));
+        Click(w, "Добавить");
+        ASSERT_EQ(w->Model()->rowCount(), 4);
+        EXPECT_EQ(Form3->selection, std::vector<uint32_t>{3});
+        EXPECT_EQ(w->Grid()->selectionModel()->selectedRows().size(), 1);
+        EXPECT_EQ(w->History()->count(), 2);
+        Click(w, "Отменить");
+        EXPECT_EQ(w->Model()->rowCount(), 3);
+        Click(w, "Отменить");
+        EXPECT_EQ(Cell(w, 0, TableColumn::Deleted), QString());
+        EXPECT_FALSE(w->Command(QStringLiteral("Отменить"))->isEnabled());
+        Click(w, "Повторить");
+        EXPECT_EQ(Cell(w, 0, TableColumn::Deleted), QStringLiteral("Да"));
+
+        Click(w, "Отменить");
+        // The bulk price change of every row: record 2 is deleted, record 3's
+        // zero price stays zero.
+        w->Grid()->selectAll();
+        OnNextModal([&](QWidget* dialog) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("percent"))->setText(QStringLiteral("10"));
+            dialog->findChild<QComboBox*>(QStringLiteral("step"))->setCurrentIndex(2);  // 1.00
+            OnNextModal([&](QWidget* box) {
+                messages << qobject_cast<QMessageBox*>(box)->text();
+                ClickButton(box, QStringLiteral("OK"));
+            });
+            ClickButton(dialog, QStringLiteral("Изменить"));
+        });
+        Click(w, "Изменить цены");
+        EXPECT_EQ(Column(w, TableColumn::Price), QStringList({"14.00", "89.90", "0.00"}));
+        EXPECT_EQ(w->History()->count(), 1);  // the undone changes gave way to the prices
+        OnNextModal([](QWidget* box) { ClickButton(box, QStringLiteral("Нет")); });
+        Click(w, "Закрыть");
+    });
+    EXPECT_EQ(messages, QStringList({QStringLiteral("Изменено цен: 1")}));
+    EXPECT_EQ(result, 1);  // closed with its changes dropped
+    EXPECT_EQ(Read(), original);
+}
+
 }  // namespace
 
 namespace {
