@@ -17,8 +17,11 @@
 
 namespace {
 
+// At most 200 lines and 63 added rows: the slots a run can touch.
+constexpr size_t UsedSlots = 300;
+
 void FillTable(const uint8_t* data, size_t size) {
-    std::memset(Products.slots, 0, sizeof Products.slots);
+    std::memset(Products.slots, 0, UsedSlots * SlotSize);
     Products.count = 0;
     ClearOldDbFlag = false;
     size_t start = 0;
@@ -87,10 +90,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // Undoing everything gives the table back as it was filled.
     while (const TableChange* u = history.Undo()) TableUndo(*u);
-    std::vector<char> before(sizeof Products.slots);
-    std::memcpy(before.data(), Products.slots, sizeof Products.slots);
+    std::vector<char> before(UsedSlots * SlotSize);
+    std::memcpy(before.data(), Products.slots, before.size());
     FillTable(c + commands, size - 1 - commands);
-    FUZZ_EXPECT(std::memcmp(before.data(), Products.slots, sizeof Products.slots) == 0);
+    FUZZ_EXPECT(std::memcmp(before.data(), Products.slots, before.size()) == 0);
     Form3 = nullptr;
     return 0;
 }
