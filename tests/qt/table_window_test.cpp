@@ -143,7 +143,8 @@ TEST_F(TableWindowTest, ARefusedCellShowsTheEditorsMessageAndKeepsItsValue) {
             QCoreApplication::sendPostedEvents();  // the typed text reaches the model
             QApplication::processEvents();
         };
-        for (const char* refused : {"12.5", "1.2.3", "", "123456789"}) {
+        // "12\n50" as pasted: a line edit keeps the line feed, the rule refuses it.
+        for (const char* refused : {"12.5", "1.2.3", "", "12\n50", "123456789"}) {
             OnNextModal([&](QWidget* modal) {
                 messages << qobject_cast<QMessageBox*>(modal)->text();
                 ClickButton(modal, QStringLiteral("OK"));
@@ -151,8 +152,7 @@ TEST_F(TableWindowTest, ARefusedCellShowsTheEditorsMessageAndKeepsItsValue) {
             type(QString::fromUtf8(refused));
             EXPECT_EQ(Cell(w, 0, TableColumn::Price), QStringLiteral("12.50")) << refused;
         }
-        // Pasted text with a line feed reaches the model whole (a line edit
-        // would drop the line feed itself).
+        // The same through the model, for a code.
         OnNextModal([&](QWidget* modal) {
             messages << qobject_cast<QMessageBox*>(modal)->text();
             ClickButton(modal, QStringLiteral("OK"));
@@ -174,7 +174,7 @@ TEST_F(TableWindowTest, ARefusedCellShowsTheEditorsMessageAndKeepsItsValue) {
     });
     EXPECT_EQ(result, 0);
     const QString priceMessage = QStringLiteral("Неверный формат или значение в поле 'Цена'");
-    EXPECT_EQ(messages, QStringList({priceMessage, priceMessage, priceMessage,
+    EXPECT_EQ(messages, QStringList({priceMessage, priceMessage, priceMessage, priceMessage,
                                      QStringLiteral("Ошибка записи БД товаров. Цена товара"),
                                      QStringLiteral("Неверное значение в поле 'Код'")}));
     std::string expected = original;
