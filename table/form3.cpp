@@ -4,7 +4,6 @@
 
 #include "table/form3.h"
 
-#include <cstring>
 
 #include "app/operation_log.h"
 #include "productdb/load_save.h"

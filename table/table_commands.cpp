@@ -15,10 +15,15 @@
 
 namespace {
 
-// Applies a change whose after-bytes are set, and hands it to the history.
+// Hands a change made to the back-end's history, which shows it.
+void Record(TableChange&& change) {
+    if (Form3->record) Form3->record(std::move(change));
+}
+
+// Applies a change whose after-bytes are set, and records it.
 void Commit(TableChange&& change) {
     ApplyChange(change, true);
-    if (Form3->record) Form3->record(std::move(change));
+    Record(std::move(change));
 }
 
 // The rows shown and the selection after the number of records changed.
@@ -118,9 +123,11 @@ bool TableAddRow(const std::string& barcode) {
     change.after.resize(SlotSize);
     PackRecordInto(change.after.data(), fields);
     change.countAfter = slot + 1;
-    Commit(std::move(change));
+    // The row is in place and selected before the back-end shows the change.
+    ApplyChange(change, true);
     FollowCount(slot, slot + 1);
     TableSelectOnly(slot);
+    Record(std::move(change));
     return true;
 }
 

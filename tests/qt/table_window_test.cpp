@@ -227,6 +227,7 @@ TEST_F(TableWindowTest, AClickOnAFindingSelectsItsRowEvenWhenTheFilterHidesIt) {
             QApplication::sendEvent(findings->viewport(), &event);
         }
         EXPECT_EQ(w->Model()->rowCount(), 3);
+        EXPECT_EQ(filter->currentIndex(), 0);  // the filter shows every row again
         const QModelIndexList selected = w->Grid()->selectionModel()->selectedRows();
         ASSERT_EQ(selected.size(), 1);
         EXPECT_EQ(Cell(w, selected.front().row(), TableColumn::Number), QStringLiteral("3"));
@@ -244,7 +245,9 @@ TEST_F(TableWindowTest, CommandsGoThroughTheUndoStackAndTheRepriceDialog) {
         Click(w, "Добавить");
         ASSERT_EQ(w->Model()->rowCount(), 4);
         EXPECT_EQ(Form3->selection, std::vector<uint32_t>{3});
-        EXPECT_EQ(w->Grid()->selectionModel()->selectedRows().size(), 1);
+        const QModelIndexList added = w->Grid()->selectionModel()->selectedRows();
+        ASSERT_EQ(added.size(), 1);
+        EXPECT_EQ(added.front().row(), 3);  // the grid shows the new row, selected
         EXPECT_EQ(w->History()->count(), 2);
         Click(w, "Отменить");
         EXPECT_EQ(w->Model()->rowCount(), 3);

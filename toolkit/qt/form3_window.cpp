@@ -251,8 +251,14 @@ void Form3Window::Record(TableChange&& change) {
 }
 
 void Form3Window::Refresh() {
-    model_->Reset();  // its reset shows the selection again
+    // The search and the filter may have been set aside to show a row.
+    const QSignalBlocker blockFind(find_);
+    const QSignalBlocker blockFilter(filter_);
+    const QString find = ToQt(Form3->rows.find);
+    if (find_->text() != find) find_->setText(find);
+    filter_->setCurrentIndex(static_cast<int>(Form3->rows.filter));
     clearFlag_->setChecked(TableClearFlag());
+    model_->Reset();  // its reset shows the selection again
 }
 
 // The grid's selected rows become Form3's selection.
@@ -303,15 +309,11 @@ void Form3Window::FindingClicked(int row) {
     const uint32_t slot = Form3->findings.lines[static_cast<size_t>(row)].slot;
     if (slot == NoSlot) return;
     if (ShownIndex(Form3->rows, slot) < 0) {
-        const QSignalBlocker blockFind(find_);
-        const QSignalBlocker blockFilter(filter_);
-        find_->clear();
-        filter_->setCurrentIndex(0);
         TableFind("");
         TableFilter(RowFilter::All);
     }
     TableSelectOnly(slot);
-    model_->Reset();
+    Refresh();
     grid_->setFocus();
 }
 
