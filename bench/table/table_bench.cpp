@@ -29,18 +29,34 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr unsigned Records = 59999;
-std::string commonFile;
+std::string commonFile;  // many findings: most barcodes have a wrong check digit
+std::string cleanFile;   // the same records with right check digits: the repeats alone
+
+// The bytes with every barcode's last digit made its EAN-13 check digit.
+std::string WithRightCheckDigits(std::string bytes) {
+    for (size_t line = 0; line + 80 <= bytes.size(); line += 80) {
+        char* barcode = bytes.data() + line + 1;
+        int sum = 0;
+        for (int k = 11; k >= 0; --k) sum += (barcode[k] - '0') * ((11 - k) % 2 ? 1 : 3);
+        barcode[12] = static_cast<char>('0' + (10 - sum % 10) % 10);
+    }
+    return bytes;
+}
 
 void GenerateCommonFile() {
     const std::string bytes = bench::GeneratedRecords(Records);
     const fs::path dir = fs::temp_directory_path() / ("bdtovar-table-bench-" + std::to_string(getpid()));
     fs::create_directories(dir);
     commonFile = (dir / "common.tov").string();
+    cleanFile = (dir / "clean.tov").string();
     std::ofstream(commonFile, std::ios::binary) << bytes;
+    std::ofstream(cleanFile, std::ios::binary) << WithRightCheckDigits(bytes);
 }
 
-void Load() {
-    std::FILE* file = std::fopen(commonFile.c_str(), "rb");
+const std::string& FileOf(const benchmark::State& state) { return state.range(0) ? cleanFile : commonFile; }
+
+void Load(const std::string& path = commonFile) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
     if (LoadProductTable(file) != 0) std::abort();
     std::fclose(file);
 }
@@ -48,9 +64,9 @@ void Load() {
 // What the window's run holds: the table loaded, its rows and its findings.
 struct OpenTable {
     TForm3 form;
-    OpenTable() {
-        Load();
-        PrepareTableWindow(form, commonFile.c_str());
+    explicit OpenTable(const std::string& path = commonFile) {
+        Load(path);
+        PrepareTableWindow(form, path.c_str());
         Form3 = &form;
     }
     ~OpenTable() { Form3 = nullptr; }
@@ -60,7 +76,7 @@ void BM_PlainLoad(benchmark::State& state) {
     TestBackend ui;
     for (auto _ : state) {
         ui.memo.clear();
-        Load();
+        Load(FileOf(state));
     }
 }
 
@@ -69,8 +85,9 @@ void BM_OpenTableState(benchmark::State& state) {
     TestBackend ui;
     for (auto _ : state) {
         ui.memo.clear();
-        OpenTable open;
+        OpenTable open(FileOf(state));
         benchmark::DoNotOptimize(open.form.findings.lines.size());
+        state.counters["findings"] = static_cast<double>(open.form.findings.lines.size());
     }
 }
 
@@ -79,7 +96,7 @@ void BM_OpenWindow(benchmark::State& state) {
     TestBackend ui;
     for (auto _ : state) {
         ui.memo.clear();
-        OpenTable open;
+        OpenTable open(FileOf(state));
         auto* window = new tkqt::Form3Window;
         window->show();
         QApplication::processEvents();
@@ -144,9 +161,10 @@ void BM_PreflightFile(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_PlainLoad)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenTableState)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenWindow)->Unit(benchmark::kMillisecond);
+// Argument 0: the file with many findings; 1: the file with right check digits.
+BENCHMARK(BM_PlainLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTableState)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sort)->Arg(static_cast<int>(TableColumn::Name))->Arg(static_cast<int>(TableColumn::Price))
     ->Arg(static_cast<int>(TableColumn::Barcode))->Unit(benchmark::kMillisecond);
