@@ -154,8 +154,9 @@ Form3Window::Form3Window() {
     grid_->verticalHeader()->hide();
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid_->verticalHeader()->setDefaultSectionSize(QFontMetrics(grid_->font()).height() + 8);
-    grid_->setSortingEnabled(true);
+    // The file order first, so that switching sorting on sorts nothing.
     grid_->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
+    grid_->setSortingEnabled(true);
     grid_->horizontalHeader()->setStretchLastSection(true);
     const QFontMetrics metrics(grid_->font());
     for (int c = 0; c < TableColumnCount; ++c) {
