@@ -125,13 +125,17 @@ const char* AcceptEditorField(EditorField field, const std::string& text, Record
     return nullptr;
 }
 
-const char* AcceptEditorFields(const EditorTextSet& typed) {
+const char* AcceptEditorFields(const EditorTextSet& typed, EditorField* refused) {
     const std::pair<EditorField, const std::string*> order[] = {
         {EditorField::Price, &typed.price}, {EditorField::Name, &typed.name},
         {EditorField::Code, &typed.code},   {EditorField::Barcode, &typed.barcode},
         {EditorField::Dept, &typed.dept},   {EditorField::Taxes, &typed.taxes},
     };
-    for (const auto& [field, text] : order)
-        if (const char* refusal = AcceptEditorField(field, *text, RecordFields)) return refusal;
+    for (const auto& [field, text] : order) {
+        const char* refusal = AcceptEditorField(field, *text, RecordFields);
+        if (!refusal) continue;
+        if (refused) *refused = field;
+        return refusal;
+    }
     return nullptr;
 }

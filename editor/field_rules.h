@@ -14,8 +14,9 @@
 // holds the result. The caller refuses an empty text before.
 bool NormalisePriceText(char* text, char* price);
 
-// The six typed fields, in the order the window checks them.
-enum class EditorField { Price, Name, Code, Barcode, Dept, Taxes };
+// The six typed fields (the window checks them price first, then name, code,
+// barcode, department, taxes).
+enum class EditorField { Name, Price, Code, Barcode, Dept, Taxes };
 
 // Checks one typed field by the window's rule for it and, when accepted,
 // writes it into its member of `into` (the name cut or filled to 40
@@ -26,5 +27,6 @@ const char* AcceptEditorField(EditorField field, const std::string& text, Record
 // Checks the six typed texts in the window's order (price, name, code,
 // barcode, department, taxes) and writes each accepted field into
 // RecordFields at once, so a refusal leaves the fields before it written.
-// nullptr when every field was accepted, else the refusal message.
-const char* AcceptEditorFields(const EditorTextSet& typed);
+// nullptr when every field was accepted, else the refusal message, with the
+// refused field in `refused` when given.
+const char* AcceptEditorFields(const EditorTextSet& typed, EditorField* refused = nullptr);

@@ -68,7 +68,7 @@ void PackRecordField(char* line, EditorField field, const RecordFieldSet& f) {
     }
 }
 
-void PackRecordInto(char* line, const RecordFieldSet& f) {
+void PackRecordInto(char (&line)[SlotSize], const RecordFieldSet& f) {
     std::memset(line, 0, SlotSize);
     line[StatusField.offset] = StatusValid;
     for (EditorField field : {EditorField::Barcode, EditorField::Code, EditorField::Name,

@@ -24,9 +24,9 @@ FieldSpan PackedSpan(EditorField field);
 // cut to it. Nothing else of the line changes.
 void PackRecordField(char* line, EditorField field, const RecordFieldSet& fields);
 
-// Packs `fields` into `line` (SlotSize bytes) as a 78-character valid record:
+// Packs `fields` into `line` as a 78-character valid record, terminated:
 // status '7' and every field as PackRecordField writes it.
-void PackRecordInto(char* line, const RecordFieldSet& fields);
+void PackRecordInto(char (&line)[SlotSize], const RecordFieldSet& fields);
 
 // Packs RecordFields into slot `index`; the line replaces the slot's whole text.
 void PackRecordLine(uint32_t index);

@@ -120,8 +120,9 @@ bool TableAddRow(const std::string& barcode) {
     RecordFieldSet fields{};
     std::snprintf(fields.barcode, sizeof fields.barcode, "%s", barcode.c_str());
     TableChange change = BeginChange("Добавление записи", {0, SlotSize}, {slot});
-    change.after.resize(SlotSize);
-    PackRecordInto(change.after.data(), fields);
+    char line[SlotSize];
+    PackRecordInto(line, fields);
+    change.after.assign(line, SlotSize);
     change.countAfter = slot + 1;
     // The row is in place and selected before the back-end shows the change.
     ApplyChange(change, true);
