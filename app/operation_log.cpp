@@ -40,7 +40,11 @@ void LogLine(const char* text) {
         return;
     }
     tk::AddLine(*logMemo, text);
-    if (TraceFile) std::fprintf(TraceFile, "%s\r\n", text);
+    // Each line reaches the file as it is logged, so a crash loses none.
+    if (TraceFile) {
+        std::fprintf(TraceFile, "%s\r\n", text);
+        std::fflush(TraceFile);
+    }
     PaceAndPump(0);
 }
 

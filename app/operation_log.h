@@ -17,7 +17,7 @@ namespace tk { struct Control; }
 void SetLogMemo(tk::Control* memo);
 
 // Adds the text as one memo line and, when the trace file is open, writes it
-// there followed by CR LF; then PaceAndPump(0).
+// there followed by CR LF and flushes it; then PaceAndPump(0).
 void LogLine(const char* text);
 // While a LogCapture lives, LogLine hands each text to its handler instead
 // of the memo and the trace file, and pumps no events; the capture begun

@@ -47,7 +47,8 @@ PreflightEnd RunPreflight(std::FILE* file, const FindingSink& sink) {
 
 int CheckBeforeLoading() {
     char path[PathBufferSize] = "";
-    const FileHandle file = OpenChosenRecordFile(path);
+    FileLock unused;  // read only: no lock
+    const FileHandle file = OpenChosenRecordFile(path, RecordUse::View, unused);
     if (!file) return 1;
     const auto logFinding = [](const Finding& finding) { LogLine(finding.message); };
     if (RunPreflight(file.get(), logFinding) != PreflightEnd::Complete) return 1;

@@ -50,12 +50,11 @@ void PrepareTableWindow(TForm3& form, const char* path) {
 
 int RunProductTable(tk::Window& mainWindow) {
     char path[PathBufferSize] = "";
+    TForm3 form;
     {
-        const FileHandle file = OpenChosenRecordFile(path);
+        const FileHandle file = OpenChosenRecordFile(path, RecordUse::Change, form.lock);
         if (!file || LoadProductTable(file.get()) != 0) return 1;
     }
-
-    TForm3 form;
     PrepareTableWindow(form, path);
     Form3 = &form;
     tk::HideWindow(mainWindow);

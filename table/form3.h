@@ -13,6 +13,7 @@
 #include "table/table_change.h"
 #include "table/table_findings.h"
 #include "table/table_rows.h"
+#include "textio/file_lock.h"
 
 namespace tk {
 struct Window;
@@ -20,6 +21,7 @@ struct Window;
 
 struct TForm3 {
     std::string path;     // the loaded common file, as chosen
+    FileLock lock;        // keeps a second run off the file while the window shows
     std::string caption;  // "Таблица товаров — NAME"
     TableRows rows;
     TableFindings findings;           // of the last check (the opening is one)

@@ -11,6 +11,8 @@
 #include "table/form3.h"
 #include "table/reprice.h"
 #include "textio/field_text.h"
+#include "textio/file_handle.h"
+#include "textio/regular_file.h"
 #include "toolkit/services.h"
 
 namespace {
@@ -212,8 +214,16 @@ void TableCheck() {
 }
 
 bool TableSave() {
+    TForm3& f = *Form3;
     LogLine("Сохранение внесенных изменений");
-    return SaveProductTable(Form3->path.c_str(), SaveVariant::Edit) == 0;
+    if (SaveProductTable(f.path.c_str(), SaveVariant::Edit, f.lock.Identity()) != 0) return false;
+    // The file at the path is now the one just written: the lock moves to it,
+    // and a later save compares the file with it.
+    if (const FileHandle saved{OpenRegularFile(f.path.c_str())}) {
+        f.lock.Release();
+        f.lock.Take(saved.get());
+    }
+    return true;
 }
 
 bool TableClose(bool changed) {

@@ -1,6 +1,7 @@
 #include "tests/scenario_harness.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,6 +44,13 @@ fs::path MakeTempDir() {
 // it), standard error goes to a file. Gives the exit status.
 int RunChild(const std::vector<std::string>& args, const fs::path& cwd, std::string& out, const fs::path& err,
              const ScenarioOptions& options) {
+    // The runner, behind the wrapper command when one is given (strace...).
+    std::vector<std::string> command = options.wrapper;
+    command.push_back(BDTOVAR_RUN);
+    command.insert(command.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : command) argv.push_back(arg.data());
+    argv.push_back(nullptr);
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
     std::fflush(nullptr);  // or the child would write the parent's buffered output again
@@ -60,10 +68,7 @@ int RunChild(const std::vector<std::string>& args, const fs::path& cwd, std::str
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
         }
         alarm(60);  // a runaway program is killed rather than hanging the tests
-        std::vector<char*> argv = {const_cast<char*>(BDTOVAR_RUN)};
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(BDTOVAR_RUN, argv.data());
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     close(pipeEnds[1]);
@@ -94,10 +99,20 @@ ScenarioResult PrepareWork(const std::vector<Fixture>& files, fs::path& root) {
         fs::remove_all(root, ignored);
     });
     for (const Fixture& f : files) {
-        if (!f.path.empty() && f.path.back() == '/')
+        if (!f.path.empty() && f.path.back() == '/') {
             fs::create_directories(work / f.path);
-        else
+        } else if (!f.linkTo.empty()) {
+            fs::create_directories((work / f.path).parent_path());
+            if (f.hard)
+                fs::create_hard_link(work / f.linkTo, work / f.path);
+            else
+                fs::create_symlink(f.linkTo, work / f.path);
+        } else if (f.fifo) {
+            fs::create_directories((work / f.path).parent_path());
+            if (mkfifo((work / f.path).c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed");
+        } else {
             WriteBytes(work / f.path, f.bytes);
+        }
     }
     return r;
 }
