@@ -192,6 +192,10 @@ int RunCheckCommand(int argc, char** argv) {
     int status = AllFit;
     for (int i = first; i < argc; ++i) status = std::max(status, CheckOneFile(argv[i], json));
     tk::SetBackend(nullptr);
-    std::fflush(stdout);
+    // A script must not take lost output for a verdict.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "bdtovar-run check: cannot write the standard output\n");
+        return Unusable;
+    }
     return status;
 }

@@ -6,5 +6,6 @@
 // check (UTF-8), or with --json one JSON object a line per finding and one
 // summary object per file. Exit status: 0 every file is fit, 1 one is not
 // (or its reading ended at a line error), 2 one cannot be read or is not a
-// common file, or the command line is wrong (said on standard error).
+// common file, the command line is wrong or the output could not be written
+// (said on standard error).
 int RunCheckCommand(int argc, char** argv);

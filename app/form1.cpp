@@ -60,6 +60,8 @@ constexpr MenuItem ConvertItems[] = {
     {"Преобразование общего файла 'TOV' в 5 файлов 'TOV' ", SplitCommonFile},
     {"Преобразование 5 файлов 'TOV' в общий файл 'TOV'", MergePartialFiles},
     {"Преобразование форматов файла 'SPR' в общий файл 'TOV'", ImportSprFile},
+    {"Преобразование общего файла 'TOV' в таблицу (CSV, XLSX)", ExportToSpreadsheet},
+    {"Преобразование таблицы (CSV, XLSX) в общий файл 'TOV'", ImportFromSpreadsheet},
 };
 
 // The key rules of View and Edit per lookup item (2, 3, 4 of group 2).
@@ -197,7 +199,8 @@ void TForm1::FillRecordMenu() {
 
 void TForm1::FillConvertMenu() {
     FillList(box_dw, {"1.Общий файл 'TOV' в 5 файлов 'TOV'", "2.5 файлов 'TOV' в общий файл 'TOV'",
-                      "3.Файл 'SPR' в общий файл 'TOV'"});
+                      "3.Файл 'SPR' в общий файл 'TOV'", "4.Общий файл 'TOV' в таблицу (CSV, XLSX)",
+                      "5.Таблица (CSV, XLSX) в общий файл 'TOV'"});
 }
 
 // ---- List handlers ---------------------------------------------------------------
@@ -259,7 +262,7 @@ void TForm1::BitBtn2Click() {
     const int group = box_up.itemIndex, item = box_dw.itemIndex;
     const MenuItem* entry = nullptr;
     if (group == 0 && item >= 0 && item < static_cast<int>(std::size(CheckItems))) entry = &CheckItems[item];
-    if (group == 2 && item >= 0 && item < 3) entry = &ConvertItems[item];
+    if (group == 2 && item >= 0 && item < static_cast<int>(std::size(ConvertItems))) entry = &ConvertItems[item];
 
     RunningGuard running;
     if (entry) {

@@ -47,7 +47,7 @@ PreflightEnd RunPreflight(std::FILE* file, const FindingSink& sink) {
 
 int CheckBeforeLoading() {
     char path[PathBufferSize] = "";
-    FileLock unused;  // read only: no lock
+    FileLock unused;  // only read: no lock is taken
     const FileHandle file = OpenChosenRecordFile(path, RecordUse::View, unused);
     if (!file) return 1;
     const auto logFinding = [](const Finding& finding) { LogLine(finding.message); };

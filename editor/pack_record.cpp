@@ -77,7 +77,5 @@ void PackRecordInto(char (&line)[SlotSize], const RecordFieldSet& f) {
 }
 
 void PackRecordLine(uint32_t index) {
-    char line[SlotSize];
-    PackRecordInto(line, RecordFields);
-    std::memcpy(Products.slots[index], line, SlotSize);
+    PackRecordInto(Products.slots[index], RecordFields);
 }

@@ -30,3 +30,7 @@ void PackRecordInto(char (&line)[SlotSize], const RecordFieldSet& fields);
 
 // Packs RecordFields into slot `index`; the line replaces the slot's whole text.
 void PackRecordLine(uint32_t index);
+
+// The same packing of RecordFields into a line of the caller's, for writers
+// that stream records instead of filling the table.
+inline void PackRecordInto(char (&line)[SlotSize]) { PackRecordInto(line, RecordFields); }

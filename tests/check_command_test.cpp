@@ -2,8 +2,10 @@
 // Lines read back with a JSON parser, and every exit status.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -162,6 +164,15 @@ TEST(CheckCommand, ExitStatusOfEveryKindOfFile) {
         else
             EXPECT_NE(r.errors.find(c.error), std::string::npos) << c.what << ": " << r.errors;
     }
+}
+
+TEST(CheckCommand, OutputThatCannotBeWrittenIsNoVerdict) {
+    const ScenarioResult r = RunCommandLine({"check", "fit.tov"}, {{"fit.tov", FitFile}});
+    ASSERT_EQ(r.status, 0);
+    const std::string command = std::string("cd '") + r.dir + "' && " BDTOVAR_RUN " check fit.tov >/dev/full 2>/dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
 }
 
 TEST(CheckCommand, AnUnreadableFileDoesNotHideTheOthers) {

@@ -1,8 +1,8 @@
 #include "tests/scenario_harness.h"
 
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -44,7 +44,6 @@ fs::path MakeTempDir() {
 // it), standard error goes to a file. Gives the exit status.
 int RunChild(const std::vector<std::string>& args, const fs::path& cwd, std::string& out, const fs::path& err,
              const ScenarioOptions& options) {
-    // The runner, behind the wrapper command when one is given (strace...).
     std::vector<std::string> command = options.wrapper;
     command.push_back(BDTOVAR_RUN);
     command.insert(command.end(), args.begin(), args.end());
@@ -158,11 +157,12 @@ ScenarioResult RunScenario(const std::string& scenarioText, const std::vector<Fi
     return r;
 }
 
-ScenarioResult RunCommandLine(const std::vector<std::string>& args, const std::vector<Fixture>& files) {
+ScenarioResult RunCommandLine(const std::vector<std::string>& args, const std::vector<Fixture>& files,
+                              const ScenarioOptions& options) {
     fs::path root;
     ScenarioResult r = PrepareWork(files, root);
     std::string printed;
-    r.status = RunChild(args, r.dir, printed, root / "stderr.txt", {});
+    r.status = RunChild(args, r.dir, printed, root / "stderr.txt", options);
     CollectOutput(r, printed, root / "stderr.txt");
     return r;
 }
