@@ -17,6 +17,7 @@
 #include "app/check_command.h"
 #include "app/exchange_commands.h"
 #include "app/form1.h"
+#include "toolkit/scripted/command_backend.h"
 #include "toolkit/scripted/scenario.h"
 #include "toolkit/scripted/scripted_backend.h"
 #include "toolkit/scripted/scripted_output.h"
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "check") == 0) return RunCheckCommand(argc, argv);
     if (IsExchangeCommand(argc, argv)) {
         std::setvbuf(stdout, nullptr, _IOLBF, 0);
-        ScriptedBackend backend{scenario::Scenario{}};
+        CommandBackend backend;
         tk::SetBackend(&backend);
         const int status = RunExchangeCommand(argc, argv);
         tk::SetBackend(nullptr);
