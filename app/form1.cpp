@@ -4,6 +4,7 @@
 #include "app/form1.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "app/operation_log.h"
 #include "app/operations.h"
@@ -56,6 +57,7 @@ constexpr MenuItem ConvertItems[] = {
     {"Преобразование общего файла 'TOV' в 5 файлов 'TOV' ", SplitCommonFile},
     {"Преобразование 5 файлов 'TOV' в общий файл 'TOV'", MergePartialFiles},
     {"Преобразование форматов файла 'SPR' в общий файл 'TOV'", ImportSprFile},
+    {"Сравнение двух общих файлов 'TOV'", CompareCommonFiles},
 };
 
 // The key rules of View and Edit per lookup item (2, 3, 4 of group 2).
@@ -183,7 +185,7 @@ void TForm1::FillRecordMenu() {
 
 void TForm1::FillConvertMenu() {
     FillList(box_dw, {"1.Общий файл 'TOV' в 5 файлов 'TOV'", "2.5 файлов 'TOV' в общий файл 'TOV'",
-                      "3.Файл 'SPR' в общий файл 'TOV'"});
+                      "3.Файл 'SPR' в общий файл 'TOV'", "6.Сравнение двух общих файлов 'TOV'"});
 }
 
 // ---- List handlers ---------------------------------------------------------------
@@ -245,7 +247,7 @@ void TForm1::BitBtn2Click() {
     const int group = box_up.itemIndex, item = box_dw.itemIndex;
     const MenuItem* entry = nullptr;
     if (group == 0 && item >= 0 && item < 4) entry = &CheckItems[item];
-    if (group == 2 && item >= 0 && item < 3) entry = &ConvertItems[item];
+    if (group == 2 && item >= 0 && item < int(std::size(ConvertItems))) entry = &ConvertItems[item];
 
     RunningGuard running;
     if (entry) {

@@ -201,7 +201,9 @@ std::FILE* ChooseAndOpenInput(const char* ext, const char* ext2, char* path) {
 }
 
 int RunResultDialog(const char* ext, char* path) {
-    const char* subdir = std::strcmp(ext, "txt") == 0 ? "report" : "bd_tovar";
+    // Reports and printable documents start in `report`, product files in `bd_tovar`.
+    const bool document = std::strcmp(ext, "txt") == 0 || std::strcmp(ext, "pdf") == 0;
+    const char* subdir = document ? "report" : "bd_tovar";
     if (RunFileDialog(tk::DialogKind::Result, subdir, FilterEntry(ext), false, path) != 0) return 7;
     LogLine("Файл результирующий:");
     LogLine(path);
@@ -254,40 +256,52 @@ static bool ChooseResultName(const char* ext, char* path, char* baseName, char* 
     return true;
 }
 
-std::FILE* ChooseResultFile(const char* ext, char* path) {
+bool ResultIsAnInput(const char* path, std::initializer_list<const char*> inputs) {
+    for (const char* input : inputs) {
+        if (!SameFile(path, input)) continue;
+        LogLine("Результирующий файл совпадает с исходным. Выберите другое имя");
+        return true;
+    }
+    return false;
+}
+
+bool ChooseResultPath(const char* ext, char* path, std::initializer_list<const char*> inputs) {
     char copy[PathBufferSize], baseName[100], found[4];
-    if (!ChooseResultName(ext, path, baseName, found)) return nullptr;
+    if (!ChooseResultName(ext, path, baseName, found)) return false;
     bool guarded = false;
     if (EqualNoCase(found, "tov")) {
-        if (PartialFileGuard(baseName, resultNameEnding)) return nullptr;
+        if (PartialFileGuard(baseName, resultNameEnding)) return false;
         guarded = true;
     }
 
     std::memcpy(copy, path, PathBufferSize);
     if (SplitFileName(copy, baseName, found) != 0) {
         LogLine("Ошибка в имени файла");
-        return nullptr;
+        return false;
     }
     if (std::strcmp(found, ext) != 0) {
         LogLine("Ошибка в имени: неверное расширение файла");
         if (tk::AskUser("Неверное расширение файла. Заменить?", path, tk::YesNo) != tk::IdYes)
-            return nullptr;
+            return false;
         if (ReplaceExtension(path, ext) != 0) {
             LogLine("Исправить имя файла (заменить расширение) не удалось");
-            return nullptr;
+            return false;
         }
         // A name that has only now become a common file's must pass the
         // partial-file rule as well, or the merge could overwrite its own input.
         if (!guarded && EqualNoCase(ext, "tov") && PartialFileGuard(baseName, resultNameEnding))
-            return nullptr;
+            return false;
     }
 
+    if (ResultIsAnInput(path, inputs)) return false;
     // Asked also for a file that exists but cannot be read, so that no file
     // is overwritten unasked.
-    if (PathExists(path) &&
-        tk::AskUser("Файл уже существует. Переписать?", path, tk::YesNo) != tk::IdYes)
-        return nullptr;
-    return CreateOutputFile(path);
+    return !PathExists(path) ||
+           tk::AskUser("Файл уже существует. Переписать?", path, tk::YesNo) == tk::IdYes;
+}
+
+std::FILE* ChooseResultFile(const char* ext, char* path, std::initializer_list<const char*> inputs) {
+    return ChooseResultPath(ext, path, inputs) ? CreateOutputFile(path) : nullptr;
 }
 
 std::FILE* ChooseTovTarget(char* path, bool* existed) {

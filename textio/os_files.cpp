@@ -61,6 +61,13 @@ bool PathExists(const char* path) {
     return fs::exists(fs::path(native), error);
 }
 
+bool SameFile(const char* a, const char* b) {
+    std::string nativeA, nativeB;
+    if (!SystemPath(a, nativeA) || !SystemPath(b, nativeB)) return false;
+    std::error_code error;
+    return fs::equivalent(fs::path(nativeA), fs::path(nativeB), error);
+}
+
 // Windows-1251 letters to lower case: Latin, Cyrillic А-Я, Ё and the other
 // Cyrillic letters of the upper half that have a case pair.
 static unsigned char LowerCp1251(unsigned char c) {

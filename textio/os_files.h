@@ -19,6 +19,9 @@ std::FILE* OpenPath(const char* path, const char* mode);
 bool RemovePath(const char* path);
 bool RenamePath(const char* from, const char* to);
 bool PathExists(const char* path);
+// True when both paths name one existing file (also through a link or a
+// different spelling of the path).
+bool SameFile(const char* a, const char* b);
 // The path of `dir` + separator + `name` where `name` is a directory matched
 // without regard to letter case when no exact match exists.
 std::string JoinDirNoCase(const std::string& dir, const char* name);

@@ -1,0 +1,108 @@
+#include "convert/compare_files.h"
+
+#include <cstdio>
+
+#include "app/operation_log.h"
+#include "app/operations.h"
+#include "convert/output_file.h"
+#include "convert/repricing_document.h"
+#include "productdb/load_save.h"
+#include "productdb/record_file.h"
+#include "textio/file_choice.h"
+#include "toolkit/services.h"
+
+// Loads the open file at `path` into `table` after the name checks of the
+// record operations; closes the file. False after the messages of a refusal
+// or a failed load.
+static bool LoadCompared(std::FILE*& file, const char* path, ProductTable& table) {
+    bool clearCommand = false;
+    const bool loaded = AcceptRecordFileName(path) && LoadRecordTable(file, table, clearCommand) == 0;
+    CloseFile(file);
+    return loaded;
+}
+
+// Chooses one common file in the input dialog and loads it.
+static bool ChooseAndLoad(const char* heading, char* path, ProductTable& table) {
+    std::FILE* file = OpenOperationInput("tov", "", heading, path);
+    return file && LoadCompared(file, path, table);
+}
+
+static bool OpenAndLoad(const char* heading, const char* path, ProductTable& table) {
+    LogLine(heading);
+    LogLine(path);
+    std::FILE* file = OpenInputFile(path);
+    return file && LoadCompared(file, path, table);
+}
+
+namespace {
+
+// The window's change lines: the memo and the result file.
+struct MemoAndFile : ChangeSink {
+    OutputFile& out;
+    explicit MemoAndFile(OutputFile& out) : out(out) {}
+    bool Line(const char* text) override {
+        LogLine(text);
+        return WriteOutputLine(out, text);
+    }
+};
+
+}  // namespace
+
+// The comparison into a chosen result text file; the file is closed.
+static int CompareIntoResultFile(const char* earlier, const char* later, char* resultPath,
+                                 ComparisonCounts& counts) {
+    OutputFile result;
+    result.file = ChooseResultFile("txt", result.path, {earlier, later});
+    if (!result.file) {
+        LogLine("Отказ от создания файла");
+        return 1;
+    }
+    MemoAndFile sink(result);
+    int outcome = WalkComparison(sink, counts);
+    if (!CloseOutput(result)) outcome = 1;
+    std::snprintf(resultPath, PathBufferSize, "%s", result.path);
+    return outcome;
+}
+
+// The question after a comparison with price changes, and on Yes the PDF.
+static int OfferRepricingDocument(const char* earlier, const char* later, const char* resultPath) {
+    if (tk::AskUser("Сформировать акт переоценки и ценники?", "Запрос выполнения", tk::YesNo) !=
+        tk::IdYes)
+        return 0;
+    char pdf[PathBufferSize];
+    if (!ChooseResultPath("pdf", pdf, {earlier, later, resultPath})) {
+        LogLine("Отказ от создания файла");
+        return 1;
+    }
+    return WriteRepricingDocument(earlier, later, pdf);
+}
+
+int CompareCommonFiles() {
+    char earlier[PathBufferSize], later[PathBufferSize], resultPath[PathBufferSize];
+    if (!ChooseAndLoad("Файл прежний:", earlier, EarlierProducts) ||
+        !ChooseAndLoad("Файл новый:", later, Products) || !IndexComparedTables(earlier, later))
+        return 1;
+    ComparisonCounts counts;
+    if (CompareIntoResultFile(earlier, later, resultPath, counts) != 0) return 1;
+    // Printing needs a display's fonts; without a printer there is nothing to offer.
+    if (counts.repriced > 0 && tk::CurrentPrinter() &&
+        OfferRepricingDocument(earlier, later, resultPath) != 0)
+        return 1;
+    LogLine("Сравнение успешно завершено");
+    return 0;
+}
+
+int CompareFilesCommand(const char* earlierPath, const char* laterPath, const char* pdfPath,
+                        ChangeSink& sink) {
+    if (!OpenAndLoad("Файл прежний:", earlierPath, EarlierProducts) ||
+        !OpenAndLoad("Файл новый:", laterPath, Products) ||
+        !IndexComparedTables(earlierPath, laterPath))
+        return 2;
+    ComparisonCounts counts;
+    if (WalkComparison(sink, counts) != 0) return 2;
+    if (pdfPath) {
+        if (ResultIsAnInput(pdfPath, {earlierPath, laterPath})) return 2;
+        if (WriteRepricingDocument(earlierPath, laterPath, pdfPath) != 0) return 2;
+    }
+    return counts.AnyChange() ? 1 : 0;
+}

@@ -1,0 +1,190 @@
+#include "convert/file_comparison.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "app/operation_log.h"
+#include "app/record_loop.h"
+#include "convert/record_texts.h"
+
+// ---- Shared state ----------------------------------------------------------------
+// The earlier file of a comparison: a second fixed table of the product
+// table's size, so that neither file needs storage that grows with it.
+ProductTable EarlierProducts;
+RepricingLists LastRepricing;
+
+// The valid records of each table, as slot numbers sorted by code.
+static uint32_t EarlierIndex[TableSlots], LaterIndex[TableSlots];
+static uint32_t EarlierCount, LaterCount;
+
+// ---- Indexing ----------------------------------------------------------------------
+static const char* Field(const ProductTable& table, uint32_t slot, FieldSpan field) {
+    return table.slots[slot] + field.offset;
+}
+
+static int CompareCodes(const ProductTable& a, uint32_t slotA, const ProductTable& b, uint32_t slotB) {
+    return std::memcmp(Field(a, slotA, CodeField), Field(b, slotB, CodeField), CodeField.width);
+}
+
+// The valid records of `table` sorted by code, equal codes in file order.
+static uint32_t IndexByCode(const ProductTable& table, uint32_t* index) {
+    uint32_t n = 0;
+    for (uint32_t slot = 0; slot < table.count; ++slot)
+        if (table.slots[slot][StatusField.offset] == StatusValid) index[n++] = slot;
+    std::sort(index, index + n, [&table](uint32_t x, uint32_t y) {
+        const int order = CompareCodes(table, x, table, y);
+        return order != 0 ? order < 0 : x < y;
+    });
+    return n;
+}
+
+// The first record in file order whose code an earlier record has; false
+// when every code occurs once.
+static bool FirstRepeat(const ProductTable& table, const uint32_t* index, uint32_t n,
+                        uint32_t& slot) {
+    bool found = false;
+    for (uint32_t i = 1; i < n; ++i) {
+        if (CompareCodes(table, index[i - 1], table, index[i]) != 0) continue;
+        // Within equal codes the slots ascend, so index[i] is a repeat and
+        // the one right after the group's first is its earliest.
+        if (!found || index[i] < slot) slot = index[i];
+        found = true;
+    }
+    return found;
+}
+
+static bool RefuseRepeats(const ProductTable& table, const uint32_t* index, uint32_t n,
+                          const char* path) {
+    uint32_t slot;
+    if (!FirstRepeat(table, index, n, slot)) return false;
+    char code[CodeTextSize];
+    CodeText(table.slots[slot], code);
+    LogLinef("Код %s повторяется в файле %s. Сравнение невозможно", code, path);
+    LogLine("Все повторы кодов покажет проверка \"2.Дублированность кодов\"");
+    return true;
+}
+
+bool IndexComparedTables(const char* earlierPath, const char* laterPath) {
+    EarlierCount = IndexByCode(EarlierProducts, EarlierIndex);
+    LaterCount = IndexByCode(Products, LaterIndex);
+    return !RefuseRepeats(EarlierProducts, EarlierIndex, EarlierCount, earlierPath) &&
+           !RefuseRepeats(Products, LaterIndex, LaterCount, laterPath);
+}
+
+// ---- The walk ----------------------------------------------------------------------
+static bool SameField(const char* earlier, const char* later, FieldSpan field) {
+    return std::memcmp(earlier + field.offset, later + field.offset, field.width) == 0;
+}
+
+// The Russian names of the changed fields other than the price, comma
+// separated; empty when nothing else changed.
+static void ChangedFieldNames(const char* earlier, const char* later, char* names, size_t size) {
+    struct Named {
+        FieldSpan field;
+        const char* name;
+    };
+    static constexpr Named fields[] = {{NameField, "наименование"},
+                                       {BarcodeField, "штрих-код"},
+                                       {DeptField, "отдел"},
+                                       {TaxesField, "налоги"}};
+    names[0] = '\0';
+    for (const Named& f : fields) {
+        if (SameField(earlier, later, f.field)) continue;
+        const size_t used = std::strlen(names);
+        std::snprintf(names + used, size - used, "%s%s", used ? ", " : "", f.name);
+    }
+}
+
+namespace {
+
+// One step of the walk: the line it gives (if any) and what it counts.
+struct Walk {
+    ChangeSink& sink;
+    ComparisonCounts& counts;
+    char line[256];
+
+    bool Added(const char* later, uint32_t slot) {
+        char code[CodeTextSize], name[NameTextSize], price[PriceTextSize];
+        CodeText(later, code);
+        NameText(later, name);
+        PriceText(later, price);
+        std::snprintf(line, sizeof line, "Добавлен: код %s, %s, цена %s", code, name, price);
+        LastRepricing.added[LastRepricing.addedCount++] = slot;
+        ++counts.added;
+        return sink.Line(line);
+    }
+
+    bool Removed(const char* earlier) {
+        char code[CodeTextSize], name[NameTextSize];
+        CodeText(earlier, code);
+        NameText(earlier, name);
+        std::snprintf(line, sizeof line, "Удален: код %s, %s", code, name);
+        ++counts.removed;
+        return sink.Line(line);
+    }
+
+    // A record in both files: its price change alone, whatever else changed,
+    // or the other changed fields.
+    bool Matched(const char* earlier, const char* later, uint32_t earlierSlot, uint32_t laterSlot) {
+        char code[CodeTextSize], name[NameTextSize];
+        CodeText(later, code);
+        NameText(later, name);
+        if (!SameField(earlier, later, PriceField)) {
+            char before[PriceTextSize], after[PriceTextSize];
+            PriceText(earlier, before);
+            PriceText(later, after);
+            std::snprintf(line, sizeof line, "Цена: код %s, %s: %s -> %s", code, name, before, after);
+            uint32_t* pair = LastRepricing.repriced[LastRepricing.repricedCount++];
+            pair[0] = earlierSlot;
+            pair[1] = laterSlot;
+            ++counts.repriced;
+            return sink.Line(line);
+        }
+        char names[64];
+        ChangedFieldNames(earlier, later, names, sizeof names);
+        if (names[0] == '\0') {
+            ++counts.unchanged;
+            return true;
+        }
+        std::snprintf(line, sizeof line, "Изменен: код %s, %s: %s", code, name, names);
+        ++counts.changed;
+        return sink.Line(line);
+    }
+};
+
+}  // namespace
+
+int WalkComparison(ChangeSink& sink, ComparisonCounts& counts) {
+    counts = {};
+    LastRepricing.repricedCount = LastRepricing.addedCount = 0;
+    Walk walk{sink, counts, {}};
+    RecordLoopSteps loop(LoopVariant::Processing);
+    uint32_t i = 0, j = 0;
+    for (uint32_t step = 1; i < EarlierCount || j < LaterCount; ++step) {
+        if (!loop.BeforeLine(step)) return 1;
+        const uint32_t earlierSlot = i < EarlierCount ? EarlierIndex[i] : 0;
+        const uint32_t laterSlot = j < LaterCount ? LaterIndex[j] : 0;
+        const int order = i == EarlierCount ? 1
+                          : j == LaterCount ? -1
+                                            : CompareCodes(EarlierProducts, earlierSlot, Products, laterSlot);
+        bool written;
+        if (order < 0) {
+            written = walk.Removed(EarlierProducts.slots[earlierSlot]);
+            ++i;
+        } else if (order > 0) {
+            written = walk.Added(Products.slots[laterSlot], laterSlot);
+            ++j;
+        } else {
+            written = walk.Matched(EarlierProducts.slots[earlierSlot], Products.slots[laterSlot],
+                                   earlierSlot, laterSlot);
+            ++i;
+            ++j;
+        }
+        if (!written) return 1;
+    }
+    std::snprintf(walk.line, sizeof walk.line,
+                  "Добавлено: %u, удалено: %u, изменена цена: %u, изменено прочее: %u, без изменений: %u",
+                  counts.added, counts.removed, counts.repriced, counts.changed, counts.unchanged);
+    return sink.Line(walk.line) ? 0 : 1;
+}
