@@ -94,15 +94,13 @@ int CompareCommonFiles() {
 
 int CompareFilesCommand(const char* earlierPath, const char* laterPath, const char* pdfPath,
                         ChangeSink& sink) {
+    if (pdfPath && ResultIsAnInput(pdfPath, {earlierPath, laterPath})) return 2;
     if (!OpenAndLoad("Файл прежний:", earlierPath, EarlierProducts) ||
         !OpenAndLoad("Файл новый:", laterPath, Products) ||
         !IndexComparedTables(earlierPath, laterPath))
         return 2;
     ComparisonCounts counts;
     if (WalkComparison(sink, counts) != 0) return 2;
-    if (pdfPath) {
-        if (ResultIsAnInput(pdfPath, {earlierPath, laterPath})) return 2;
-        if (WriteRepricingDocument(earlierPath, laterPath, pdfPath) != 0) return 2;
-    }
+    if (pdfPath && WriteRepricingDocument(earlierPath, laterPath, pdfPath) != 0) return 2;
     return counts.AnyChange() ? 1 : 0;
 }
