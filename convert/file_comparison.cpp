@@ -14,50 +14,55 @@
 ProductTable EarlierProducts;
 RepricingLists LastRepricing;
 
-// The valid records of each table, as slot numbers sorted by code.
-static uint32_t EarlierIndex[TableSlots], LaterIndex[TableSlots];
+// A record's place in the code order: its code's eight bytes as one
+// big-endian number (which orders as the bytes compare), and its slot.
+struct CodeKey {
+    uint64_t code;
+    uint32_t slot;
+    bool operator<(const CodeKey& other) const {
+        return code != other.code ? code < other.code : slot < other.slot;
+    }
+};
+
+// The valid records of each table, sorted by code, equal codes in file order.
+static CodeKey EarlierIndex[TableSlots], LaterIndex[TableSlots];
 static uint32_t EarlierCount, LaterCount;
 
 // ---- Indexing ----------------------------------------------------------------------
-static const char* Field(const ProductTable& table, uint32_t slot, FieldSpan field) {
-    return table.slots[slot] + field.offset;
+static uint64_t CodeOrder(const char* line) {
+    static_assert(CodeField.width == sizeof(uint64_t));
+    uint64_t bytes;
+    std::memcpy(&bytes, line + CodeField.offset, sizeof bytes);
+    return __builtin_bswap64(bytes);  // the first byte the most significant
 }
 
-static int CompareCodes(const ProductTable& a, uint32_t slotA, const ProductTable& b, uint32_t slotB) {
-    return std::memcmp(Field(a, slotA, CodeField), Field(b, slotB, CodeField), CodeField.width);
-}
-
-// The valid records of `table` sorted by code, equal codes in file order.
-static uint32_t IndexByCode(const ProductTable& table, uint32_t* index) {
+static uint32_t IndexByCode(const ProductTable& table, CodeKey* index) {
     uint32_t n = 0;
     for (uint32_t slot = 0; slot < table.count; ++slot)
-        if (table.slots[slot][StatusField.offset] == StatusValid) index[n++] = slot;
-    std::sort(index, index + n, [&table](uint32_t x, uint32_t y) {
-        const int order = CompareCodes(table, x, table, y);
-        return order != 0 ? order < 0 : x < y;
-    });
+        if (table.slots[slot][StatusField.offset] == StatusValid)
+            index[n++] = {CodeOrder(table.slots[slot]), slot};
+    std::sort(index, index + n);
     return n;
 }
 
 // The first record in file order whose code an earlier record has; false
 // when every code occurs once.
-static bool FirstRepeat(const ProductTable& table, const uint32_t* index, uint32_t n,
-                        uint32_t& slot) {
+static bool FirstRepeat(const CodeKey* index, uint32_t n, uint32_t& slot) {
     bool found = false;
     for (uint32_t i = 1; i < n; ++i) {
-        if (CompareCodes(table, index[i - 1], table, index[i]) != 0) continue;
+        if (index[i - 1].code != index[i].code) continue;
         // Within equal codes the slots ascend, so index[i] is a repeat and
         // the one right after the group's first is its earliest.
-        if (!found || index[i] < slot) slot = index[i];
+        if (!found || index[i].slot < slot) slot = index[i].slot;
         found = true;
     }
     return found;
 }
 
-static bool RefuseRepeats(const ProductTable& table, const uint32_t* index, uint32_t n,
+static bool RefuseRepeats(const ProductTable& table, const CodeKey* index, uint32_t n,
                           const char* path) {
-    uint32_t slot;
-    if (!FirstRepeat(table, index, n, slot)) return false;
+    uint32_t slot = 0;
+    if (!FirstRepeat(index, n, slot)) return false;
     char code[CodeTextSize];
     CodeText(table.slots[slot], code);
     LogLinef("Код %s повторяется в файле %s. Сравнение невозможно", code, path);
@@ -73,6 +78,10 @@ bool IndexComparedTables(const char* earlierPath, const char* laterPath) {
 }
 
 // ---- The walk ----------------------------------------------------------------------
+static int CodeOrderOf(const CodeKey& earlier, const CodeKey& later) {
+    return earlier.code < later.code ? -1 : earlier.code > later.code ? 1 : 0;
+}
+
 static bool SameField(const char* earlier, const char* later, FieldSpan field) {
     return std::memcmp(earlier + field.offset, later + field.offset, field.width) == 0;
 }
@@ -163,11 +172,12 @@ int WalkComparison(ChangeSink& sink, ComparisonCounts& counts) {
     uint32_t i = 0, j = 0;
     for (uint32_t step = 1; i < EarlierCount || j < LaterCount; ++step) {
         if (!loop.BeforeLine(step)) return 1;
-        const uint32_t earlierSlot = i < EarlierCount ? EarlierIndex[i] : 0;
-        const uint32_t laterSlot = j < LaterCount ? LaterIndex[j] : 0;
+        const uint32_t earlierSlot = i < EarlierCount ? EarlierIndex[i].slot : 0;
+        const uint32_t laterSlot = j < LaterCount ? LaterIndex[j].slot : 0;
+        // Past the end of one index, the rest of the other is all removed or added.
         const int order = i == EarlierCount ? 1
                           : j == LaterCount ? -1
-                                            : CompareCodes(EarlierProducts, earlierSlot, Products, laterSlot);
+                                            : CodeOrderOf(EarlierIndex[i], LaterIndex[j]);
         bool written;
         if (order < 0) {
             written = walk.Removed(EarlierProducts.slots[earlierSlot]);

@@ -180,7 +180,11 @@ static int RunFileDialog(tk::DialogKind kind, const char* subdir, const std::str
 int ChooseFileName(const char* ext, const char* ext2, char* path) {
     const bool second = ext2 && *ext2;
     std::string filter = FilterEntry(ext);
-    if (second) filter += "|" + FilterEntry(ext2);
+    if (second) {
+        // Appended in two steps: GCC 12 warns falsely about "|" + std::string here.
+        filter += '|';
+        filter += FilterEntry(ext2);
+    }
     if (RunFileDialog(tk::DialogKind::Input, "bd_tovar", filter, true, path) != 0) return 7;
 
     char copy[PathBufferSize], baseName[100], found[4];

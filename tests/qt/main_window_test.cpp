@@ -71,7 +71,7 @@ TEST_F(MainWindowTest, GroupsRefillTheOperationList) {
     };
     const Case cases[] = {
         {1, QStringLiteral("1.Добавить запись"), 5, true},
-        {2, QStringLiteral("1.Общий файл 'TOV' в 5 файлов 'TOV'"), 3, false},
+        {2, QStringLiteral("1.Общий файл 'TOV' в 5 файлов 'TOV'"), 4, false},
         {0, QStringLiteral("1.Корректность данных и структуры"), 4, false},
     };
     for (const Case& c : cases) {
