@@ -188,7 +188,7 @@ PrintedPair MakePair() {
     p.later.push_back(Rec(901, "Спички", 500, "4607001234560"));     // check digit should be 7
     p.later.push_back(Rec(902, "Пакет", 300, "0000000000000"));
     p.symbols.push_back("EAN-8:40170725");
-    p.asDigits = {"4607001234560", "0000000000000"};
+    p.asDigits = {"4607001234560"};  // a barcode of zeros is none: no digits, no symbol
     std::sort(p.symbols.begin(), p.symbols.end());
     return p;
 }
@@ -220,6 +220,7 @@ TEST(CompareCommand, PdfActAndTagsReadBack) {
     // 35 prices up by 1.50 and 35 down by 0.90.
     EXPECT_TRUE(std::regex_search(text, std::regex("Итого позиций: 70 .* \\+21\\.00\\b"))) << text;
     for (const std::string& digits : pair.asDigits) EXPECT_NE(text.find(digits), std::string::npos);
+    EXPECT_EQ(text.find("0000000000000"), std::string::npos);
 
     // The tags: every valid barcode decodes back to the record's barcode.
     ASSERT_EQ(RunIn(dir.path, {"pdftoppm", "-r", "200", "-gray", "-png", "act.pdf", "page"}).status, 0);

@@ -1,6 +1,7 @@
 #include "toolkit/qt/print/price_tag_pages.h"
 
 #include <QDate>
+#include <cstring>
 
 #include "toolkit/qt/print/barcode_symbol.h"
 #include "toolkit/qt/print/price_tag_layout.h"
@@ -56,7 +57,9 @@ void DrawTag(QPainter& painter, double x, double y, const tk::PriceTag& tag, con
                      Qt::AlignRight | Qt::AlignBottom, QStringLiteral("руб."));
 
     const QRectF barcodeBox = MmRect(x + P::Pad - 0.5, y + P::BarcodeTop, P::BarcodeWidth, P::BarcodeHeight);
-    if (!DrawEanSymbol(painter, barcodeBox, tag.barcode)) {
+    // A barcode of zeros is a record without one: the tag shows none.
+    const bool none = std::strspn(tag.barcode, "0") == std::strlen(tag.barcode);
+    if (!none && !DrawEanSymbol(painter, barcodeBox, tag.barcode)) {
         painter.setFont(PageFont(9));
         painter.drawText(barcodeBox, Qt::AlignCenter, FromCp1251(tag.barcode));
     }

@@ -103,9 +103,9 @@ private:
     }
 
     // One table row; the header row is taller, bold and centred.
-    void Cells(const QString* texts, bool header) {
+    void Cells(const QString* texts, bool header, bool bold = false) {
         const double height = header ? ActLayout::HeaderHeight : ActLayout::RowHeight;
-        painter.setFont(PageFont(header ? 9 : 8.5, header));
+        painter.setFont(PageFont(header ? 9 : 8.5, header || bold));
         painter.setPen(QPen(Qt::black, Mm(header ? 0.3 : 0.15)));
         painter.setBrush(header ? QColor(235, 235, 235) : QColor(Qt::transparent));
         double x = ActLayout::Left;
@@ -131,9 +131,7 @@ private:
         const QString cells[] = {QString(), QString(),
                                  QStringLiteral("Итого позиций: %1").arg(act.RowCount()),
                                  FromCp1251(oldSum), FromCp1251(newSum), FromCp1251(difference)};
-        painter.save();
-        Cells(cells, false);
-        painter.restore();
+        Cells(cells, false, true);
         y += 4;
     }
 
