@@ -7,6 +7,7 @@
 #include "app/operation_log.h"
 #include "convert/file_comparison.h"
 #include "convert/record_texts.h"
+#include "textio/file_choice.h"
 
 void FillPriceTag(const char* line, tk::PriceTag& tag) {
     NameText(line, tag.name);
@@ -92,4 +93,13 @@ int WritePriceTagsDocument(const tk::PriceTagSource& tags, const char* pdfPath) 
     tk::Printer* printer = tk::CurrentPrinter();
     return ReportPrinting(printer && printer->WritePriceTags(tags, pdfPath), pdfPath,
                           "Ценники записаны в файл:");
+}
+
+int PrintPriceTags(const ProductTable& table, const uint32_t* slots, uint32_t count) {
+    char pdf[PathBufferSize];
+    if (!ChooseResultPath("pdf", pdf)) {
+        LogLine("Отказ от создания файла");
+        return 1;
+    }
+    return WritePriceTagsDocument(SlotPriceTags(table, slots, count), pdf);
 }

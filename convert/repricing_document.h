@@ -34,3 +34,9 @@ int WriteRepricingDocument(const char* earlierPath, const char* laterPath, const
 
 // Writes the tags to `pdfPath`; results and messages as above.
 int WritePriceTagsDocument(const tk::PriceTagSource& tags, const char* pdfPath);
+
+// Price tags of chosen records of a table (such as the selected rows of a
+// window): the PDF result dialog and its checks, then the tags of `slots`
+// in their order. 0 written; 1 declined ("Отказ от создания файла") or
+// not written.
+int PrintPriceTags(const ProductTable& table, const uint32_t* slots, uint32_t count);

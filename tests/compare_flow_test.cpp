@@ -12,6 +12,7 @@
 #include "app/operations.h"
 #include "app/startup.h"
 #include "convert/file_comparison.h"
+#include "convert/repricing_document.h"
 #include "productdb/load_save.h"
 #include "tests/convert_fixtures.h"
 #include "tests/records_fixtures.h"
@@ -30,7 +31,16 @@ struct StandInPrinter : tk::Printer {
                           std::to_string(act.TagCount()) + " " + path);
         return succeed;
     }
-    bool WritePriceTags(const tk::PriceTagSource&, const char*) override { return succeed; }
+    bool WritePriceTags(const tk::PriceTagSource& tags, const char* path) override {
+        std::string names;
+        tk::PriceTag tag;
+        for (uint32_t i = 0; i < tags.TagCount(); ++i) {
+            tags.Tag(i, tag);
+            names += std::string(tag.name) + "/" + tag.price + "/" + tag.code + "/" + tag.barcode + " ";
+        }
+        written.push_back("tags " + names + path);
+        return succeed;
+    }
 };
 
 std::string Rec(const char* code, const char* name, const char* price) {
@@ -161,4 +171,23 @@ TEST_F(CompareFlow, AbortOfTheWalk) {
     EXPECT_EQ(WalkComparison(sink, counts), 1);
     EXPECT_EQ(AbortRequest, 0);
     EXPECT_EQ(backend.memo, (std::vector<std::string>{W("Прервано оператором"), W("Запись 1")}));
+}
+
+// Price tags of chosen records of the table, in the order chosen (the table
+// window's selection).
+TEST_F(CompareFlow, PriceTagsOfChosenRecords) {
+    Files({}, {Milk, Salt, Rec("00000077", "Чай", "0000012345")});
+    std::FILE* file = std::fopen(later.c_str(), "rb");
+    ASSERT_EQ(LoadProductTable(file), 0);
+    std::fclose(file);
+    const uint32_t chosen[] = {2, 0};
+    const std::string pdf = (dir / "report" / "tags.pdf").string();
+    backend.dialogPaths = {pdf};
+    EXPECT_EQ(PrintPriceTags(Products, chosen, 2), 0);
+    EXPECT_EQ(printer.written, std::vector<std::string>{W("tags Чай/123.45/77/4607001234567 "
+                                                          "Молоко/12.50/123/4607001234567 ") + pdf});
+    EXPECT_TRUE(Memo("Ценники записаны в файл:"));
+    backend.dialogPaths = {""};
+    EXPECT_EQ(PrintPriceTags(Products, chosen, 2), 1);
+    EXPECT_TRUE(Memo("Отказ от создания файла"));
 }
