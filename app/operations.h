@@ -13,6 +13,7 @@ int WriteTextReport();         // 2 / 5
 int SplitCommonFile();         // 3 / 1
 int MergePartialFiles();       // 3 / 2
 int ImportSprFile();           // 3 / 3
-int CompareCommonFiles();      // 3 / 6, convert/compare_files.h
 int ViewRecords(KeyKind kind); // View button
 int EditRecords(KeyKind kind); // Edit button
+
+#include "convert/compare_files.h"  // CompareCommonFiles: 3 / 6

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "app/operation_log.h"
-#include "app/operations.h"
 #include "convert/output_file.h"
 #include "convert/repricing_document.h"
 #include "productdb/load_save.h"

@@ -5,10 +5,10 @@
 
 #include "convert/file_comparison.h"
 
-// The menu operation CompareCommonFiles (app/operations.h): the earlier
-// file, the later one (both chosen and loaded as the record operations do),
-// the result text file, the comparison, then the question about the act and
-// the tags. 0 success, 1 failure.
+// The menu operation: the earlier file, the later one (both chosen and
+// loaded as the record operations do), the result text file, the comparison,
+// then the question about the act and the tags. 0 success, 1 failure.
+int CompareCommonFiles();
 
 // The command line's comparison of two paths: the change lines go to `sink`,
 // the messages to the log; with `pdfPath` (else nullptr) the act and the tags
