@@ -3,7 +3,8 @@
 #include <cstdio>
 
 #include "app/operation_log.h"
-#include "convert/output_file.h"
+#include "textio/output_file.h"
+#include "productdb/result_file.h"
 #include "convert/repricing_document.h"
 #include "productdb/load_save.h"
 #include "productdb/record_file.h"

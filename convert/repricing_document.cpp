@@ -7,6 +7,7 @@
 #include "app/operation_log.h"
 #include "convert/file_comparison.h"
 #include "convert/record_texts.h"
+#include "productdb/result_file.h"
 #include "textio/file_choice.h"
 
 void FillPriceTag(const char* line, tk::PriceTag& tag) {

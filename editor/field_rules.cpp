@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "productdb/record_layout.h"
 #include "textio/field_text.h"
 
 bool NormalisePriceText(char* text, char* price) {
@@ -102,7 +103,7 @@ const char* AcceptEditorFields(const EditorTextSet& typed) {
 
     const std::string& dept = typed.dept;
     if (dept.empty() || dept.size() > 2) return "Неверный формат в поле 'Отдел'";
-    if (!AllDigits(dept) || DecimalValue(dept) > 16) return "Неверное значение в поле 'Отдел'";
+    if (!AllDigits(dept) || !DepartmentAllowed(static_cast<int>(DecimalValue(dept)))) return "Неверное значение в поле 'Отдел'";
     CopyInto(f.dept, sizeof f.dept, dept);
 
     if (const char* refusal = AcceptTaxes(typed.taxes)) return refusal;
