@@ -28,7 +28,7 @@ void NameText(const char* line, char* out) {
 void PriceText(const char* line, char* out) {
     char digits[PriceTextSize];
     TakeField(line, PriceField, digits);
-    if (FormatPriceText(digits, out) != 0) std::snprintf(out, PriceTextSize, "0.00");
+    if (FormatPriceText(digits, out) != TextConverted) std::snprintf(out, PriceTextSize, "0.00");
 }
 
 void BarcodeText(const char* line, char* out) { TakeField(line, BarcodeField, out); }
