@@ -3,35 +3,34 @@
 #include <cstdio>
 
 #include "app/operation_log.h"
-#include "textio/output_file.h"
-#include "productdb/result_file.h"
 #include "convert/repricing_document.h"
 #include "productdb/load_save.h"
 #include "productdb/record_file.h"
+#include "productdb/result_file.h"
 #include "textio/file_choice.h"
+#include "textio/file_handle.h"
+#include "textio/output_file.h"
 #include "toolkit/services.h"
 
 // Loads the open file at `path` into `table` after the name checks of the
-// record operations; closes the file. False after the messages of a refusal
-// or a failed load.
-static bool LoadCompared(std::FILE*& file, const char* path, ProductTable& table) {
+// record operations. False after the messages of a refusal or a failed load.
+static bool LoadCompared(const FileHandle& file, const char* path, ProductTable& table) {
     bool clearCommand = false;
-    const bool loaded = AcceptRecordFileName(path) && LoadRecordTable(file, table, clearCommand) == 0;
-    CloseFile(file);
-    return loaded;
+    return file && AcceptRecordFileName(path) && LoadRecordTable(file.get(), table, clearCommand) == 0;
 }
 
 // Chooses one common file in the input dialog and loads it.
 static bool ChooseAndLoad(const char* heading, char* path, ProductTable& table) {
-    std::FILE* file = OpenOperationInput("tov", "", heading, path);
-    return file && LoadCompared(file, path, table);
+    const FileHandle file(OpenOperationInput("tov", "", heading, path));
+    return LoadCompared(file, path, table);
 }
 
+// Loads the common file named on the command line, logged as a chosen one.
 static bool OpenAndLoad(const char* heading, const char* path, ProductTable& table) {
     LogLine(heading);
     LogLine(path);
-    std::FILE* file = OpenInputFile(path);
-    return file && LoadCompared(file, path, table);
+    const FileHandle file(OpenInputFile(path));
+    return LoadCompared(file, path, table);
 }
 
 namespace {
