@@ -23,7 +23,11 @@ void SetLogMemo(tk::Control* memo) { logMemo = memo ? memo : &detachedMemo; }
 
 void LogLine(const char* text) {
     tk::AddLine(*logMemo, text);
-    if (TraceFile) std::fprintf(TraceFile, "%s\r\n", text);
+    // Each line reaches the file as it is logged, so a crash loses none.
+    if (TraceFile) {
+        std::fprintf(TraceFile, "%s\r\n", text);
+        std::fflush(TraceFile);
+    }
     PaceAndPump(0);
 }
 

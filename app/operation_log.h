@@ -16,7 +16,7 @@ namespace tk { struct Control; }
 void SetLogMemo(tk::Control* memo);
 
 // Adds the text as one memo line and, when the trace file is open, writes it
-// there followed by CR LF; then PaceAndPump(0).
+// there followed by CR LF and flushes it; then PaceAndPump(0).
 void LogLine(const char* text);
 // LogLine of a printf-formatted text (at most 511 characters are kept).
 void LogLinef(const char* format, ...) __attribute__((format(printf, 1, 2)));

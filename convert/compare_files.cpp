@@ -7,6 +7,8 @@
 #include "productdb/load_save.h"
 #include "productdb/record_file.h"
 #include "productdb/result_file.h"
+#include "textio/file_identity.h"
+#include "textio/result_target.h"
 #include "textio/file_choice.h"
 #include "textio/file_handle.h"
 #include "textio/output_file.h"
@@ -47,20 +49,27 @@ struct MemoAndFile : ChangeSink {
 
 }  // namespace
 
-// The comparison into a chosen result text file; the file is closed.
+// False, after the refusal, when `path` is one of the two compared files
+// (under any name): writing it would destroy what the comparison read.
+static bool AcceptBesideInputs(const char* path, const char* earlier, const char* later) {
+    return AcceptResultBesideInput(path, IdentifyPath(earlier)) &&
+           AcceptResultBesideInput(path, IdentifyPath(later));
+}
+
+// The comparison into a chosen result text file, put under its name only
+// when it is complete.
 static int CompareIntoResultFile(const char* earlier, const char* later, char* resultPath,
                                  ComparisonCounts& counts) {
     OutputFile result;
-    result.file = ChooseResultFile("txt", result.path, {earlier, later});
-    if (!result.file) {
+    if (!ChooseResultFile("txt", result.path)) {
         LogLine("Отказ от создания файла");
         return 1;
     }
+    if (!AcceptBesideInputs(result.path, earlier, later) || !BeginOutput(result)) return 1;
     MemoAndFile sink(result);
-    int outcome = WalkComparison(sink, counts);
-    if (!CloseOutput(result)) outcome = 1;
+    if (WalkComparison(sink, counts) != 0 || !CommitOutput(result)) return 1;
     std::snprintf(resultPath, PathBufferSize, "%s", result.path);
-    return outcome;
+    return 0;
 }
 
 // The question after a comparison with price changes, and on Yes the PDF.
@@ -69,10 +78,13 @@ static int OfferRepricingDocument(const char* earlier, const char* later, const 
         tk::IdYes)
         return 0;
     char pdf[PathBufferSize];
-    if (!ChooseResultPath("pdf", pdf, {earlier, later, resultPath})) {
+    if (!ChooseResultFile("pdf", pdf)) {
         LogLine("Отказ от создания файла");
         return 1;
     }
+    if (!AcceptBesideInputs(pdf, earlier, later) ||
+        !AcceptResultBesideInput(pdf, IdentifyPath(resultPath)))
+        return 1;
     return WriteRepricingDocument(earlier, later, pdf);
 }
 
@@ -93,7 +105,8 @@ int CompareCommonFiles() {
 
 int CompareFilesCommand(const char* earlierPath, const char* laterPath, const char* pdfPath,
                         ChangeSink& sink) {
-    if (pdfPath && ResultIsAnInput(pdfPath, {earlierPath, laterPath})) return 2;
+    if (pdfPath && (!AcceptResultTarget(pdfPath) || !AcceptBesideInputs(pdfPath, earlierPath, laterPath)))
+        return 2;
     if (!OpenAndLoad("Файл прежний:", earlierPath, EarlierProducts) ||
         !OpenAndLoad("Файл новый:", laterPath, Products) ||
         !IndexComparedTables(earlierPath, laterPath))

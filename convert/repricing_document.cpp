@@ -98,7 +98,7 @@ int WritePriceTagsDocument(const tk::PriceTagSource& tags, const char* pdfPath) 
 
 int PrintPriceTags(const ProductTable& table, const uint32_t* slots, uint32_t count) {
     char pdf[PathBufferSize];
-    if (!ChooseResultPath("pdf", pdf)) {
+    if (!ChooseResultFile("pdf", pdf)) {
         LogLine("Отказ от создания файла");
         return 1;
     }

@@ -7,6 +7,7 @@
 #include "textio/ascii_case.h"
 #include "textio/file_choice.h"
 #include "textio/os_files.h"
+#include "textio/result_target.h"
 #include "toolkit/services.h"
 
 // A chosen result name without extension: asks whether to add `ext` and adds
@@ -55,16 +56,7 @@ static bool ChooseResultName(const char* ext, char* path, char* baseName, char* 
     return true;
 }
 
-bool ResultIsAnInput(const char* path, std::initializer_list<const char*> inputs) {
-    for (const char* input : inputs) {
-        if (!SameFile(path, input)) continue;
-        LogLine("Результирующий файл совпадает с исходным. Выберите другое имя");
-        return true;
-    }
-    return false;
-}
-
-bool ChooseResultPath(const char* ext, char* path, std::initializer_list<const char*> inputs) {
+bool ChooseResultFile(const char* ext, char* path) {
     char copy[PathBufferSize], baseName[100], found[4];
     if (!ChooseResultName(ext, path, baseName, found)) return false;
     bool guarded = false;
@@ -92,32 +84,21 @@ bool ChooseResultPath(const char* ext, char* path, std::initializer_list<const c
             return false;
     }
 
-    if (ResultIsAnInput(path, inputs)) return false;
-    // Asked also for a file that exists but cannot be read, so that no file
-    // is overwritten unasked.
+    // A link or a directory is refused before any question; an existing
+    // file, even one that cannot be read, is overwritten only on Yes.
+    if (!AcceptResultTarget(path)) return false;
     return !PathExists(path) ||
            tk::AskUser("Файл уже существует. Переписать?", path, tk::YesNo) == tk::IdYes;
 }
 
-std::FILE* ChooseResultFile(const char* ext, char* path, std::initializer_list<const char*> inputs) {
-    return ChooseResultPath(ext, path, inputs) ? CreateOutputFile(path) : nullptr;
-}
-
-std::FILE* ChooseTovTarget(char* path, bool* existed) {
-    *existed = false;
+bool ChooseTovName(char* path) {
     char copy[PathBufferSize], baseName[100], found[4];
-    if (!ChooseResultName("tov", path, baseName, found)) return nullptr;
+    if (!ChooseResultName("tov", path, baseName, found)) return false;
 
     std::memcpy(copy, path, PathBufferSize);
     if (SplitFileName(copy, baseName, found) != NameSplit || !EqualNoCase(found, "tov")) {
         LogLine("Ошибка в имени файла");
-        return nullptr;
+        return false;
     }
-    if (std::FILE* file = TryOpenInput(path)) {
-        *existed = true;
-        return file;
-    }
-    // An existing file that cannot be read is reported, never recreated empty.
-    if (PathExists(path)) return OpenInputFile(path);
-    return CreateOutputFile(path);
+    return true;
 }

@@ -3,20 +3,11 @@
 // with its name checks and questions (a product file never takes a partial
 // file's name), and the common file records are added to.
 
-#include <cstdio>
-#include <initializer_list>
-
-// The result file checks and questions, then CreateOutputFile; nullptr when
-// refused (logged) or declined. An existing file is overwritten only on Yes.
-// A name that is one of the operation's `inputs` is refused.
-std::FILE* ChooseResultFile(const char* ext, char* path,
-                            std::initializer_list<const char*> inputs = {});
-// The same checks and questions without creating the file: true when `path`
-// may be written (for a result written under a temporary name first).
-bool ChooseResultPath(const char* ext, char* path, std::initializer_list<const char*> inputs = {});
-// True, after logging the refusal, when `path` names one of the operation's
-// inputs (also through a link): writing it would destroy what is read.
-bool ResultIsAnInput(const char* path, std::initializer_list<const char*> inputs);
-// Adding records: the existing common file opened for reading
-// (*existed = true) or a new empty one opened for writing.
-std::FILE* ChooseTovTarget(char* path, bool* existed);
+// The result file checks and questions; false when refused (told) or
+// declined. A link, a directory or a device is refused (AcceptResultTarget);
+// an existing file may be overwritten only on Yes. Nothing is created: the
+// caller writes the result whole or not at all (BeginOutput).
+bool ChooseResultFile(const char* ext, char* path);
+// Adding records: the result dialog and the name checks of a common file
+// (an extension added on the user's Yes). Nothing is opened or created.
+bool ChooseTovName(char* path);

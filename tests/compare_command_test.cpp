@@ -147,7 +147,8 @@ TEST(CompareCommand, StatusAndLines) {
          "[message] Не могу открыть файл \\r(" + (dir.path / "missing.tov").string() + ")"},
         {{"old.tov"}, 2, "", "usage: bdtovar-run compare OLD.tov NEW.tov [--pdf OUT.pdf]"},
         {{"old.tov", "new.tov", "--pdf", "old.tov"}, 2, "",
-         "Результирующий файл совпадает с исходным. Выберите другое имя"},
+         "Файл " + (dir.path / "old.tov").string() +
+             " является исходным файлом операции. Запись в него невозможна"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.args.back());

@@ -124,21 +124,21 @@ TEST_F(CompareFlow, OfferedAfterPriceChanges) {
     }
 }
 
-// A result that is one of the inputs is refused before anything is written
-// (a link names the same file); a PDF the printer cannot write fails the run.
+// A result that is one of the inputs under another name is refused before
+// anything is written; a PDF the printer cannot write fails the run.
 TEST_F(CompareFlow, RefusalsAndPrinterFailure) {
     Files({Milk}, {DearMilk});
-    fs::create_symlink(earlier, dir / "report" / "old.txt");
     const std::string linked = (dir / "report" / "old.txt").string();
+    fs::create_hard_link(earlier, linked);
 
     backend.dialogPaths = {earlier, later, linked};
     backend.answers = {tk::IdYes};  // would overwrite
     EXPECT_EQ(CompareCommonFiles(), 1);
-    EXPECT_TRUE(Memo("Результирующий файл совпадает с исходным. Выберите другое имя"));
-    EXPECT_TRUE(Memo("Отказ от создания файла"));
+    EXPECT_TRUE(Memo("Файл " + linked + " является исходным файлом операции. Запись в него невозможна"));
     EXPECT_EQ(records_test::ReadBytes(earlier), Lines({Milk}));
 
     backend.memo.clear();
+    backend.messages.clear();
     backend.dialogPaths = {earlier, later, result, result.substr(0, result.size() - 3) + "pdf"};
     backend.answers = {tk::IdYes};
     printer.succeed = false;

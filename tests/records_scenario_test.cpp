@@ -402,16 +402,16 @@ TEST(RecordScenarios, Editing) {
          {{"bd_tovar/goods.tov", Goods}, {"bd_tovar/goods.bak/keep", "x"}},
          "group 2\nitem 2\ntype 1\npress edit\nopen bd_tovar/goods.tov\npress delete\nno\npress exit\n",
          Join({Opened(byNumber, "goods.tov", 3),
-               {Edit1Shown, "Сохранение внесенных изменений", "Ошибка переименования *.tov -> *.bak",
-                NoBackupLine, "[answer] no", Failed},
+               {Edit1Shown, "Сохранение внесенных изменений", "Сохранение файла. Подождите",
+                "Ошибка переименования *.tov -> *.bak", NoBackupLine, "[answer] no", Failed},
                Exit}),
          {{"bd_tovar/goods.tov", Goods}}},
         {"the backup cannot be made: Yes writes the file in place",
          {{"bd_tovar/goods.tov", Goods}, {"bd_tovar/goods.bak/keep", "x"}},
          "group 2\nitem 2\ntype 1\npress edit\nopen bd_tovar/goods.tov\npress delete\nyes\npress exit\n",
          Join({Opened(byNumber, "goods.tov", 3),
-               {Edit1Shown, "Сохранение внесенных изменений", "Ошибка переименования *.tov -> *.bak",
-                NoBackupLine, "[answer] yes", "Сохранение файла. Подождите", "Cохранено записей 3",
+               {Edit1Shown, "Сохранение внесенных изменений", "Сохранение файла. Подождите",
+                "Ошибка переименования *.tov -> *.bak", NoBackupLine, "[answer] yes", "Cохранено записей 3",
                 "Выполнение успешно закончено"},
                Exit}),
          {{"bd_tovar/goods.tov", FileLines({Patched(R1, 0, "0"), R2, R3})}}},
@@ -464,7 +464,7 @@ TEST(RecordScenarios, Adding) {
              "press save\nyes\npress exit\n",
          Join({ChosenForAdding("new.tov", 0), {AddShown("1"), AddShown("2", 1), SaveAskLine, "[answer] yes"},
                SavedLines(3, false), Exit}),
-         {{"bd_tovar/new.tov", FileLines({Tea, Coffee, "$$$CLR"})}, {"bd_tovar/new.bak", ""}}},
+         {{"bd_tovar/new.tov", FileLines({Tea, Coffee, "$$$CLR"})}, {"bd_tovar/new.bak", "", false}}},
         {"Cancel first: nothing to save, no question",
          {{"bd_tovar/goods.tov", Goods}},
          "group 2\nitem 1\npress execute\nopen bd_tovar/goods.tov\npress cancel\npress exit\n",
@@ -530,19 +530,18 @@ TEST(RecordScenarios, Adding) {
 // A save that cannot write the whole file, for real: the child runs under a
 // file size limit of 4096 bytes with SIGXFSZ ignored, so the writes past the
 // limit fail with EFBIG as on a full disk.
-TEST(RecordScenarios, ASaveThatCannotWriteEverythingFailsAndKeepsTheBackup) {
+TEST(RecordScenarios, ASaveThatCannotWriteEverythingFailsAndKeepsTheFile) {
     const std::string before = NumberedFile(200);  // 16000 bytes
     const ScenarioResult r =
         RunScenario("group 2\nitem 2\ntype 1\npress edit\nopen bd_tovar/goods.tov\npress delete\npress exit\n",
-                    WithSetUp({{"bd_tovar/goods.tov", before}}), ScenarioOptions{4096});
+                    WithSetUp({{"bd_tovar/goods.tov", before}}), ScenarioOptions{.fileSizeLimit = 4096});
     EXPECT_EQ(r.status, 0) << r.errors;
     const Lines tail = {
         "Сохранение внесенных изменений",
         "Сохранение файла. Подождите",
         "Не могу записать файл  (bd_tovar/goods.tov)",
         "[message] Не могу записать файл \\r(bd_tovar/goods.tov)",
-        "Прежнее содержимое файла - в файле:",
-        "bd_tovar/goods.bak",
+        "Файл оставлен без изменений",
         Failed,
         "Работа завершена",
         "[exit]",
@@ -552,6 +551,6 @@ TEST(RecordScenarios, ASaveThatCannotWriteEverythingFailsAndKeepsTheBackup) {
     EXPECT_EQ(Joined(Lines(output.end() - tail.size(), output.end())), Joined(tail));
     EXPECT_EQ(r.Output().find("Cохранено"), std::string::npos);
     EXPECT_EQ(r.Output().find("Выполнение успешно закончено"), std::string::npos);
-    EXPECT_EQ(r.Read("bd_tovar/goods.bak"), before);
-    EXPECT_EQ(r.Read("bd_tovar/goods.tov").size(), 4096u);
+    EXPECT_EQ(r.Read("bd_tovar/goods.tov"), before);
+    EXPECT_FALSE(r.Exists("bd_tovar/goods.bak"));
 }

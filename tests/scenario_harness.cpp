@@ -1,6 +1,7 @@
 #include "tests/scenario_harness.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -45,6 +47,11 @@ int RunChild(const fs::path& scenario, std::string& out, const fs::path& err,
              const ScenarioOptions& options) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
+    std::vector<std::string> command = options.wrapper;
+    command.insert(command.end(), {BDTOVAR_RUN, scenario.string()});
+    std::vector<char*> argv;
+    for (std::string& arg : command) argv.push_back(arg.data());
+    argv.push_back(nullptr);
     std::fflush(nullptr);  // or the child would write the parent's buffered output again
     const pid_t pid = fork();
     if (pid < 0) throw std::runtime_error("fork failed");
@@ -59,7 +66,7 @@ int RunChild(const fs::path& scenario, std::string& out, const fs::path& err,
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
         }
         alarm(60);  // a runaway program is killed rather than hanging the tests
-        execl(BDTOVAR_RUN, BDTOVAR_RUN, scenario.c_str(), static_cast<char*>(nullptr));
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     close(pipeEnds[1]);
@@ -105,10 +112,20 @@ ScenarioResult RunScenario(const std::string& scenarioText, const std::vector<Fi
         fs::remove_all(root, ignored);
     });
     for (const Fixture& f : files) {
-        if (!f.path.empty() && f.path.back() == '/')
+        if (!f.path.empty() && f.path.back() == '/') {
             fs::create_directories(work / f.path);
-        else
+        } else if (!f.linkTo.empty()) {
+            fs::create_directories((work / f.path).parent_path());
+            if (f.hard)
+                fs::create_hard_link(work / f.linkTo, work / f.path);
+            else
+                fs::create_symlink(f.linkTo, work / f.path);
+        } else if (f.fifo) {
+            fs::create_directories((work / f.path).parent_path());
+            if (mkfifo((work / f.path).c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed");
+        } else {
             WriteBytes(work / f.path, f.bytes);
+        }
     }
     std::string quotedWork;
     for (char c : work.string()) {

@@ -7,6 +7,7 @@
 #include "app/operation_log.h"
 #include "textio/ascii_case.h"
 #include "textio/os_files.h"
+#include "textio/regular_file.h"
 #include "textio/work_directory.h"
 #include "toolkit/services.h"
 
@@ -89,7 +90,7 @@ ReplaceResult ReplaceExtension(char* path, const char* newExt) {
 }
 
 // ---- Opening and closing -------------------------------------------------------------
-std::FILE* TryOpenInput(const char* path) { return OpenPath(path, "rb"); }
+std::FILE* TryOpenInput(const char* path) { return OpenRegularFile(path); }
 
 std::FILE* OpenInputFile(const char* path) {
     std::FILE* file = TryOpenInput(path);
@@ -97,9 +98,13 @@ std::FILE* OpenInputFile(const char* path) {
     return file;
 }
 
+void ReportCannotCreate(const char* path) {
+    NotifyUser((std::string("Не могу создать файл \r(") + path + ")").c_str());
+}
+
 std::FILE* CreateOutputFile(const char* path) {
-    std::FILE* file = OpenPath(path, "wb");
-    if (!file) NotifyUser((std::string("Не могу создать файл \r(") + path + ")").c_str());
+    std::FILE* file = CreateRegularFile(path);
+    if (!file) ReportCannotCreate(path);
     return file;
 }
 

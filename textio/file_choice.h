@@ -20,11 +20,16 @@ enum ReplaceResult : int { ExtensionReplaced = 0, ExtensionKept = 1 };
 ChoiceResult ChooseFileName(const char* ext, const char* ext2, char* path);
 // ChooseFileName then OpenInputFile; nullptr when no file was obtained.
 std::FILE* ChooseAndOpenInput(const char* ext, const char* ext2, char* path);
-// Binary reading; on failure NotifyUser "Не могу открыть файл \r(path)".
+// Binary reading of a regular file (never waiting to open: a FIFO, a device
+// or a directory is refused); on failure NotifyUser "Не могу открыть файл \r(path)".
 std::FILE* OpenInputFile(const char* path);
 // Binary reading, silently.
 std::FILE* TryOpenInput(const char* path);
-// Binary writing (create or truncate); on failure NotifyUser "Не могу создать файл \r(path)".
+// NotifyUser "Не могу создать файл \r(path)".
+void ReportCannotCreate(const char* path);
+// Binary writing in place (create or truncate; never through a link, never a
+// FIFO or device: CreateRegularFile); on failure ReportCannotCreate. For the
+// trace file only: results are written whole (textio/safe_write.h).
 std::FILE* CreateOutputFile(const char* path);
 // Result dialog; FileChosen (logged) or ChoiceDeclined.
 ChoiceResult RunResultDialog(const char* ext, char* path);

@@ -1,13 +1,13 @@
 #include "toolkit/qt/print/pdf_printer.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <functional>
 
-#include "textio/cp1251.h"
+#include "textio/safe_write.h"
 #include "toolkit/qt/print/page_units.h"
 #include "toolkit/qt/print/price_tag_pages.h"
 #include "toolkit/qt/print/repricing_act_pages.h"
@@ -16,14 +16,18 @@ namespace tkprint {
 
 namespace {
 
-// Draws the pages into a temporary file beside `path` and renames it to
-// `path` only when every byte was written: a failed write leaves neither a
-// partial file nor the temporary one, and an existing file stays as it was.
+// Draws the pages into the program's whole-or-absent file (a temporary file
+// beside `path`, synced, then renamed over it): a failed write leaves neither
+// a partial file nor the temporary one, and an existing file stays as it was.
 bool WritePdf(const char* path, const char* title,
               const std::function<void(QPdfWriter&, QPainter&)>& paint) {
-    QSaveFile file(QString::fromStdString(Cp1251ToUtf8(path)));
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    AtomicFile out;
+    if (!out.Begin(path)) return false;
     {
+        // Qt writes through the stream's own buffer, so that its failures
+        // reach the stream's error state that Finish checks.
+        QFile file;
+        if (!file.open(out.Stream(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) return false;
         QPdfWriter writer(&file);
         writer.setResolution(Dpi);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
@@ -34,8 +38,10 @@ bool WritePdf(const char* path, const char* title,
         if (!painter.begin(&writer)) return false;
         paint(writer, painter);
         if (!painter.end()) return false;
+        file.close();
+        if (file.error() != QFileDevice::NoError) return false;
     }
-    return file.commit();
+    return out.Finish() && out.Replace();
 }
 
 }  // namespace
