@@ -53,6 +53,7 @@ constexpr MenuItem CheckItems[] = {
     {"Проверка дублированности кодов", CheckDuplicateCodes},
     {"Проверка дублированности штрих-кодов", CheckDuplicateBarcodes},
     {"Проверка наличия удаленных записей", CheckDeletedRecords},
+    {"Контроль файла перед загрузкой в ЮРМ", CheckBeforeLoading},
 };
 constexpr MenuItem ConvertItems[] = {
     {"Преобразование общего файла 'TOV' в 5 файлов 'TOV' ", SplitCommonFile},
@@ -184,7 +185,8 @@ void TForm1::FillGroupMenu() {
 
 void TForm1::FillCheckMenu() {
     FillList(box_dw, {"1.Корректность данных и структуры", "2.Дублированность кодов",
-                      "3.Дублированность штрих-кодов", "4.Удаленные записи"});
+                      "3.Дублированность штрих-кодов", "4.Удаленные записи",
+                      "5.Контроль перед загрузкой в ЮРМ"});
 }
 
 void TForm1::FillRecordMenu() {
@@ -255,8 +257,8 @@ void TForm1::BitBtn2Click() {
     ScannerStop = 1;
     const int group = box_up.itemIndex, item = box_dw.itemIndex;
     const MenuItem* entry = nullptr;
-    if (group == 0 && item >= 0 && item < 4) entry = &CheckItems[item];
-    if (group == 2 && item >= 0 && item < int(std::size(ConvertItems))) entry = &ConvertItems[item];
+    if (group == 0 && item >= 0 && item < static_cast<int>(std::size(CheckItems))) entry = &CheckItems[item];
+    if (group == 2 && item >= 0 && item < static_cast<int>(std::size(ConvertItems))) entry = &ConvertItems[item];
 
     RunningGuard running;
     if (entry) {

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 
+#include "app/check_command.h"
 #include "app/form1.h"
 #include "app/main_compare.h"
 #include "toolkit/scripted/scenario.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
         std::printf("bdtovar-run %s\n", BDTOVAR_VERSION);
         return 0;
     }
+    if (argc >= 2 && std::strcmp(argv[1], "check") == 0) return RunCheckCommand(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "compare") == 0) return RunCompareCommand(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: bdtovar-run SCENARIO\n       bdtovar-run --version\n");

@@ -5,6 +5,7 @@
 
 #include "checks/check_deleted_records.h"  // CheckDeletedRecords: 1.Проверка / 4
 #include "checks/duplicate_checks.h"       // CheckDuplicateCodes, CheckDuplicateBarcodes: 1.Проверка / 2, 3
+#include "checks/preflight_check.h"        // CheckBeforeLoading: 1.Проверка / 5
 #include "checks/structure_check.h"        // CheckFileStructure: 1.Проверка / 1
 #include "convert/compare_files.h"         // CompareCommonFiles: 3 / 6
 #include "convert/merge.h"                 // MergePartialFiles: 3 / 2

@@ -1,8 +1,8 @@
 #include "tests/scenario_harness.h"
 
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -40,24 +40,26 @@ fs::path MakeTempDir() {
     return pattern;
 }
 
-// Runs the runner on the scenario file; its standard output comes back
-// through a pipe (so that a file-size limit cannot cut it), standard error
-// goes to a file. Gives the exit status.
-int RunChild(const fs::path& scenario, std::string& out, const fs::path& err,
+// Runs the runner with the arguments in the directory `cwd`; its standard
+// output comes back through a pipe (so that a file-size limit cannot cut
+// it), standard error goes to a file. Gives the exit status.
+int RunChild(const std::vector<std::string>& args, const fs::path& cwd, std::string& out, const fs::path& err,
              const ScenarioOptions& options) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
     std::vector<std::string> command = options.wrapper;
-    command.insert(command.end(), {BDTOVAR_RUN, scenario.string()});
+    command.push_back(BDTOVAR_RUN);
+    command.insert(command.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& arg : command) argv.push_back(arg.data());
     argv.push_back(nullptr);
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
     std::fflush(nullptr);  // or the child would write the parent's buffered output again
     const pid_t pid = fork();
     if (pid < 0) throw std::runtime_error("fork failed");
     if (pid == 0) {
         close(pipeEnds[0]);
         if (dup2(pipeEnds[1], STDOUT_FILENO) < 0 || !freopen(err.c_str(), "wb", stderr)) _exit(127);
+        if (chdir(cwd.c_str()) != 0) _exit(127);
         if (options.fileSizeLimit > 0) {
             // Writes past the limit fail with EFBIG instead of killing the program.
             signal(SIGXFSZ, SIG_IGN);
@@ -84,25 +86,10 @@ int RunChild(const fs::path& scenario, std::string& out, const fs::path& err,
     return 128 + WTERMSIG(wstatus);
 }
 
-}  // namespace
-
-std::string ScenarioResult::Read(const std::string& path) const {
-    return ReadBytes(fs::path(dir) / path);
-}
-
-bool ScenarioResult::Exists(const std::string& path) const {
-    return fs::exists(fs::path(dir) / path);
-}
-
-std::string ScenarioResult::Output() const {
-    std::string all;
-    for (const std::string& line : lines) all += line + '\n';
-    return all;
-}
-
-ScenarioResult RunScenario(const std::string& scenarioText, const std::vector<Fixture>& files,
-                           const ScenarioOptions& options) {
-    const fs::path root = MakeTempDir();
+// A fresh work directory under a fresh temporary root, with the fixtures
+// written; the result removes the root with its last copy.
+ScenarioResult PrepareWork(const std::vector<Fixture>& files, fs::path& root) {
+    root = MakeTempDir();
     const fs::path work = root / "work";
     fs::create_directories(work);
     ScenarioResult r;
@@ -127,6 +114,37 @@ ScenarioResult RunScenario(const std::string& scenarioText, const std::vector<Fi
             WriteBytes(work / f.path, f.bytes);
         }
     }
+    return r;
+}
+
+// The output split into lines, and standard error, into the result.
+void CollectOutput(ScenarioResult& r, const std::string& printed, const fs::path& errors) {
+    std::istringstream out(printed);
+    for (std::string line; std::getline(out, line);) r.lines.push_back(line);
+    r.errors = ReadBytes(errors);
+}
+
+}  // namespace
+
+std::string ScenarioResult::Read(const std::string& path) const {
+    return ReadBytes(fs::path(dir) / path);
+}
+
+bool ScenarioResult::Exists(const std::string& path) const {
+    return fs::exists(fs::path(dir) / path);
+}
+
+std::string ScenarioResult::Output() const {
+    std::string all;
+    for (const std::string& line : lines) all += line + '\n';
+    return all;
+}
+
+ScenarioResult RunScenario(const std::string& scenarioText, const std::vector<Fixture>& files,
+                           const ScenarioOptions& options) {
+    fs::path root;
+    ScenarioResult r = PrepareWork(files, root);
+    const fs::path work = r.dir;
     std::string quotedWork;
     for (char c : work.string()) {
         if (c == '"' || c == '\\') quotedWork += '\\';
@@ -135,10 +153,17 @@ ScenarioResult RunScenario(const std::string& scenarioText, const std::vector<Fi
     WriteBytes(root / "scenario.txt", "workdir \"" + quotedWork + "\"\n" + scenarioText);
 
     std::string printed;
-    r.status = RunChild(root / "scenario.txt", printed, root / "stderr.txt", options);
-    std::istringstream out(printed);
-    for (std::string line; std::getline(out, line);) r.lines.push_back(line);
-    r.errors = ReadBytes(root / "stderr.txt");
+    r.status = RunChild({(root / "scenario.txt").string()}, work, printed, root / "stderr.txt", options);
+    CollectOutput(r, printed, root / "stderr.txt");
+    return r;
+}
+
+ScenarioResult RunCommandLine(const std::vector<std::string>& args, const std::vector<Fixture>& files) {
+    fs::path root;
+    ScenarioResult r = PrepareWork(files, root);
+    std::string printed;
+    r.status = RunChild(args, r.dir, printed, root / "stderr.txt", {});
+    CollectOutput(r, printed, root / "stderr.txt");
     return r;
 }
 
