@@ -59,6 +59,8 @@ constexpr MenuItem ConvertItems[] = {
     {"Преобразование общего файла 'TOV' в 5 файлов 'TOV' ", SplitCommonFile},
     {"Преобразование 5 файлов 'TOV' в общий файл 'TOV'", MergePartialFiles},
     {"Преобразование форматов файла 'SPR' в общий файл 'TOV'", ImportSprFile},
+    {"Преобразование общего файла 'TOV' в таблицу (CSV, XLSX)", ExportToSpreadsheet},
+    {"Преобразование таблицы (CSV, XLSX) в общий файл 'TOV'", ImportFromSpreadsheet},
     {"Сравнение двух общих файлов 'TOV'", CompareCommonFiles},
 };
 
@@ -196,7 +198,8 @@ void TForm1::FillRecordMenu() {
 
 void TForm1::FillConvertMenu() {
     FillList(box_dw, {"1.Общий файл 'TOV' в 5 файлов 'TOV'", "2.5 файлов 'TOV' в общий файл 'TOV'",
-                      "3.Файл 'SPR' в общий файл 'TOV'", "6.Сравнение двух общих файлов 'TOV'"});
+                      "3.Файл 'SPR' в общий файл 'TOV'", "4.Общий файл 'TOV' в таблицу (CSV, XLSX)",
+                      "5.Таблица (CSV, XLSX) в общий файл 'TOV'", "6.Сравнение двух общих файлов 'TOV'"});
 }
 
 // ---- List handlers ---------------------------------------------------------------

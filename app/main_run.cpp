@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 
 #include "app/check_command.h"
+#include "app/exchange_commands.h"
 #include "app/form1.h"
 #include "app/main_compare.h"
 #include "toolkit/scripted/scenario.h"
@@ -42,6 +43,14 @@ int main(int argc, char** argv) {
     }
     if (argc >= 2 && std::strcmp(argv[1], "check") == 0) return RunCheckCommand(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "compare") == 0) return RunCompareCommand(argc, argv);
+    if (IsExchangeCommand(argc, argv)) {
+        std::setvbuf(stdout, nullptr, _IOLBF, 0);
+        ScriptedBackend backend{scenario::Scenario{}};
+        tk::SetBackend(&backend);
+        const int status = RunExchangeCommand(argc, argv);
+        tk::SetBackend(nullptr);
+        return status;
+    }
     if (argc != 2) {
         std::fprintf(stderr, "usage: bdtovar-run SCENARIO\n       bdtovar-run --version\n");
         return 2;

@@ -23,8 +23,8 @@ trap 'rm -rf "$WORK"' EXIT
 mkdir -p "$WORK/bd_tovar" "$WORK/report"
 python3 bench/gen_compare_pair.py 59999 "$WORK/bd_tovar/old.tov" "$WORK/bd_tovar/new.tov"
 
-# "item 4" is "6.Сравнение двух общих файлов 'TOV'" while the menu has no items 4 and 5.
-COMPARE_ITEM=${COMPARE_ITEM:-4}
+# "6.Сравнение двух общих файлов 'TOV'" of the group "3.Преобразование форматов".
+COMPARE_ITEM=6
 printf 'workdir "%s"\ngroup 1\n' "$WORK" > "$WORK/startup"
 printf 'workdir "%s"\ngroup 1\nitem 2\npress execute\nopen bd_tovar/new.tov\n' "$WORK" > "$WORK/dupcheck"
 printf 'workdir "%s"\ngroup 3\nitem %s\npress execute\nopen bd_tovar/old.tov\nopen bd_tovar/new.tov\nopen report/c.txt\n' \

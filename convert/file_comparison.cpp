@@ -63,9 +63,8 @@ static bool RefuseRepeats(const ProductTable& table, const CodeKey* index, uint3
                           const char* path) {
     uint32_t slot = 0;
     if (!FirstRepeat(index, n, slot)) return false;
-    char code[CodeTextSize];
-    CodeText(table.slots[slot], code);
-    LogLinef("Код %s повторяется в файле %s. Сравнение невозможно", code, path);
+    LogLinef("Код %s повторяется в файле %s. Сравнение невозможно",
+             ShownRecordTexts(table.slots[slot]).code.c_str(), path);
     LogLine("Все повторы кодов покажет проверка \"2.Дублированность кодов\"");
     return true;
 }
@@ -114,21 +113,17 @@ struct Walk {
     char line[256];
 
     bool Added(const char* later, uint32_t slot) {
-        char code[CodeTextSize], name[NameTextSize], price[PriceTextSize];
-        CodeText(later, code);
-        NameText(later, name);
-        PriceText(later, price);
-        std::snprintf(line, sizeof line, "Добавлен: код %s, %s, цена %s", code, name, price);
+        const RecordTexts t = ShownRecordTexts(later);
+        std::snprintf(line, sizeof line, "Добавлен: код %s, %s, цена %s", t.code.c_str(), t.name.c_str(),
+                      t.price.c_str());
         LastRepricing.added[LastRepricing.addedCount++] = slot;
         ++counts.added;
         return sink.Line(line);
     }
 
     bool Removed(const char* earlier) {
-        char code[CodeTextSize], name[NameTextSize];
-        CodeText(earlier, code);
-        NameText(earlier, name);
-        std::snprintf(line, sizeof line, "Удален: код %s, %s", code, name);
+        const RecordTexts t = ShownRecordTexts(earlier);
+        std::snprintf(line, sizeof line, "Удален: код %s, %s", t.code.c_str(), t.name.c_str());
         ++counts.removed;
         return sink.Line(line);
     }
@@ -136,14 +131,10 @@ struct Walk {
     // A record in both files: its price change alone, whatever else changed,
     // or the other changed fields.
     bool Matched(const char* earlier, const char* later, uint32_t earlierSlot, uint32_t laterSlot) {
-        char code[CodeTextSize], name[NameTextSize];
-        CodeText(later, code);
-        NameText(later, name);
+        const RecordTexts t = ShownRecordTexts(later);
         if (!SameField(earlier, later, PriceField)) {
-            char before[PriceTextSize], after[PriceTextSize];
-            PriceText(earlier, before);
-            PriceText(later, after);
-            std::snprintf(line, sizeof line, "Цена: код %s, %s: %s -> %s", code, name, before, after);
+            std::snprintf(line, sizeof line, "Цена: код %s, %s: %s -> %s", t.code.c_str(), t.name.c_str(),
+                          ShownRecordTexts(earlier).price.c_str(), t.price.c_str());
             uint32_t* pair = LastRepricing.repriced[LastRepricing.repricedCount++];
             pair[0] = earlierSlot;
             pair[1] = laterSlot;
@@ -156,7 +147,7 @@ struct Walk {
             ++counts.unchanged;
             return true;
         }
-        std::snprintf(line, sizeof line, "Изменен: код %s, %s: %s", code, name, names);
+        std::snprintf(line, sizeof line, "Изменен: код %s, %s: %s", t.code.c_str(), t.name.c_str(), names);
         ++counts.changed;
         return sink.Line(line);
     }

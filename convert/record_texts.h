@@ -1,22 +1,16 @@
 #pragma once
-// A record line's fields in the form the comparison and the printed
-// documents show them: the code without leading zeros, the name without
-// trailing blanks, the price as 123.45. `line` is a terminated slot text
-// (a short line has empty fields).
+// A record line's fields as the record editor shows them: code, barcode and
+// department without leading zeros, the price with a decimal point, the
+// taxes as stored. The spreadsheet export writes these, and the import's
+// update mode starts from them, so one sheet row means one record both ways.
 
-#include <cstdint>
+#include <string>
 
-inline constexpr unsigned CodeTextSize = 9;
-inline constexpr unsigned NameTextSize = 41;
-inline constexpr unsigned PriceTextSize = 24;
-inline constexpr unsigned BarcodeTextSize = 14;
+struct RecordTexts {
+    bool deleted = false;     // status '0'
+    std::string barcode, code, name, price, dept, taxes;  // Windows-1251
+};
 
-void CodeText(const char* line, char* out);     // CodeTextSize bytes
-void NameText(const char* line, char* out);     // NameTextSize bytes
-void PriceText(const char* line, char* out);    // PriceTextSize bytes
-void BarcodeText(const char* line, char* out);  // BarcodeTextSize bytes, the 13 digits as stored
-// The price in hundredths (the leading digits of the field).
-int64_t PriceCents(const char* line);
-// Hundredths as shown: 123.45, -0.05; `withSign` puts + before a positive
-// value. `out` holds at least 25 bytes.
-void CentsText(int64_t cents, bool withSign, char* out, unsigned size);
+// The texts of a 78-character record line. The name loses its trailing
+// blanks. A field that does not hold digits is given as stored.
+RecordTexts ShownRecordTexts(const char* line);

@@ -1,20 +1,34 @@
 #include "convert/repricing_document.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "app/operation_log.h"
 #include "convert/file_comparison.h"
+#include "convert/price_amounts.h"
 #include "convert/record_texts.h"
+#include "productdb/record_layout.h"
 #include "productdb/result_file.h"
 #include "textio/file_choice.h"
 
+// The text, cut to the buffer's size.
+template <size_t N>
+static void Put(char (&buffer)[N], const std::string& text) {
+    std::snprintf(buffer, N, "%s", text.c_str());
+}
+
 void FillPriceTag(const char* line, tk::PriceTag& tag) {
-    NameText(line, tag.name);
-    PriceText(line, tag.price);
-    CodeText(line, tag.code);
-    BarcodeText(line, tag.barcode);
+    const RecordTexts t = ShownRecordTexts(line);
+    Put(tag.name, t.name);
+    Put(tag.price, t.price);
+    Put(tag.code, t.code);
+    // The barcode as stored, all 13 digits: the printer decides between
+    // EAN-13 and EAN-8 from them.
+    const size_t length = strnlen(line, RecordLength);
+    const size_t from = std::min<size_t>(BarcodeField.offset, length);
+    Put(tag.barcode, std::string(line + from, std::min<size_t>(BarcodeField.width, length - from)));
 }
 
 void SlotPriceTags::Tag(uint32_t i, tk::PriceTag& tag) const {
@@ -36,10 +50,11 @@ public:
     void Row(uint32_t i, tk::ActRow& row) const override {
         const char* earlier = EarlierProducts.slots[LastRepricing.repriced[i][0]];
         const char* later = Products.slots[LastRepricing.repriced[i][1]];
-        CodeText(later, row.code);
-        NameText(later, row.name);
-        PriceText(earlier, row.oldPrice);
-        PriceText(later, row.newPrice);
+        const RecordTexts t = ShownRecordTexts(later);
+        Put(row.code, t.code);
+        Put(row.name, t.name);
+        Put(row.oldPrice, ShownRecordTexts(earlier).price);
+        Put(row.newPrice, t.price);
         CentsText(PriceCents(later) - PriceCents(earlier), true, row.difference,
                   sizeof row.difference);
     }

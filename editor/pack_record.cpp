@@ -40,9 +40,9 @@ static void PutDigits(char* line, FieldSpan field, const char (&text)[N]) {
     std::memcpy(line + field.offset, value, field.width);
 }
 
-void PackRecordLine(uint32_t index) {
+void PackRecordInto(char (&line)[SlotSize]) {
     const RecordFieldSet& f = RecordFields;
-    char line[SlotSize] = {};
+    std::memset(line, 0, SlotSize);
     line[StatusField.offset] = StatusValid;
     PutDigits(line, BarcodeField, f.barcode);
     PutDigits(line, CodeField, f.code);
@@ -54,5 +54,8 @@ void PackRecordLine(uint32_t index) {
     PutDigits(line, PriceField, f.price);
     PutDigits(line, DeptField, f.dept);
     PutDigits(line, TaxesField, f.taxes);
-    std::memcpy(Products.slots[index], line, SlotSize);
+}
+
+void PackRecordLine(uint32_t index) {
+    PackRecordInto(Products.slots[index]);
 }

@@ -56,7 +56,8 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# Depends comes from the programs' shared libraries (the Qt 6 runtime).
+# Depends comes from the programs' shared libraries: the Qt 6 runtime and the
+# spreadsheet exchange's libxlsxwriter4, libzip4, libexpat1 and libcsv3.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The windows ask for Courier New and Times New Roman; these fonts stand in.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation)

@@ -10,9 +10,7 @@
 #include "textio/result_target.h"
 #include "toolkit/services.h"
 
-// A chosen result name without extension: asks whether to add `ext` and adds
-// it. False when the user declines or the longer path would not fit.
-static bool AddMissingExtension(char* path, const char* ext) {
+bool AddMissingExtension(char* path, const char* ext) {
     LogLine("Некорректность в имени файла: нет расширения");
     if (tk::AskUser("Нет расширения файла. Добавить?", path, tk::YesNo) != tk::IdYes) return false;
     const size_t length = std::strlen(path), extLength = std::strlen(ext);
@@ -56,7 +54,7 @@ static bool ChooseResultName(const char* ext, char* path, char* baseName, char* 
     return true;
 }
 
-bool ChooseResultFile(const char* ext, char* path) {
+bool ChooseResultPath(const char* ext, char* path) {
     char copy[PathBufferSize], baseName[100], found[4];
     if (!ChooseResultName(ext, path, baseName, found)) return false;
     bool guarded = false;
@@ -84,11 +82,19 @@ bool ChooseResultFile(const char* ext, char* path) {
             return false;
     }
 
+    return true;
+}
+
+bool AgreeToOverwrite(const char* path) {
     // A link or a directory is refused before any question; an existing
     // file, even one that cannot be read, is overwritten only on Yes.
     if (!AcceptResultTarget(path)) return false;
     return !PathExists(path) ||
            tk::AskUser("Файл уже существует. Переписать?", path, tk::YesNo) == tk::IdYes;
+}
+
+bool ChooseResultFile(const char* ext, char* path) {
+    return ChooseResultPath(ext, path) && AgreeToOverwrite(path);
 }
 
 bool ChooseTovName(char* path) {

@@ -10,9 +10,8 @@
 
 namespace {
 
-// The comparison is "6.Сравнение двух общих файлов 'TOV'"; until the
-// spreadsheet items 4 and 5 are in the menu it is the fourth entry.
-const char* const CompareItem = "item 4";
+// "3.Преобразование форматов" / "6.Сравнение двух общих файлов 'TOV'".
+const char* const CompareItem = "item 6";
 const std::string CompareStart = "Сравнение двух общих файлов 'TOV'";
 
 std::string CompareScenario(const std::string& answers) {

@@ -158,11 +158,12 @@ ScenarioResult RunScenario(const std::string& scenarioText, const std::vector<Fi
     return r;
 }
 
-ScenarioResult RunCommandLine(const std::vector<std::string>& args, const std::vector<Fixture>& files) {
+ScenarioResult RunCommandLine(const std::vector<std::string>& args, const std::vector<Fixture>& files,
+                              const ScenarioOptions& options) {
     fs::path root;
     ScenarioResult r = PrepareWork(files, root);
     std::string printed;
-    r.status = RunChild(args, r.dir, printed, root / "stderr.txt", {});
+    r.status = RunChild(args, r.dir, printed, root / "stderr.txt", options);
     CollectOutput(r, printed, root / "stderr.txt");
     return r;
 }

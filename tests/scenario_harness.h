@@ -61,7 +61,8 @@ ScenarioResult RunScenario(const std::string& scenarioText,
 
 // Runs bdtovar-run with `args` (no scenario), its current directory a fresh
 // work directory holding the fixtures; the same result and time limit.
-ScenarioResult RunCommandLine(const std::vector<std::string>& args, const std::vector<Fixture>& files = {});
+ScenarioResult RunCommandLine(const std::vector<std::string>& args, const std::vector<Fixture>& files = {},
+                              const ScenarioOptions& options = {});
 
 // The output lines after the start-up: those after the line that names the
 // trace file (it ends in "bd.log"); all lines when there is none.

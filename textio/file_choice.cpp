@@ -115,12 +115,8 @@ static std::string FilterEntry(const char* ext) {
     return pattern + "|" + pattern;
 }
 
-// Runs a file dialog starting in the work directory's `subdir`; FileChosen
-// with the chosen path copied to `path`, ChoiceDeclined when cancelled or
-// when the name cannot be used (a name Windows-1251 cannot hold, or one
-// longer than 255 characters).
-static ChoiceResult RunFileDialog(tk::DialogKind kind, const char* subdir,
-                                  const std::string& filter, bool fileMustExist, char* path) {
+ChoiceResult RunFileDialog(tk::DialogKind kind, const char* subdir, const std::string& filter,
+                           bool fileMustExist, char* path) {
     const std::string initialDir = JoinDirNoCase(WorkDirectory, subdir);
     std::string chosen;
     const tk::DialogOutcome outcome =

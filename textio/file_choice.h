@@ -3,8 +3,10 @@
 // Paths are Windows-1251, at most 255 characters, in buffers of 256 bytes.
 
 #include <cstdio>
+#include <string>
 
 #include "textio/file_handle.h"
+#include "toolkit/services.h"
 
 inline constexpr unsigned PathBufferSize = 256;
 
@@ -31,6 +33,12 @@ void ReportCannotCreate(const char* path);
 // FIFO or device: CreateRegularFile); on failure ReportCannotCreate. For the
 // trace file only: results are written whole (textio/safe_write.h).
 std::FILE* CreateOutputFile(const char* path);
+// Runs a file dialog starting in the work directory's `subdir` with `filter`
+// ("*.ext|*.ext" entries); FileChosen with the chosen path copied to `path`,
+// ChoiceDeclined when cancelled or when the name cannot be used (a name
+// Windows-1251 cannot hold, or one longer than 255 characters; logged).
+ChoiceResult RunFileDialog(tk::DialogKind kind, const char* subdir, const std::string& filter,
+                           bool fileMustExist, char* path);
 // Result dialog; FileChosen (logged) or ChoiceDeclined.
 ChoiceResult RunResultDialog(const char* ext, char* path);
 // NameSplit, NameFaulty (an error in the name) or NameLacksExtension. On
