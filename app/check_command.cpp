@@ -1,9 +1,5 @@
 #include "app/check_command.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -16,6 +12,7 @@
 #include "checks/file_kind.h"
 #include "checks/preflight_check.h"
 #include "textio/cp1251.h"
+#include "textio/regular_file.h"
 #include "toolkit/services.h"
 
 namespace {
@@ -70,31 +67,19 @@ std::string NameRefusal(const std::string& path) {
     return "not a common file (its extension is not 'tov')";
 }
 
-// Opens a regular file for reading without ever waiting: a FIFO or a device
-// is opened non-blocking, seen for what it is and refused. nullptr, after
-// saying why, when the file cannot be checked.
-std::FILE* OpenRegularFile(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        Refuse(path, std::strerror(errno));
-        return nullptr;
+// Opens the file for reading without ever waiting: a FIFO or a device is
+// seen for what it is and refused. nullptr, after saying why, when the file
+// cannot be checked.
+std::FILE* OpenFileToCheck(const std::string& path) {
+    ReadRefusal refusal;
+    std::FILE* file = OpenRegularPath(path.c_str(), refusal);
+    if (file) return file;
+    switch (refusal) {
+        case ReadRefusal::CannotOpen: Refuse(path, std::strerror(errno)); break;
+        case ReadRefusal::Directory: Refuse(path, "a directory, not a file"); break;
+        case ReadRefusal::NotRegular: Refuse(path, "not a regular file"); break;
     }
-    struct stat info {};
-    const char* refusal = nullptr;
-    if (fstat(fd, &info) != 0)
-        refusal = std::strerror(errno);
-    else if (S_ISDIR(info.st_mode))
-        refusal = "a directory, not a file";
-    else if (!S_ISREG(info.st_mode))
-        refusal = "not a regular file";
-    else if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
-        refusal = std::strerror(errno);
-    std::FILE* file = refusal ? nullptr : fdopen(fd, "rb");
-    if (!file) {
-        Refuse(path, refusal ? refusal : std::strerror(errno));
-        close(fd);
-    }
-    return file;
+    return nullptr;
 }
 
 // One JSON text a line; bytes of the path that are no UTF-8 are replaced,
@@ -146,7 +131,7 @@ int CheckOneFile(const std::string& path, bool json) {
         Refuse(path, refusal);
         return Unusable;
     }
-    std::FILE* file = OpenRegularFile(path);
+    std::FILE* file = OpenFileToCheck(path);
     if (!file) return Unusable;
 
     // Every line the check logs is the memo's: printed in the text form; in

@@ -12,6 +12,7 @@
 #include "editor/form2.h"
 #include "scanner/poll_scanner.h"
 #include "scanner/scanner.h"
+#include "table/form3.h"
 #include "toolkit/services.h"
 
 // ---- Shared state ----------------------------------------------------------------
@@ -193,7 +194,8 @@ void TForm1::FillCheckMenu() {
 
 void TForm1::FillRecordMenu() {
     FillList(box_dw, {"1.Добавить запись", "2.Запись по номеру", "3.Запись по коду",
-                      "4.Запись по штрих-коду", "5.Текстовый отчет"});
+                      "4.Запись по штрих-коду", "5.Текстовый отчет",
+                      "6.Таблица товаров"});
 }
 
 void TForm1::FillConvertMenu() {
@@ -224,12 +226,12 @@ void TForm1::box_dwChange() {
     if (box_up.itemIndex != 1) return;
     tk::SetText(Edit1, "");
     const int item = box_dw.itemIndex;
-    if (item < 0 || item > 4) return;
+    if (item < 0 || item > 5) return;
     static const char* const prompts[] = {nullptr, "   Номер записи", "      Код товара",
-                                          "      Штрих-код", "Номера записей"};
+                                          "      Штрих-код", "Номера записей", nullptr};
     if (prompts[item]) tk::SetText(Label2, prompts[item]);
     const bool lookup = item >= 1 && item <= 3;
-    tk::SetVisible(Edit1, item != 0);
+    tk::SetVisible(Edit1, item != 0 && item != 5);
     tk::SetVisible(BitBtn6, lookup);
     tk::SetVisible(BitBtn7, lookup);
     tk::SetVisible(BitBtn2, !lookup);
@@ -277,6 +279,13 @@ void TForm1::BitBtn2Click() {
         LogLine("Добавление товара");
         if (AddRecords() != 0) ReportResultCode(ResultNotDone);
         tk::SetText(Label2, "");
+        tk::SetVisible(BitBtn2, true);
+    } else if (group == 1 && item == 5) {
+        // The table window takes the place of the main window, as the
+        // record editor does.
+        tk::SetVisible(BitBtn2, false);
+        LogLine("Таблица товаров");
+        if (RunProductTable(window) != 0) ReportResultCode(ResultNotDone);
         tk::SetVisible(BitBtn2, true);
     } else if (group == 1 && item == 4) {
         tk::SetVisible(BitBtn2, false);

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/record_scenarios.h"
 #include "tests/records_fixtures.h"
 #include "tests/scenario_harness.h"
 
 namespace {
 
 using namespace records_test;
-using Lines = std::vector<std::string>;
 
 // ---- Fixture records ---------------------------------------------------------------
 
@@ -54,71 +54,6 @@ const char* const Deleted = "Выбранная запись помечена к
 const char* const Failed = "Операция не выполнена";
 const char* const DuplicateQuestion =
     "Взять первый: Да  (Yes)\\rИскать далее: Нет (No)\\rПрервать      : Отменить (Cancel)";
-
-// What every scenario's work directory holds: the log directory, no scanner
-// in bd.cfg and no serial port the start-up could probe.
-std::vector<Fixture> WithSetUp(std::vector<Fixture> files) {
-    files.push_back({"log/", ""});
-    files.push_back({"bd.cfg", "03"});
-    files.push_back({"ports.cfg", ""});
-    return files;
-}
-
-struct FileAfter {
-    std::string path;
-    std::string bytes;
-    bool exists = true;
-};
-
-struct Case {
-    const char* name;
-    std::vector<Fixture> files;
-    std::string scenario;
-    Lines output;                  // after start-up, "$W" standing for the work directory
-    std::vector<FileAfter> after = {};  // files compared byte for byte afterwards
-};
-
-// The output lines after start-up with the work directory written "$W".
-Lines Normalised(const ScenarioResult& r) {
-    Lines lines = AfterStartUp(r);
-    for (std::string& line : lines)
-        for (size_t at; (at = line.find(r.dir)) != std::string::npos;) line.replace(at, r.dir.size(), "$W");
-    return lines;
-}
-
-std::string Joined(const Lines& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
-
-void RunCases(const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const ScenarioResult r = RunScenario(c.scenario, WithSetUp(c.files));
-        EXPECT_EQ(r.status, 0) << r.Output() << r.errors;
-        EXPECT_EQ(Joined(Normalised(r)), Joined(c.output));
-        for (const FileAfter& f : c.after) {
-            EXPECT_EQ(r.Exists(f.path), f.exists) << f.path;
-            if (f.exists) {
-                EXPECT_EQ(U(r.Read(f.path)), U(f.bytes)) << f.path;
-            }
-        }
-    }
-}
-
-// The lines of choosing and loading bd_tovar/NAME.
-Lines Opened(const char* startLine, const char* name, unsigned records) {
-    const std::string path = std::string("bd_tovar/") + name;
-    return {startLine, "[dialog input $W/bd_tovar *.tov|*.tov] " + path, "Файл:", path,
-            "Из файла считано " + std::to_string(records) + " зап."};
-}
-
-Lines Join(std::initializer_list<Lines> parts) {
-    Lines all;
-    for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
 
 const Lines Exit = {"Работа завершена", "[exit]"};
 

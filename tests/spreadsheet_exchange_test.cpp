@@ -447,3 +447,31 @@ TEST(SpreadsheetFaults, RowsWithTooManyColumnsFailTheFile) {
     EXPECT_EQ(AfterOpening(r), (Lines_{"Строка 2. Больше 16384 столбцов"}));
     EXPECT_EQ(r.Read("out.tov"), "OLD");
 }
+
+TEST(SpreadsheetFaults, NoResultThroughALinkOrOverTheInput) {
+    struct Case {
+        const char* what;
+        const char* make;  // shell commands run in the work directory first
+        std::vector<std::string> args;
+        Lines_ log;
+    } cases[] = {
+        {"an export through a link to the common file", "ln -s shop.tov out.csv",
+         {"export", "shop.tov", "out.csv"},
+         {"Файл out.csv является ссылкой. Запись через ссылку не выполняется",
+          "[message] Файл out.csv является ссылкой. Запись через ссылку не выполняется"}},
+        {"an import over its own table under another name", "ln shop.csv same.tov",
+         {"import", "shop.csv", "same.tov"},
+         {"Файл same.tov является исходным файлом операции. Запись в него невозможна",
+          "[message] Файл same.tov является исходным файлом операции. Запись в него невозможна"}},
+    };
+    for (const Case& c : cases) {
+        ScenarioOptions wrap;
+        wrap.wrapper = {"sh", "-c", std::string(c.make) + " && exec \"$0\" \"$@\""};
+        const ScenarioResult r = RunCommandLine(
+            c.args, {{"shop.tov", Lines({Milk})}, {"shop.csv", CsvHeader()}}, wrap);
+        EXPECT_EQ(r.status, 2) << c.what << r.Output();
+        EXPECT_EQ(AfterOpening(r), c.log) << c.what;
+        EXPECT_EQ(r.Read("shop.tov"), Lines({Milk})) << c.what;
+        EXPECT_EQ(r.Read("shop.csv"), CsvHeader()) << c.what;
+    }
+}
