@@ -131,8 +131,8 @@ struct Walk {
     // A record in both files: its price change alone, whatever else changed,
     // or the other changed fields.
     bool Matched(const char* earlier, const char* later, uint32_t earlierSlot, uint32_t laterSlot) {
-        const RecordTexts t = ShownRecordTexts(later);
         if (!SameField(earlier, later, PriceField)) {
+            const RecordTexts t = ShownRecordTexts(later);
             std::snprintf(line, sizeof line, "Цена: код %s, %s: %s -> %s", t.code.c_str(), t.name.c_str(),
                           ShownRecordTexts(earlier).price.c_str(), t.price.c_str());
             uint32_t* pair = LastRepricing.repriced[LastRepricing.repricedCount++];
@@ -147,6 +147,7 @@ struct Walk {
             ++counts.unchanged;
             return true;
         }
+        const RecordTexts t = ShownRecordTexts(later);
         std::snprintf(line, sizeof line, "Изменен: код %s, %s: %s", t.code.c_str(), t.name.c_str(), names);
         ++counts.changed;
         return sink.Line(line);
