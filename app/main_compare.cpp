@@ -18,7 +18,7 @@
 #include "app/main_compare.h"
 #include "textio/cp1251.h"
 #include "toolkit/qt/print/pdf_printer.h"
-#include "toolkit/scripted/command_backend.h"
+#include "toolkit/scripted/stderr_backend.h"
 #include "toolkit/scripted/scripted_output.h"
 
 namespace {
@@ -60,7 +60,7 @@ int RunCompareCommand(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QGuiApplication application(qtArgc, argv);
-    CommandBackend backend;
+    StandardErrorBackend backend;
     tk::SetBackend(&backend);
     tkprint::PdfPrinter printer;
     tk::SetPrinter(&printer);

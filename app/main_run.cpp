@@ -18,6 +18,7 @@
 #include "app/exchange_commands.h"
 #include "app/form1.h"
 #include "app/main_compare.h"
+#include "toolkit/scripted/command_backend.h"
 #include "toolkit/scripted/scenario.h"
 #include "toolkit/scripted/scripted_backend.h"
 #include "toolkit/scripted/scripted_output.h"
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "compare") == 0) return RunCompareCommand(argc, argv);
     if (IsExchangeCommand(argc, argv)) {
         std::setvbuf(stdout, nullptr, _IOLBF, 0);
-        ScriptedBackend backend{scenario::Scenario{}};
+        CommandBackend backend;
         tk::SetBackend(&backend);
         const int status = RunExchangeCommand(argc, argv);
         tk::SetBackend(nullptr);

@@ -82,6 +82,12 @@ source=all-deleted.tov
 log_old=$(median_ms "$old" "$work/count.scn")
 log_new=$(median_ms "$new" "$work/count.scn")
 log_lines=$(wc -l < "$work/log/bd.log")
+# The same without a log directory: no trace file, so the difference is
+# what writing the trace costs.
+mv "$work/log" "$work/no-log"
+bare_old=$(median_ms "$old" "$work/count.scn")
+bare_new=$(median_ms "$new" "$work/count.scn")
+mv "$work/no-log" "$work/log"
 
 # Time spent in fsync by the new program (strace's own overhead is not in it).
 fsync_ms() {  # the source file, the scenario
@@ -98,7 +104,7 @@ printf 'file: 59999 records, %s bytes on %s; %s runs each, median wall time\n' \
 printf 'baseline %s against this tree\n\n' "$base_rev"
 printf '%-36s %9s ms\n' "cp FILE COPY" "$copy"
 awk -v c="$copy" -v eo="$edit_old" -v en="$edit_new" -v po="$purge_old" -v pn="$purge_new" \
-    -v lo="$log_old" -v ln="$log_new" -v lines="$log_lines" 'BEGIN {
+    -v lo="$log_old" -v ln="$log_new" -v lines="$log_lines" -v bo="$bare_old" -v bn="$bare_new" 'BEGIN {
     row = "%-36s %9s ms  %6.1fx cp\n"
     printf row, "edit + save, baseline", eo, eo / c
     printf row, "edit + save, whole-or-absent", en, en / c
@@ -109,5 +115,9 @@ awk -v c="$copy" -v eo="$edit_old" -v en="$edit_new" -v po="$purge_old" -v pn="$
     printf row, "count, " lines " log lines, baseline", lo, lo / c
     printf row, "count, log flushed per line", ln, ln / c
     printf "%-36s %9.2fx\n", "  new / baseline", ln / lo
+    printf row, "count without bd.log, baseline", bo, bo / c
+    printf row, "count without bd.log, this tree", bn, bn / c
+    printf "%-36s %9.1f ms, %.2f us a line\n", "  the trace, baseline (buffered)", lo - bo, (lo - bo) * 1000 / lines
+    printf "%-36s %9.1f ms, %.2f us a line\n", "  the trace, flushed per line", ln - bn, (ln - bn) * 1000 / lines
 }'
 printf '\nfsync in the edit + save: %s\nfsync in the purge:       %s\n' "$fsync_edit" "$fsync_purge"

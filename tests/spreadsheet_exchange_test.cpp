@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/convert_fixtures.h"
 #include "tests/scenario_harness.h"
 #include "tests/spreadsheet_test_util.h"
@@ -474,4 +476,17 @@ TEST(SpreadsheetFaults, NoResultThroughALinkOrOverTheInput) {
         EXPECT_EQ(r.Read("shop.tov"), Lines({Milk})) << c.what;
         EXPECT_EQ(r.Read("shop.csv"), CsvHeader()) << c.what;
     }
+}
+
+TEST(SpreadsheetFaults, AQuestionOnTheCommandLineIsAnsweredNo) {
+    // The backup cannot be made (a directory has its name): the save asks
+    // whether to go on without one, and the command line answers No.
+    ScenarioOptions wrap;
+    wrap.wrapper = {"sh", "-c", "mkdir shop.bak && exec \"$0\" \"$@\""};
+    const ScenarioResult r = RunCommandLine({"import", "--update", "t.csv", "shop.tov"},
+                                            {{"shop.tov", Lines({Milk})}, {"t.csv", W("Код;Цена\r\n123;1\r\n")}},
+                                            wrap);
+    EXPECT_EQ(r.status, 2) << r.Output();
+    EXPECT_TRUE(std::find(r.lines.begin(), r.lines.end(), "[answer] no") != r.lines.end()) << r.Output();
+    EXPECT_EQ(r.Read("shop.tov"), Lines({Milk}));
 }

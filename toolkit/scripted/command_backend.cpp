@@ -1,13 +1,12 @@
 #include "toolkit/scripted/command_backend.h"
 
-#include <cstdio>
-
 #include "toolkit/scripted/scripted_output.h"
 
-void CommandBackend::ShowModalMessage(std::string_view text) {
-    std::fprintf(stderr, "[message] %s\n", scripted::Shown(text).c_str());
-}
+CommandBackend::CommandBackend() : ScriptedBackend(scenario::Scenario{}) {}
 
-void CommandBackend::MemoLineAdded(tk::Control&, std::string_view line) {
-    std::fprintf(stderr, "%s\n", scripted::Shown(line).c_str());
+int CommandBackend::AskUser(std::string_view text, std::string_view caption, tk::AskKind kind) {
+    scripted::PrintLine("[question " + scripted::Shown(caption) + "] " + scripted::Shown(text));
+    const bool cancel = kind == tk::YesNoCancel;
+    scripted::PrintLine(cancel ? "[answer] cancel" : "[answer] no");
+    return cancel ? tk::IdCancel : tk::IdNo;
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "table/form3.h"
+#include "toolkit/scripted/control_words.h"
 #include "toolkit/scripted/scripted_output.h"
-#include "toolkit/scripted/table_words.h"
 
 namespace scripted {
 
@@ -86,7 +86,7 @@ void Press(const Action& a, ChangeHistory& history) {
 bool IsTableAction(const Action& a) {
     if (a.target == scenario::Target::Table) return true;
     if (a.meanwhile) return false;
-    return a.verb == Verb::Show || a.verb == Verb::Flag || (a.verb == Verb::Press && scenario::IsSharedButton(a.name));
+    return a.verb == Verb::Show || a.verb == Verb::Flag || (a.verb == Verb::Press && IsSharedButton(a.name));
 }
 
 void PerformTableAction(const Action& a, ChangeHistory& history) {
@@ -97,7 +97,7 @@ void PerformTableAction(const Action& a, ChangeHistory& history) {
     case Verb::Select: Select(a); return;
     case Verb::Cell:
         TableEditCell(TheSelectedRow(a),
-                      static_cast<TableColumn>(scenario::WordIndex(scenario::TableColumnWords, a.name)), a.text);
+                      static_cast<TableColumn>(WordIndex(TableColumnWords, a.name)), a.text);
         return;
     case Verb::Flag: TableSetClearFlag(a.number != 0); return;
     case Verb::Reprice: TableReprice(a.text, a.name); return;

@@ -2,9 +2,15 @@
 
 #include "textio/cp1251.h"
 #include "toolkit/scripted/scenario.h"
-#include "toolkit/scripted/table_words.h"
+#include "toolkit/scripted/control_words.h"
 
 namespace scenario {
+
+using scripted::IsSharedButton;
+using scripted::TableButtonWords;
+using scripted::TableColumnWords;
+using scripted::TableFilterWords;
+using scripted::WordIndex;
 
 namespace {
 
