@@ -62,6 +62,7 @@ constexpr MenuItem ConvertItems[] = {
     {"Преобразование форматов файла 'SPR' в общий файл 'TOV'", ImportSprFile},
     {"Преобразование общего файла 'TOV' в таблицу (CSV, XLSX)", ExportToSpreadsheet},
     {"Преобразование таблицы (CSV, XLSX) в общий файл 'TOV'", ImportFromSpreadsheet},
+    {"Сравнение двух общих файлов 'TOV'", CompareCommonFiles},
 };
 
 // The key rules of View and Edit per lookup item (2, 3, 4 of group 2).
@@ -200,7 +201,7 @@ void TForm1::FillRecordMenu() {
 void TForm1::FillConvertMenu() {
     FillList(box_dw, {"1.Общий файл 'TOV' в 5 файлов 'TOV'", "2.5 файлов 'TOV' в общий файл 'TOV'",
                       "3.Файл 'SPR' в общий файл 'TOV'", "4.Общий файл 'TOV' в таблицу (CSV, XLSX)",
-                      "5.Таблица (CSV, XLSX) в общий файл 'TOV'"});
+                      "5.Таблица (CSV, XLSX) в общий файл 'TOV'", "6.Сравнение двух общих файлов 'TOV'"});
 }
 
 // ---- List handlers ---------------------------------------------------------------

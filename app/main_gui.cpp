@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "app/form1.h"
+#include "toolkit/qt/print/pdf_printer.h"
 #include "toolkit/qt/qt_backend.h"
 
 int main(int, char* argv[]) {
@@ -16,6 +17,8 @@ int main(int, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     tkqt::QtBackend backend;
     tk::SetBackend(&backend);
+    tkprint::PdfPrinter printer;
+    tk::SetPrinter(&printer);
     try {
         CreateMainWindow();
     } catch (const std::exception& e) {
@@ -27,6 +30,7 @@ int main(int, char* argv[]) {
     }
     const int code = QApplication::exec();
     DestroyMainWindow();
+    tk::SetPrinter(nullptr);
     tk::SetBackend(nullptr);
     return code;
 }

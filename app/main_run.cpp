@@ -17,6 +17,7 @@
 #include "app/check_command.h"
 #include "app/exchange_commands.h"
 #include "app/form1.h"
+#include "app/main_compare.h"
 #include "toolkit/scripted/command_backend.h"
 #include "toolkit/scripted/scenario.h"
 #include "toolkit/scripted/scripted_backend.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc >= 2 && std::strcmp(argv[1], "check") == 0) return RunCheckCommand(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "compare") == 0) return RunCompareCommand(argc, argv);
     if (IsExchangeCommand(argc, argv)) {
         std::setvbuf(stdout, nullptr, _IOLBF, 0);
         CommandBackend backend;

@@ -7,6 +7,7 @@
 #include "checks/duplicate_checks.h"       // CheckDuplicateCodes, CheckDuplicateBarcodes: 1.Проверка / 2, 3
 #include "checks/preflight_check.h"        // CheckBeforeLoading: 1.Проверка / 5
 #include "checks/structure_check.h"        // CheckFileStructure: 1.Проверка / 1
+#include "convert/compare_files.h"         // CompareCommonFiles: 3 / 6
 #include "convert/merge.h"                 // MergePartialFiles: 3 / 2
 #include "convert/spr_import.h"            // ImportSprFile: 3 / 3
 #include "convert/split.h"                 // SplitCommonFile: 3 / 1

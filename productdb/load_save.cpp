@@ -21,19 +21,21 @@ static void ClearAfterText(char* slot) {
     std::memset(slot + length, 0, SlotSize - length);
 }
 
-int LoadProductTable(std::FILE* file) {
-    ClearOldDbFlag = false;
-    std::memset(Products.slots, 0, sizeof Products.slots);
-    Products.count = 0;
+int LoadProductTable(std::FILE* file) { return LoadRecordTable(file, Products, ClearOldDbFlag); }
+
+int LoadRecordTable(std::FILE* file, ProductTable& table, bool& clearFlag) {
+    clearFlag = false;
+    std::memset(table.slots, 0, sizeof table.slots);
+    table.count = 0;
     uint32_t n = 0;
     RecordLoopSteps loop(LoopVariant::Loading);
     for (;;) {
         if (!loop.BeforeLine(n + 1)) break;
-        char* slot = Products.slots[n];
+        char* slot = table.slots[n];
         const ReadLineResult result = file ? ReadTextLine(file, RecordReadBound, slot) : EndOfFile;
         if (result == EndOfFile) {
             std::memset(slot, 0, SlotSize);
-            Products.count = n;
+            table.count = n;
             LogLinef("Из файла считано %u зап.", static_cast<unsigned>(n));
             return 0;
         }
@@ -43,7 +45,7 @@ int LoadProductTable(std::FILE* file) {
             break;
         }
         if (IsClearCommand(slot)) {
-            ClearOldDbFlag = true;
+            clearFlag = true;
             std::memset(slot, 0, SlotSize);
             continue;  // the clear command takes no slot and no number
         }
@@ -53,7 +55,7 @@ int LoadProductTable(std::FILE* file) {
         // records and its clear command line must load again.
         if (!loop.AfterLine()) break;
     }
-    Products.count = n;  // the lines read before the failure; nothing saves them
+    table.count = n;  // the lines read before the failure; nothing saves them
     return 1;
 }
 

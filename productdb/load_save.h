@@ -13,6 +13,12 @@
 // the file. A null file reads as an empty one (a new file, not yet on disk).
 int LoadProductTable(std::FILE* file);
 
+struct ProductTable;
+// The same load into any table of the product table's layout, with its own
+// clear-command flag: the comparison of two files holds the earlier one in a
+// second table.
+int LoadRecordTable(std::FILE* file, ProductTable& table, bool& clearFlag);
+
 enum class SaveVariant {
     Add,   // the clear command, if any, is already the table's last slot
     Edit,  // the clear command is appended after the records when ClearOldDbFlag is set

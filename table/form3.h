@@ -73,6 +73,10 @@ bool TableClearFlag();
 bool TableReprice(const std::string& percent, const std::string& step);
 // Runs the check before loading on the table as it stands.
 void TableCheck();
+// "Ценники": the price tags of the selected rows not marked deleted, in the
+// order of the selection, as a PDF file chosen in the result dialog (the
+// comparison's tag sheet). False when none was written (no such row: told).
+bool TablePrintTags();
 // The record operations' save (bak copy, write checks, memo lines). True
 // when the file was written; the back-end then clears its history.
 bool TableSave();

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/operation_log.h"
+#include "convert/repricing_document.h"
 #include "editor/pack_record.h"
 #include "productdb/load_save.h"
 #include "productdb/product_table.h"
@@ -258,4 +259,17 @@ void TableBarcodeRead(const std::string& barcode) {
     std::snprintf(question, sizeof question, "Штрих-код %s не найден. Добавить запись?", barcode.c_str());
     if (tk::AskUser(question, Form3->caption, tk::YesNo) != tk::IdYes) return;
     if (TableAddRow(barcode)) tk::TableUpdated();
+}
+
+// ---- Price tags -------------------------------------------------------------------
+
+bool TablePrintTags() {
+    std::vector<uint32_t> tags;
+    for (uint32_t slot : Form3->selection)
+        if (!SlotDeleted(slot)) tags.push_back(slot);
+    if (tags.empty()) {
+        tk::ShowModalMessage("Не выбраны записи для ценников");
+        return false;
+    }
+    return PrintPriceTags(Products, tags.data(), static_cast<uint32_t>(tags.size())) == 0;
 }

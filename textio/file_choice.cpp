@@ -134,7 +134,11 @@ ChoiceResult RunFileDialog(tk::DialogKind kind, const char* subdir, const std::s
 ChoiceResult ChooseFileName(const char* ext, const char* ext2, char* path) {
     const bool second = ext2 && *ext2;
     std::string filter = FilterEntry(ext);
-    if (second) filter += "|" + FilterEntry(ext2);
+    if (second) {
+        // Appended in two steps: GCC 12 warns falsely about "|" + std::string here.
+        filter += '|';
+        filter += FilterEntry(ext2);
+    }
     if (RunFileDialog(tk::DialogKind::Input, "bd_tovar", filter, true, path) != FileChosen)
         return ChoiceDeclined;
 
@@ -158,7 +162,9 @@ std::FILE* ChooseAndOpenInput(const char* ext, const char* ext2, char* path) {
 }
 
 ChoiceResult RunResultDialog(const char* ext, char* path) {
-    const char* subdir = std::strcmp(ext, "txt") == 0 ? "report" : "bd_tovar";
+    // Reports and printable documents start in `report`, product files in `bd_tovar`.
+    const bool document = std::strcmp(ext, "txt") == 0 || std::strcmp(ext, "pdf") == 0;
+    const char* subdir = document ? "report" : "bd_tovar";
     if (RunFileDialog(tk::DialogKind::Result, subdir, FilterEntry(ext), false, path) != FileChosen)
         return ChoiceDeclined;
     LogLine("Файл результирующий:");

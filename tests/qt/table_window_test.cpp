@@ -23,7 +23,9 @@
 #include "scanner/scanner.h"
 #include "table/form3.h"
 #include "tests/qt/main_window_fixture.h"
+#include "toolkit/printing.h"
 #include "toolkit/qt/form3_window.h"
+#include "toolkit/qt/print/pdf_printer.h"
 #include "toolkit/qt/table_model.h"
 
 namespace {
@@ -287,6 +289,37 @@ namespace {
 
 // The picture of the window for the guide (tools/screenshots.sh): a small
 // shop's file with a deleted record and a few findings, searched by nothing.
+// "Ценники": the tags of the selected rows not marked deleted, in the tag
+// sheet of the comparison, as a PDF that pdftotext reads back.
+TEST_F(TableWindowTest, PriceTagsOfTheSelectedRows) {
+    tkprint::PdfPrinter printer;
+    tk::SetPrinter(&printer);
+    const QString pdf = workDir.path() + QStringLiteral("/tags.pdf");
+    const int result = RunTable([&](tkqt::Form3Window* w) {
+        w->Grid()->selectAll();  // records 1, 2 (marked deleted) and 3
+        OnNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("*.pdf (*.pdf)")});
+            dialog->selectFile(pdf);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        Click(w, "Ценники");
+        Click(w, "Закрыть");
+    });
+    tk::SetPrinter(nullptr);
+    EXPECT_EQ(result, 0);
+    std::string text;
+    if (FILE* pipe = popen(("pdftotext -layout '" + pdf.toStdString() + "' -").c_str(), "r")) {
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+        pclose(pipe);
+    }
+    for (const char* shown : {"Хлеб белый", "12.50", "Код 123", "яблоки", "0.00", "Код 125"})
+        EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+    EXPECT_EQ(text.find("Молоко"), std::string::npos);
+}
+
 TEST_F(TableWindowTest, DISABLED_Screenshots) {
     const QString shots = qEnvironmentVariable("BDTOVAR_SHOTS_DIR");
     if (shots.isEmpty()) GTEST_SKIP() << "BDTOVAR_SHOTS_DIR is not set";

@@ -184,6 +184,7 @@ Form3Window::Form3Window() {
     QPushButton* undo = AddCommand(QStringLiteral("Отменить"), QKeySequence::Undo, nullptr);
     QPushButton* redo = AddCommand(QStringLiteral("Повторить"), QKeySequence::Redo, nullptr);
     AddCommand(QStringLiteral("Изменить цены"), QKeySequence(Qt::CTRL | Qt::Key_P), &Form3Window::Reprice);
+    AddCommand(QStringLiteral("Ценники"), QKeySequence(Qt::CTRL | Qt::Key_T), &Form3Window::PrintTags);
     AddCommand(QStringLiteral("Проверить"), QKeySequence(Qt::Key_F9), &Form3Window::Check);
     AddCommand(QStringLiteral("Сохранить"), QKeySequence::Save, &Form3Window::Save);
     commands_->addStretch(1);
@@ -330,6 +331,12 @@ void Form3Window::Reprice() {
     QString percent, step;
     if (!AskReprice(this, &percent, &step)) return;
     TableReprice(FromQtDropping(percent), FromQtDropping(step));
+}
+
+void Form3Window::PrintTags() {
+    setEnabled(false);  // the PDF's dialog and log lines pump events: no second command meanwhile
+    TablePrintTags();
+    setEnabled(true);
 }
 
 void Form3Window::Check() {

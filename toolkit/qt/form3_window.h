@@ -55,6 +55,7 @@ private:
     void Delete();
     void Restore();
     void Reprice();
+    void PrintTags();
     void Check();
     void Save();
     void Close();
