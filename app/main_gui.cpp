@@ -6,6 +6,7 @@
 
 #include "app/form1.h"
 #include "toolkit/qt/qt_backend.h"
+#include "toolkit/qt/qt_translations.h"
 
 int main(int, char* argv[]) {
     // The program reads no command-line argument: Qt sees the program name only.
@@ -14,6 +15,7 @@ int main(int, char* argv[]) {
     // The program ends by Exit only; hiding the main window for the record
     // editor must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
+    tkqt::InstallQtTranslations();  // Qt's own dialogs and menus in Russian
     tkqt::QtBackend backend;
     tk::SetBackend(&backend);
     try {

@@ -73,15 +73,23 @@ static const char* AcceptTaxes(const std::string& taxes) {
     return nullptr;
 }
 
-const char* AcceptEditorFields(const EditorTextSet& typed) {
+namespace {
+
+struct Refusal {
+    const char* message;
+    EditorField field;
+};
+
+Refusal CheckEditorFields(const EditorTextSet& typed) {
     RecordFieldSet& f = RecordFields;
 
     char price[32];
     char normalised[12];
     if (typed.price.empty() || typed.price.size() >= sizeof price)
-        return "Неверный формат или значение в поле 'Цена'";
+        return {"Неверный формат или значение в поле 'Цена'", EditorField::Price};
     std::memcpy(price, typed.price.c_str(), typed.price.size() + 1);
-    if (!NormalisePriceText(price, normalised)) return "Неверный формат или значение в поле 'Цена'";
+    if (!NormalisePriceText(price, normalised))
+        return {"Неверный формат или значение в поле 'Цена'", EditorField::Price};
     CopyInto(f.price, sizeof f.price, normalised);
 
     std::string name = typed.name.substr(0, 40);
@@ -91,21 +99,30 @@ const char* AcceptEditorFields(const EditorTextSet& typed) {
     if (const char* refusal = AcceptKeyField(typed.code, 8, "Неверный формат в поле 'Код'",
                                              "Неверное значение в поле 'Код'",
                                              "Нулевое значение в поле 'Код'"))
-        return refusal;
+        return {refusal, EditorField::Code};
     CopyInto(f.code, sizeof f.code, typed.code);
 
     if (const char* refusal = AcceptKeyField(typed.barcode, 13, "Неверный формат в поле 'Штрих-код'",
                                              "Неверное значение в поле 'Штрих-код'",
                                              "Нулевое значение в поле 'Штрих-код'"))
-        return refusal;
+        return {refusal, EditorField::Barcode};
     CopyInto(f.barcode, sizeof f.barcode, typed.barcode);
 
     const std::string& dept = typed.dept;
-    if (dept.empty() || dept.size() > 2) return "Неверный формат в поле 'Отдел'";
-    if (!AllDigits(dept) || DecimalValue(dept) > 16) return "Неверное значение в поле 'Отдел'";
+    if (dept.empty() || dept.size() > 2) return {"Неверный формат в поле 'Отдел'", EditorField::Dept};
+    if (!AllDigits(dept) || DecimalValue(dept) > 16)
+        return {"Неверное значение в поле 'Отдел'", EditorField::Dept};
     CopyInto(f.dept, sizeof f.dept, dept);
 
-    if (const char* refusal = AcceptTaxes(typed.taxes)) return refusal;
+    if (const char* refusal = AcceptTaxes(typed.taxes)) return {refusal, EditorField::Taxes};
     CopyInto(f.taxes, sizeof f.taxes, typed.taxes);
-    return nullptr;
+    return {nullptr, EditorField::Name};
+}
+
+}  // namespace
+
+const char* AcceptEditorFields(const EditorTextSet& typed, EditorField* refused) {
+    const Refusal result = CheckEditorFields(typed);
+    if (result.message && refused) *refused = result.field;
+    return result.message;
 }

@@ -12,8 +12,11 @@
 // holds the result. The caller refuses an empty text before.
 bool NormalisePriceText(char* text, char* price);
 
-// Checks the six typed texts in the window's order (price, name, code,
+enum class EditorField { Name, Price, Code, Barcode, Dept, Taxes };
+
+// Checks the six typed texts in the rules' order (price, name, code,
 // barcode, department, taxes) and writes each accepted field into
 // RecordFields at once, so a refusal leaves the fields before it written.
-// nullptr when every field was accepted, else the refusal message.
-const char* AcceptEditorFields(const EditorTextSet& typed);
+// nullptr when every field was accepted, else the refusal message, with the
+// refused field in `refused` when given.
+const char* AcceptEditorFields(const EditorTextSet& typed, EditorField* refused = nullptr);
