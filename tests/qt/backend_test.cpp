@@ -465,6 +465,12 @@ TEST_F(QtBackendTest, OpenDialogReturnsTheChosenPath) {
     }
 }
 
+// Qt's own texts come from its Russian translations.
+TEST_F(QtBackendTest, StandardButtonsSpeakRussian) {
+    QMessageBox box(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Отмена"));
+}
+
 TEST(QtFilterText, WindowsFiltersBecomeQtNameFilters) {
     EnsureQtApp();
     struct Case {
