@@ -9,13 +9,14 @@
 #include "app/operations.h"
 #include "app/save_protocol.h"
 #include "app/startup.h"
-#include "editor/editor_exchange.h"
+#include "editor/form2.h"
+#include "scanner/poll_scanner.h"
 #include "scanner/scanner.h"
 #include "toolkit/services.h"
 
 // ---- Shared state ----------------------------------------------------------------
 TForm1* Form1 = nullptr;
-char LookupKey[256];
+char LookupKey[LookupKeySize];
 bool OperationRunning = false;
 
 namespace {
@@ -107,6 +108,14 @@ void StartBarcodePolling() {
 }
 
 }  // namespace
+
+void ScanIntoField() {
+    PollScannerInto(Form1->Edit1, {.openPause = 30,
+                                   .pause = 30,
+                                   .stopped = [] { return ScannerStop == 1; },
+                                   .reading = [] { return true; },
+                                   .followSettings = true});
+}
 
 TForm1::TForm1() {
     using tk::Kind;
@@ -261,15 +270,14 @@ void TForm1::BitBtn2Click() {
         tk::SetVisible(BitBtn2, false);
         tk::SetVisible(BitBtn3, true);
         LogLine(entry->startLine);
-        if (entry->run() != 0) ReportResultCode(7);
+        if (entry->run() != 0) ReportResultCode(ResultNotDone);
         tk::SetText(Label2, "");
         tk::SetVisible(BitBtn2, true);
         tk::SetVisible(BitBtn3, false);
     } else if (group == 1 && item == 0) {
         tk::SetVisible(BitBtn2, false);
         LogLine("Добавление товара");
-        EditorMode = Add;
-        if (AddRecords() != 0) ReportResultCode(7);
+        if (AddRecords() != 0) ReportResultCode(ResultNotDone);
         tk::SetText(Label2, "");
         tk::SetVisible(BitBtn2, true);
         tk::SetFocus(BitBtn2);  // Add has no key field: the next Add is one Enter away
@@ -277,8 +285,8 @@ void TForm1::BitBtn2Click() {
         tk::SetVisible(BitBtn2, false);
         tk::SetVisible(BitBtn3, true);
         LogLine("Отчет в текстовом виде");
-        if (WriteTextReport() != 0)
-            ReportResultCode(7);
+        if (WriteTextReport(Edit1.text.c_str()) != 0)
+            ReportResultCode(ResultNotDone);
         else
             LogLine("Завершено успешно");
         tk::SetVisible(BitBtn3, false);
@@ -300,7 +308,6 @@ void TForm1::BitBtn4Click() {
 // operation. False when the key was refused; `kind` is then not set.
 static bool LookUp(TForm1& form, bool edit, KeyKind& kind) {
     RunningGuard running;
-    EditorMode = edit ? Edit : View;
     ScannerStop = 1;
     std::snprintf(LookupKey, sizeof LookupKey, "%s", form.Edit1.text.c_str());
 
@@ -316,10 +323,10 @@ static bool LookUp(TForm1& form, bool edit, KeyKind& kind) {
     tk::SetVisible(form.BitBtn7, false);
     tk::SetVisible(form.BitBtn3, false);
     kind = rule.kind;
-    const int result = edit ? EditRecords(kind) : ViewRecords(kind);
+    const int result = edit ? EditRecords(kind, LookupKey) : ViewRecords(kind, LookupKey);
     tk::SetVisible(form.BitBtn6, true);
     tk::SetVisible(form.BitBtn7, true);
-    if (result != 0) ReportResultCode(7);
+    if (result != 0) ReportResultCode(ResultNotDone);
     return true;
 }
 
@@ -333,5 +340,32 @@ static void RunLookup(TForm1& form, bool edit) {
     if (ran && kind == KeyKind::Barcode) StartBarcodePolling();
 }
 
+void TForm1::BitBtn1Click() {
+    AbortRequest = 1;
+    ScannerStop = 1;
+    PaceAndPump(10);
+    FinishWork();
+    tk::HideWindow(window);
+    tk::CloseMainWindow();
+}
+
 void TForm1::BitBtn6Click() { RunLookup(*this, false); }
 void TForm1::BitBtn7Click() { RunLookup(*this, true); }
+
+// ---- Creation --------------------------------------------------------------------
+
+void CreateMainWindow() {
+    Form1 = new TForm1;
+    Form1->Memo1.lines = {"Memo1"};
+    SetLogMemo(&Form1->Memo1);
+    CreateEditorWindow(&Form1->window);
+    StartUp(*Form1);
+    tk::ShowWindow(Form1->window);
+}
+
+void DestroyMainWindow() {
+    DestroyEditorWindow();
+    SetLogMemo(nullptr);
+    delete Form1;
+    Form1 = nullptr;
+}

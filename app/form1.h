@@ -1,6 +1,7 @@
 #pragma once
 // The main window: its components, layout routines and event handlers.
 
+#include "productdb/record_lookup.h"
 #include "toolkit/controls.h"
 
 struct TForm1 {
@@ -37,8 +38,12 @@ struct TForm1 {
 
 // ---- Shared state ----------------------------------------------------------------
 extern TForm1* Form1;
-extern char LookupKey[256];     // the text of Edit1 when View or Edit was pressed
+extern char LookupKey[LookupKeySize];     // the text of Edit1 when View or Edit was pressed
 extern bool OperationRunning;   // an Execute, View or Edit operation is under way
+
+// The main window's barcode polling: scanned barcodes go into Edit1 until
+// ScannerStop is set (scanner/scanner.h).
+void ScanIntoField();
 
 // Creates Form1 (with its start-up) on the current back-end.
 void CreateMainWindow();

@@ -3,7 +3,6 @@
 #include <cstdarg>
 #include <cstring>
 
-#include "app/form1.h"
 #include "toolkit/services.h"
 
 // ---- Shared state ----------------------------------------------------------------
@@ -18,9 +17,12 @@ static tk::Control detachedMemo = [] {
     memo.name = "Memo1";
     return memo;
 }();
+static tk::Control* logMemo = &detachedMemo;
+
+void SetLogMemo(tk::Control* memo) { logMemo = memo ? memo : &detachedMemo; }
 
 void LogLine(const char* text) {
-    tk::AddLine(Form1 ? Form1->Memo1 : detachedMemo, text);
+    tk::AddLine(*logMemo, text);
     if (TraceFile) std::fprintf(TraceFile, "%s\r\n", text);
     PaceAndPump(0);
 }
@@ -59,13 +61,13 @@ void NotifyUser(const char* message) {
 
 void ReportResultCode(unsigned code) {
     switch (code) {
-        case 0: LogLine("Успешно выполнено"); break;
-        case 1: LogLine("Нет ответа от ЮРМ"); break;
-        case 6: LogLine("Внутренняя ошибка"); break;
-        case 7: LogLine("Операция не выполнена"); break;
-        case 8: LogLine("Операция прервана"); break;
-        case 9: LogLine("Данная запись удалена"); break;
-        case 10: LogLine("Данная запись сбойная"); break;
+        case ResultSucceeded: LogLine("Успешно выполнено"); break;
+        case ResultNoAnswer: LogLine("Нет ответа от ЮРМ"); break;
+        case ResultInternalError: LogLine("Внутренняя ошибка"); break;
+        case ResultNotDone: LogLine("Операция не выполнена"); break;
+        case ResultInterrupted: LogLine("Операция прервана"); break;
+        case ResultRecordDeleted: LogLine("Данная запись удалена"); break;
+        case ResultRecordFaulty: LogLine("Данная запись сбойная"); break;
         default: break;
     }
 }

@@ -9,6 +9,12 @@
 extern int AbortRequest;          // 1: the running loop ends at its next step
 extern std::FILE* TraceFile;      // log/bd.log, or nullptr
 
+namespace tk { struct Control; }
+
+// The memo the log lines go to: the main window's while it exists (set at its
+// creation, cleared at its release), otherwise a detached one.
+void SetLogMemo(tk::Control* memo);
+
 // Adds the text as one memo line and, when the trace file is open, writes it
 // there followed by CR LF; then PaceAndPump(0).
 void LogLine(const char* text);
@@ -24,5 +30,15 @@ void PaceAndPump(uint32_t ms);
 // 250 characters), then shows it unchanged in a modal message.
 void NotifyUser(const char* message);
 
+// The result codes with a fixed text in the log.
+enum ResultCode : unsigned {
+    ResultSucceeded = 0,       // "Успешно выполнено"
+    ResultNoAnswer = 1,        // "Нет ответа от ЮРМ"
+    ResultInternalError = 6,   // "Внутренняя ошибка"
+    ResultNotDone = 7,         // "Операция не выполнена"
+    ResultInterrupted = 8,     // "Операция прервана"
+    ResultRecordDeleted = 9,   // "Данная запись удалена"
+    ResultRecordFaulty = 10,   // "Данная запись сбойная"
+};
 // Logs the fixed text of a result code; codes without a text log nothing.
 void ReportResultCode(unsigned code);

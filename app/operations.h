@@ -1,17 +1,15 @@
 #pragma once
-// The operations the main window dispatches to. Each runs to its end and gives
-// 0 for success, anything else for failure.
+// The operations the main window dispatches to, each declared in its own
+// folder. Each runs to its end and gives 0 for success, anything else for
+// failure.
 
-enum class KeyKind { Number, Code, Barcode };
-
-int CheckFileStructure();      // 1.Проверка / 1
-int CheckDuplicateCodes();     // 1.Проверка / 2
-int CheckDuplicateBarcodes();  // 1.Проверка / 3
-int CheckDeletedRecords();     // 1.Проверка / 4
-int AddRecords();              // 2 / 1
-int WriteTextReport();         // 2 / 5
-int SplitCommonFile();         // 3 / 1
-int MergePartialFiles();       // 3 / 2
-int ImportSprFile();           // 3 / 3
-int ViewRecords(KeyKind kind); // View button
-int EditRecords(KeyKind kind); // Edit button
+#include "checks/check_deleted_records.h"  // CheckDeletedRecords: 1.Проверка / 4
+#include "checks/duplicate_checks.h"       // CheckDuplicateCodes, CheckDuplicateBarcodes: 1.Проверка / 2, 3
+#include "checks/structure_check.h"        // CheckFileStructure: 1.Проверка / 1
+#include "convert/merge.h"                 // MergePartialFiles: 3 / 2
+#include "convert/spr_import.h"            // ImportSprFile: 3 / 3
+#include "convert/split.h"                 // SplitCommonFile: 3 / 1
+#include "editor/add_records.h"            // AddRecords: 2 / 1
+#include "editor/edit_records.h"           // EditRecords: Edit button
+#include "editor/text_report.h"            // WriteTextReport: 2 / 5
+#include "editor/view_records.h"           // ViewRecords: View button

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "convert/output_file.h"
-#include "textio/file_choice.h"
+#include "textio/output_file.h"
+#include "productdb/result_file.h"
 
 void SaveProtocol(const tk::Control& memo) {
     // The lines the choice itself logs are not part of what was asked for.

@@ -1,5 +1,5 @@
-// Start-up (the construction of the main window), the work directory, the
-// trace file, bd.cfg, and Exit.
+// Start-up (while the main window is built) and the end of work: the work
+// directory chosen, the trace file, bd.cfg.
 
 #include <unistd.h>
 
@@ -8,7 +8,6 @@
 #include "app/form1.h"
 #include "app/operation_log.h"
 #include "app/startup.h"
-#include "editor/form2.h"
 #include "scanner/scanner.h"
 #include "textio/cp1251.h"
 #include "textio/file_choice.h"
@@ -55,9 +54,9 @@ void FillPortList(TForm1& form) {
     std::memset(PortNumbers, 0, sizeof PortNumbers);
     int listed = 0;
     for (int port = 1; port <= 16; ++port) {
-        const int result = OpenScannerPort(port, 9600);
+        const PortOpenResult result = OpenScannerPort(port, 9600);
         CloseScannerPort();
-        if (result != 0) continue;
+        if (result != PortOpened) continue;
         tk::AddItem(form.com, "Com " + std::to_string(port));
         PortNumbers[++listed] = static_cast<uint8_t>(port);
     }
@@ -96,7 +95,8 @@ void WriteScannerConfig() {
     std::fclose(f);
 }
 
-// The start-up that runs while the main window is built, before it shows.
+}  // namespace
+
 void StartUp(TForm1& form) {
     tk::SetVisible(form.com, false);
     tk::SetVisible(form.speed, false);
@@ -119,8 +119,6 @@ void StartUp(TForm1& form) {
     tk::SetItemIndex(form.box_up, 0);
     form.FillCheckMenu();
 }
-
-}  // namespace
 
 void ApplyScannerConfig(TForm1& form, const unsigned char* bytes, size_t count) {
     if (count < 2) {
@@ -152,28 +150,9 @@ void ApplyScannerConfig(TForm1& form, const unsigned char* bytes, size_t count) 
     }
 }
 
-void CreateMainWindow() {
-    Form1 = new TForm1;
-    Form1->Memo1.lines = {"Memo1"};
-    CreateEditorWindow();
-    StartUp(*Form1);
-    tk::ShowWindow(Form1->window);
-}
-
-void DestroyMainWindow() {
-    DestroyEditorWindow();
-    delete Form1;
-    Form1 = nullptr;
-}
-
-void TForm1::BitBtn1Click() {
-    AbortRequest = 1;
-    ScannerStop = 1;
-    PaceAndPump(10);
+void FinishWork() {
     WriteScannerConfig();
     LogLine("Работа завершена");
     if (TraceFile) std::fclose(TraceFile);
     TraceFile = nullptr;
-    tk::HideWindow(window);
-    tk::CloseMainWindow();
 }

@@ -1,17 +1,19 @@
 #pragma once
-// Start-up and configuration: the work directory, the trace file, bd.cfg.
+// Start-up and the end of work: the work directory chosen, the trace file,
+// bd.cfg.
 
 #include <cstddef>
-#include <string>
+
+#include "textio/work_directory.h"
 
 struct TForm1;
 
-// ---- Shared state ----------------------------------------------------------------
-extern std::string WorkDirectory;  // Windows-1251, no final separator (except a root)
-
-// The path of the file `name` in the work directory (just `name` while the
-// work directory is still empty, that is the current one).
-std::string InWorkDirectory(const char* name);
+// The start-up that runs while the main window is built, before it shows:
+// the lists, the work directory, the port probe, the trace file, bd.cfg.
+void StartUp(TForm1& form);
+// The end of work at Exit: bd.cfg written, "Работа завершена" logged, the
+// trace file closed.
+void FinishWork();
 
 // Applies the bytes read from bd.cfg (`count` of them, only the first two
 // matter) to the scanner state and the `com` and `speed` lists: byte 1 is

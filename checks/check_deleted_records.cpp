@@ -3,10 +3,12 @@
 // the old file as bak.
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "app/operation_log.h"
-#include "app/operations.h"
+#include "checks/check_deleted_records.h"
 #include "checks/deleted_records.h"
+#include "productdb/partial_layout.h"
 #include "textio/file_choice.h"
 #include "textio/os_files.h"
 #include "toolkit/services.h"
@@ -14,7 +16,7 @@
 // The path with its extension replaced, into `out`; false when that fails.
 static bool DerivedName(const char* path, const char* ext, char* out) {
     std::snprintf(out, PathBufferSize, "%s", path);
-    return ReplaceExtension(out, ext) == 0;
+    return ReplaceExtension(out, ext) == ExtensionReplaced;
 }
 
 // The intermediate file could not be written in full: the user is told which
@@ -25,19 +27,17 @@ static void ReportWriteFailure(const char* path) {
 
 // Writes the cleaned copy to `tmpPath`, then swaps the files: old bak
 // deleted, the chosen file becomes bak, tmp takes the chosen name. Nothing
-// is deleted or renamed unless the copy is complete and closed. Closes `input`.
-static int PurgeDeletedRecords(std::FILE* input, const char* path, const char* tmpPath,
+// is deleted or renamed unless the copy is complete and closed. Closes `input`
+// before anything is renamed.
+static int PurgeDeletedRecords(FileHandle input, const char* path, const char* tmpPath,
                                const char* bakPath) {
-    std::FILE* output = CreateOutputFile(tmpPath);
-    if (!output) {
-        CloseFile(input);
-        return 1;
-    }
-    const int copied = CopyWithoutDeleted(input, output);
-    CloseFile(input);
-    const bool closed = CloseFile(output);  // the last buffered lines are written here
+    FileHandle output(CreateOutputFile(tmpPath));
+    if (!output) return 1;
+    const CopyResult copied = CopyWithoutDeleted(input.get(), output.get());
+    input.Close();
+    const bool closed = output.Close();  // the last buffered lines are written here
     if (copied == CopyWriteFailed || !closed) ReportWriteFailure(tmpPath);
-    if (copied != 0 || !closed) return 1;
+    if (copied != Copied || !closed) return 1;
 
     RemovePath(bakPath);  // a missing old copy is no fault
     if (!RenamePath(path, bakPath)) {
@@ -57,42 +57,33 @@ static int PurgeDeletedRecords(std::FILE* input, const char* path, const char* t
 
 int CheckDeletedRecords() {
     char path[PathBufferSize];
-    std::FILE* file = OpenOperationInput("tov", "", "Проверка файла:", path);
+    FileHandle file(OpenOperationInput("tov", "", "Проверка файла:", path));
     if (!file) return 1;
 
     char baseName[100], ext[4];
-    if (!SplitChosenName(path, baseName, ext)) {
-        CloseFile(file);
-        return 1;
-    }
-    if (PartialFileGuard(baseName, "Файл данной проверке не подлежит!", AllPartialKinds)) {
-        CloseFile(file);
-        return 1;
-    }
+    if (!SplitChosenName(path, baseName, ext)) return 1;
+    if (PartialFileGuard(baseName, "Файл данной проверке не подлежит!", AllPartialKinds)) return 1;
 
-    switch (CountDeletedRecords(file)) {
-        case DeletedCount::None: CloseFile(file); return 0;
-        case DeletedCount::Failure: CloseFile(file); return 1;
+    switch (CountDeletedRecords(file.get())) {
+        case DeletedCount::None: return 0;
+        case DeletedCount::Failure: return 1;
         case DeletedCount::Some: break;
     }
     if (tk::AskUser("Записи, помеченные как удаленные, удалить?", "Запрос продолжения выполнения",
                     tk::YesNo) != tk::IdYes) {
         LogLine("Отказ от удаления");
-        CloseFile(file);
         return 0;
     }
     LogLine("Подтверждено удаление записей, помеченных как удаленные");
 
     char tmpPath[PathBufferSize], bakPath[PathBufferSize];
     if (!DerivedName(path, "tmp", tmpPath)) {
-        CloseFile(file);
         LogLine("Ошибка создания имени промежуточного файла БД");
         return 1;
     }
     if (!DerivedName(path, "bak", bakPath)) {
-        CloseFile(file);
         LogLine("Ошибка создания имени старого файла БД 'BAK'");
         return 1;
     }
-    return PurgeDeletedRecords(file, path, tmpPath, bakPath);
+    return PurgeDeletedRecords(std::move(file), path, tmpPath, bakPath);
 }

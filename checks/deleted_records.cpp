@@ -32,25 +32,25 @@ DeletedCount CountDeletedRecords(std::FILE* file) {
     return DeletedCount::None;
 }
 
-int CopyWithoutDeleted(std::FILE* input, std::FILE* output) {
+CopyResult CopyWithoutDeleted(std::FILE* input, std::FILE* output) {
     std::rewind(input);  // the count pass has read it to its end
     RecordLoopSteps loop(LoopVariant::Processing);
     char line[RecordReadBound + 1];
     bool errorMark = false;
     uint32_t written = 0;
     for (uint32_t lineNumber = 1;; ++lineNumber) {
-        if (!loop.BeforeLine(lineNumber)) return 1;
+        if (!loop.BeforeLine(lineNumber)) return CopyFailed;
         const ReadLineResult result = ReadTextLine(input, RecordReadBound, line);
         if (result == EndOfFile) {
             LogLinef("Прочитано строк %u", static_cast<unsigned>(lineNumber - 1));
             LogLinef("Записано строк %u", static_cast<unsigned>(written));
-            if (!errorMark) return 0;
+            if (!errorMark) return Copied;
             LogLine("Обнаружены ошибки");
-            return 1;
+            return CopyFailed;
         }
         if (result != Ok) {
             LineErrorReport(lineNumber, result);  // an unterminated clear command too
-            return 1;
+            return CopyFailed;
         }
         if (IsClearCommand(line)) {
             if (!WriteTextLine(output, line)) return CopyWriteFailed;
@@ -63,6 +63,6 @@ int CopyWithoutDeleted(std::FILE* input, std::FILE* output) {
             if (!WriteTextLine(output, line)) return CopyWriteFailed;
             ++written;
         }
-        if (!loop.AfterLine()) return 1;
+        if (!loop.AfterLine()) return CopyFailed;
     }
 }

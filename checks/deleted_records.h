@@ -13,13 +13,14 @@ enum class DeletedCount { None, Some, Failure };
 // a clear command, for an abort and for 60000 lines.
 DeletedCount CountDeletedRecords(std::FILE* file);
 
-// Results of CopyWithoutDeleted besides 0 and 1.
-inline constexpr int CopyWriteFailed = 2;
+enum CopyResult : int {
+    Copied = 0,           // every line read and copied, no fault found
+    CopyFailed = 1,       // a fault, a line error, an abort or 60000 lines (all logged)
+    CopyWriteFailed = 2,  // a write to the output failed (not logged)
+};
 
 // Copies the input, from its start, to `output`: clear commands in their
 // place, records with status '0' left out, every other line checked with
-// CommonRecordCheck and copied whatever the check found. 0 when every line
-// was read and copied and no fault found; 1 after a fault, a line error, an
-// abort or 60000 lines (all logged); CopyWriteFailed as soon as a write to
-// `output` fails (not logged: the caller names the file to the user).
-int CopyWithoutDeleted(std::FILE* input, std::FILE* output);
+// CommonRecordCheck and copied whatever the check found. CopyWriteFailed as
+// soon as a write to `output` fails (the caller names the file to the user).
+CopyResult CopyWithoutDeleted(std::FILE* input, std::FILE* output);

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/operation_log.h"
-#include "app/operations.h"
+#include "checks/duplicate_checks.h"
 #include "checks/duplicate_keys.h"
 #include "checks/file_kind.h"
 #include "textio/file_choice.h"
@@ -13,29 +13,21 @@
 // Closes the file in every outcome.
 static int CheckDuplicates(DuplicateMember member) {
     char path[PathBufferSize];
-    std::FILE* file = OpenOperationInput("tov", "", "Проверка файла:", path);
+    const FileHandle file(OpenOperationInput("tov", "", "Проверка файла:", path));
     if (!file) return 1;
 
     char baseName[100], ext[4];
-    if (!SplitChosenName(path, baseName, ext)) {
-        CloseFile(file);
-        return 1;
-    }
+    if (!SplitChosenName(path, baseName, ext)) return 1;
     LogLine("Проверка файла формата 'TOV'");
 
     const bool codes = member == DuplicateMember::Codes;
     const unsigned refused = AllPartialKinds & ~(codes ? KindKod : KindSh);
-    if (PartialFileGuard(baseName, "Файл данной проверке не подлежит!", refused)) {
-        CloseFile(file);
-        return 1;
-    }
+    if (PartialFileGuard(baseName, "Файл данной проверке не подлежит!", refused)) return 1;
     const FileKind kind = DecideFileKind(baseName, ext);
     const bool partialMode = IsPartialKind(kind);  // the accepted one: the others were refused
     if (partialMode || codes) LogLine(FileKindHeading(kind));
 
-    const int result = FindDuplicateKeys(file, member, partialMode);
-    CloseFile(file);
-    return result;
+    return FindDuplicateKeys(file.get(), member, partialMode);
 }
 
 int CheckDuplicateCodes() { return CheckDuplicates(DuplicateMember::Codes); }

@@ -1,17 +1,10 @@
 #include "checks/file_kind.h"
 
-// Latin letters compared without regard to case (extensions are Latin).
-static bool SameExtension(const char* ext, const char* lowerCase) {
-    for (; *lowerCase != '\0'; ++ext, ++lowerCase) {
-        const char c = (*ext >= 'A' && *ext <= 'Z') ? static_cast<char>(*ext - 'A' + 'a') : *ext;
-        if (c != *lowerCase) return false;
-    }
-    return *ext == '\0';
-}
+#include "textio/ascii_case.h"
 
 FileKind DecideFileKind(const char* baseName, const char* ext) {
-    if (SameExtension(ext, "spr")) return FileKind::Spr;
-    if (!SameExtension(ext, "tov")) return FileKind::Unknown;
+    if (EqualNoCase(ext, "spr")) return FileKind::Spr;
+    if (!EqualNoCase(ext, "tov")) return FileKind::Unknown;
     const PartialLayout* partial = FindPartialLayout(baseName);
     return partial ? static_cast<FileKind>(partial - PartialLayouts) : FileKind::Common;
 }

@@ -29,17 +29,19 @@ constexpr unsigned PriceBlockWidth = PriceField.width + DeptField.width + TaxesF
 
 }  // namespace
 
-void LogInvalidCharacter(uint32_t recordNumber, unsigned position) {
-    LogLinef("Запись %u, позиция %u. Недопустимый символ", static_cast<unsigned>(recordNumber), position);
+void LogInvalidCharacter(uint32_t recordNumber, unsigned position, const char* prefix) {
+    LogLinef("%sЗапись %u, позиция %u. Недопустимый символ", prefix, static_cast<unsigned>(recordNumber),
+             position);
 }
 
 void LogDeletedRecordNote(uint32_t recordNumber) {
     LogLinef("Запись %u помечена как удаленная", static_cast<unsigned>(recordNumber));
 }
 
-static void LogBadCharacter(uint32_t recordNumber, unsigned position, RecordCheckVariant variant) {
+static void LogBadCharacter(uint32_t recordNumber, unsigned position, RecordCheckVariant variant,
+                            const FaultPrefix& prefix) {
     if (variant == RecordCheckVariant::Position)
-        LogInvalidCharacter(recordNumber, position);
+        LogInvalidCharacter(recordNumber, position, prefix.text);
     else
         LogLinef("Запись %u. Недопустимый символ", static_cast<unsigned>(recordNumber));
 }
@@ -53,18 +55,18 @@ static bool CheckStatus(const LineView& line, uint32_t recordNumber, RecordCheck
         return false;
     }
     if (status == StatusValid) return false;
-    LogBadCharacter(recordNumber, StatusField.offset + 1, variant);
+    LogBadCharacter(recordNumber, StatusField.offset + 1, variant, {});
     return true;
 }
 
 // Every position of `span` without a digit is a fault of its own, in
 // ascending order; positions are shown counted from 1.
 static bool CheckDigits(const LineView& line, FieldSpan span, uint32_t recordNumber,
-                        RecordCheckVariant variant) {
+                        RecordCheckVariant variant, const FaultPrefix& prefix) {
     bool fault = false;
     for (unsigned offset = span.offset; offset < span.offset + span.width; ++offset) {
         if (IsDigit(line.At(offset))) continue;
-        LogBadCharacter(recordNumber, offset + 1, variant);
+        LogBadCharacter(recordNumber, offset + 1, variant, prefix);
         fault = true;
     }
     return fault;
@@ -72,23 +74,24 @@ static bool CheckDigits(const LineView& line, FieldSpan span, uint32_t recordNum
 
 // The department's decimal value, read like a number from its two
 // characters (so "1x" is 1 and a missing field 0), must be 0 to 16.
-static bool CheckDepartment(const LineView& line, FieldSpan dept, uint32_t recordNumber) {
+static bool CheckDepartment(const LineView& line, FieldSpan dept, uint32_t recordNumber,
+                            const FaultPrefix& prefix) {
     const char digits[3] = {line.At(dept.offset), line.At(dept.offset + 1), '\0'};
-    const int value = std::atoi(digits);
-    if (value >= 0 && value <= 16) return false;
-    LogLinef("Запись %u, Недопустимый номер отдела", static_cast<unsigned>(recordNumber));
+    if (DepartmentAllowed(std::atoi(digits))) return false;
+    LogLinef("%sЗапись %u, Недопустимый номер отдела", prefix.text, static_cast<unsigned>(recordNumber));
     return true;
 }
 
 // Each tax place must hold '0' to '4'; then every non-zero tax that equals
 // another place's is reported, once per such place (so a pair gives two
 // lines). A place past the end of the line takes no part in the second rule.
-static bool CheckTaxes(const LineView& line, FieldSpan taxes, uint32_t recordNumber) {
+static bool CheckTaxes(const LineView& line, FieldSpan taxes, uint32_t recordNumber,
+                       const FaultPrefix& prefix) {
     bool fault = false;
     for (unsigned i = 0; i < taxes.width; ++i) {
         const char tax = line.At(taxes.offset + i);
         if (tax >= '0' && tax <= '4') continue;
-        LogLinef("Запись %u. Недопустимый налог", static_cast<unsigned>(recordNumber));
+        LogLinef("%sЗапись %u. Недопустимый налог", prefix.text, static_cast<unsigned>(recordNumber));
         fault = true;
     }
     for (unsigned i = 0; i < taxes.width; ++i) {
@@ -96,7 +99,8 @@ static bool CheckTaxes(const LineView& line, FieldSpan taxes, uint32_t recordNum
         if (tax == '0' || tax == '\0') continue;
         for (unsigned k = 0; k < taxes.width; ++k) {
             if (k == i || line.At(taxes.offset + k) != tax) continue;
-            LogLinef("Запись %u. Дублирующиеся налоги", static_cast<unsigned>(recordNumber));
+            const char* text = i == 1 && prefix.repeatedSecondTax ? prefix.repeatedSecondTax : prefix.text;
+            LogLinef("%sЗапись %u. Дублирующиеся налоги", text, static_cast<unsigned>(recordNumber));
             fault = true;
             break;
         }
@@ -107,10 +111,10 @@ static bool CheckTaxes(const LineView& line, FieldSpan taxes, uint32_t recordNum
 // Price, department and taxes beginning at `base`: their digits, then the
 // department value, then the tax rules.
 static bool CheckPriceBlock(const LineView& line, unsigned base, uint32_t recordNumber,
-                            RecordCheckVariant variant) {
-    bool fault = CheckDigits(line, {base, PriceBlockWidth}, recordNumber, variant);
-    fault |= CheckDepartment(line, {base + OptDeptField.offset, OptDeptField.width}, recordNumber);
-    fault |= CheckTaxes(line, {base + OptTaxesField.offset, OptTaxesField.width}, recordNumber);
+                            RecordCheckVariant variant, const FaultPrefix& prefix) {
+    bool fault = CheckDigits(line, {base, PriceBlockWidth}, recordNumber, variant, prefix);
+    fault |= CheckDepartment(line, {base + OptDeptField.offset, OptDeptField.width}, recordNumber, prefix);
+    fault |= CheckTaxes(line, {base + OptTaxesField.offset, OptTaxesField.width}, recordNumber, prefix);
     return fault;
 }
 
@@ -119,15 +123,16 @@ bool CommonRecordCheck(const char* text, uint32_t recordNumber, RecordCheckVaria
     bool fault = CheckStatus(line, recordNumber, variant);
     // Barcode and code follow each other: positions 2 to 22.
     fault |= CheckDigits(line, {BarcodeField.offset, BarcodeField.width + CodeField.width},
-                         recordNumber, variant);
-    fault |= CheckPriceBlock(line, PriceField.offset, recordNumber, variant);
+                         recordNumber, variant, {});
+    fault |= CheckPriceBlock(line, PriceField.offset, recordNumber, variant, {});
     return fault;
 }
 
-bool DigitLineCheck(const char* text, unsigned width, uint32_t recordNumber) {
-    return CheckDigits(View(text, width), {0, width}, recordNumber, RecordCheckVariant::Position);
+bool DigitLineCheck(const char* text, unsigned width, uint32_t recordNumber, FaultPrefix prefix) {
+    return CheckDigits(View(text, width), {0, width}, recordNumber, RecordCheckVariant::Position, prefix);
 }
 
-bool OptLineCheck(const char* text, uint32_t recordNumber) {
-    return CheckPriceBlock(View(text, PriceBlockWidth), 0, recordNumber, RecordCheckVariant::Position);
+bool OptLineCheck(const char* text, uint32_t recordNumber, FaultPrefix prefix) {
+    return CheckPriceBlock(View(text, PriceBlockWidth), 0, recordNumber, RecordCheckVariant::Position,
+                           prefix);
 }

@@ -19,16 +19,26 @@ enum class RecordCheckVariant {
 // the duplicate-tax rule. `recordNumber` is the line number shown.
 bool CommonRecordCheck(const char* line, uint32_t recordNumber, RecordCheckVariant variant);
 
+// The text in front of every fault line of a partial line's check: none in
+// the structure check, "Файл opt.tov. " and the like in the merge, whose line
+// for a repeated tax in the second place has always named the file "OP".
+struct FaultPrefix {
+    const char* text = "";
+    const char* repeatedSecondTax = nullptr;  // replaces `text` on that line when set
+};
+
 // Positions 1..width of a kod.tov or sh.tov line: each without a digit logs
-// "Запись %u, позиция %u. Недопустимый символ".
-bool DigitLineCheck(const char* line, unsigned width, uint32_t recordNumber);
+// "Запись %u, позиция %u. Недопустимый символ" after `prefix`.
+bool DigitLineCheck(const char* line, unsigned width, uint32_t recordNumber,
+                    FaultPrefix prefix = {});
 
 // An opt.tov line: positions 1-16 digits, then the department (11-12), the
 // taxes (13-16) and the duplicate-tax rule, with the record line's messages
-// (position variant, positions counted in the opt line).
-bool OptLineCheck(const char* line, uint32_t recordNumber);
+// (position variant, positions counted in the opt line) after `prefix`.
+bool OptLineCheck(const char* line, uint32_t recordNumber, FaultPrefix prefix = {});
 
 // The two messages the record rules share with the other record loops:
-// "Запись %u, позиция %u. Недопустимый символ" and "Запись %u помечена как удаленная".
-void LogInvalidCharacter(uint32_t recordNumber, unsigned position);
+// "Запись %u, позиция %u. Недопустимый символ" (after `prefix`) and "Запись %u
+// помечена как удаленная".
+void LogInvalidCharacter(uint32_t recordNumber, unsigned position, const char* prefix = "");
 void LogDeletedRecordNote(uint32_t recordNumber);

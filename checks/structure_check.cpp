@@ -1,12 +1,13 @@
 // The structure and data check of one chosen file of any of the seven kinds.
+#include "checks/structure_check.h"
+
 #include <cstdio>
 
 #include "app/operation_log.h"
-#include "app/operations.h"
 #include "app/record_loop.h"
 #include "checks/file_kind.h"
 #include "checks/record_check.h"
-#include "convert/spr_format.h"
+#include "checks/spr_line_check.h"
 #include "textio/file_choice.h"
 #include "textio/line_io.h"
 
@@ -117,24 +118,18 @@ static int RunChecker(std::FILE* file, FileKind kind) {
 
 int CheckFileStructure() {
     char path[PathBufferSize];
-    std::FILE* file = OpenOperationInput("tov", "spr", "Проверка файла:", path);
+    const FileHandle file(OpenOperationInput("tov", "spr", "Проверка файла:", path));
     if (!file) return 1;
 
     char baseName[100], ext[4];
-    if (!SplitChosenName(path, baseName, ext)) {
-        CloseFile(file);
-        return 1;
-    }
+    if (!SplitChosenName(path, baseName, ext)) return 1;
     const FileKind kind = DecideFileKind(baseName, ext);
     if (kind == FileKind::Unknown) {
         LogLine("Не определен тип файла");
-        CloseFile(file);
         return 1;
     }
     if (kind != FileKind::Spr) LogLine("Проверка файла формата 'TOV'");
     LogLine(FileKindHeading(kind));
 
-    const int result = RunChecker(file, kind);
-    CloseFile(file);
-    return result;
+    return RunChecker(file.get(), kind);
 }

@@ -1,37 +1,23 @@
 #include "convert/merge.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "app/operation_log.h"
-#include "app/operations.h"
 #include "app/record_loop.h"
-#include "app/startup.h"
+#include "checks/record_check.h"
 #include "productdb/partial_layout.h"
+#include "productdb/result_file.h"
 #include "textio/file_choice.h"
 #include "textio/line_io.h"
 #include "textio/os_files.h"
+#include "textio/work_directory.h"
 #include "toolkit/services.h"
 
 // ---- Per-file line rules -------------------------------------------------------------
 // Each logs its findings for the line `text` of record `record` and sets
 // `errors` on a fault; notes leave it as it is.
-
-static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Every position 1..count that holds no digit (one beyond the line's end
-// holds no character) is a fault of its own.
-static void CheckDigitPositions(const char* file, const char* text, unsigned count, uint32_t record,
-                                bool& errors) {
-    const size_t length = std::strlen(text);
-    for (unsigned i = 0; i < count; ++i) {
-        if (i < length && IsDigit(text[i])) continue;
-        LogLinef("Файл %s. Запись %u, позиция %u. Недопустимый символ", file, record, i + 1);
-        errors = true;
-    }
-}
 
 static void CheckStatusLine(const char* text, uint32_t record, bool& errors) {
     if (text[0] == StatusValid) return;
@@ -44,50 +30,21 @@ static void CheckStatusLine(const char* text, uint32_t record, bool& errors) {
 }
 
 static void CheckBarcodeLine(const char* text, uint32_t record, bool& errors) {
-    CheckDigitPositions("sh.tov", text, BarcodeField.width, record, errors);
+    if (DigitLineCheck(text, BarcodeField.width, record, {"Файл sh.tov. "})) errors = true;
 }
 
 static void CheckCodeLine(const char* text, uint32_t record, bool& errors) {
-    CheckDigitPositions("kod.tov", text, CodeField.width, record, errors);
+    if (DigitLineCheck(text, CodeField.width, record, {"Файл kod.tov. "})) errors = true;
 }
 
 static void CheckNameLine(const char*, uint32_t, bool&) {}
 
 // Price, department and taxes: digits, a department of at most 16, taxes
-// '0' to '4' with no non-zero tax twice.
+// '0' to '4' with no non-zero tax twice. The line for a repeated tax in the
+// second place names the file "OP", as it always has for the users who read
+// these logs.
 static void CheckOptLine(const char* text, uint32_t record, bool& errors) {
-    CheckDigitPositions("opt.tov", text, PartialLayouts[PartOpt].span.width, record, errors);
-    const size_t length = std::strlen(text);
-    auto at = [&](unsigned position) { return position < length ? text[position] : '\0'; };
-
-    // The department's value is read like a number from its two characters
-    // (so "1x" is 1), as the record check of a common file reads it.
-    const char dept[3] = {at(OptDeptField.offset), at(OptDeptField.offset + 1), '\0'};
-    const int value = std::atoi(dept);
-    if (value < 0 || value > 16) {
-        LogLinef("Файл opt.tov. Запись %u, Недопустимый номер отдела", record);
-        errors = true;
-    }
-    char taxes[TaxesField.width];
-    for (unsigned i = 0; i < TaxesField.width; ++i) {
-        taxes[i] = at(OptTaxesField.offset + i);
-        if (taxes[i] >= '0' && taxes[i] <= '4') continue;
-        LogLinef("Файл opt.tov. Запись %u. Недопустимый налог", record);
-        errors = true;
-    }
-    // A place beyond the line's end holds no tax and repeats none.
-    for (unsigned i = 0; i < TaxesField.width; ++i) {
-        if (taxes[i] == '0' || taxes[i] == '\0') continue;
-        bool repeated = false;
-        for (unsigned j = 0; j < TaxesField.width; ++j) repeated |= j != i && taxes[j] == taxes[i];
-        if (!repeated) continue;
-        // The line for the second tax place names the file "OP", as it
-        // always has for the users who read these logs.
-        LogLinef(i == 1 ? "Файл OP. Запись %u. Дублирующиеся налоги"
-                        : "Файл opt.tov. Запись %u. Дублирующиеся налоги",
-                 record);
-        errors = true;
-    }
+    if (OptLineCheck(text, record, {"Файл opt.tov. ", "Файл OP. "})) errors = true;
 }
 
 // ---- The five files as the loop reads them -------------------------------------------
@@ -139,7 +96,7 @@ static constexpr uint16_t LongestReadBound() {
     return bound;
 }
 
-int MergeRecordLoop(std::FILE* (&parts)[5], OutputFile& result) {
+int MergeRecordLoop(FileHandle (&parts)[5], OutputFile& result) {
     RecordLoopSteps loop(LoopVariant::Processing);
     loop.limitText = "Превышены длины файлов";
     char lines[PartialCount][LongestReadBound()];
@@ -152,7 +109,7 @@ int MergeRecordLoop(std::FILE* (&parts)[5], OutputFile& result) {
         for (const MergeSource& source : mergeSources) {
             const PartialLayout& layout = PartialLayouts[source.part];
             char* text = lines[source.part];
-            const ReadLineResult read = ReadTextLine(parts[source.part], layout.readBound, text);
+            const ReadLineResult read = ReadTextLine(parts[source.part].get(), layout.readBound, text);
             if (read == Ok) {
                 source.checkLine(text, record, errors);
                 continue;
@@ -185,8 +142,8 @@ int MergeRecordLoop(std::FILE* (&parts)[5], OutputFile& result) {
 // ---- The operation -------------------------------------------------------------------
 // Opens the five partial files of the work directory's BD_TOVAR in the record
 // order. False at the first that cannot be opened ("Нет файла:" and its
-// path), with the ones opened before closed again.
-static bool OpenParts(std::FILE* (&parts)[5]) {
+// path).
+static bool OpenParts(FileHandle (&parts)[5]) {
     // On a file system that tells letter case apart the split's bd_tovar is
     // the directory meant.
     const std::string dir = JoinDirNoCase(WorkDirectory, "BD_TOVAR") + PathSeparator;
@@ -195,19 +152,18 @@ static bool OpenParts(std::FILE* (&parts)[5]) {
         if (!JoinPathName(path, dir.c_str(), PartialLayouts[i].fileName)) {
             LogLine("Ошибка в имени файла");
         } else {
-            parts[i] = OpenInputFile(path);
+            parts[i] = FileHandle(OpenInputFile(path));
             if (parts[i]) continue;
             LogLine("Нет файла:");
             LogLine(path);
         }
-        for (std::FILE*& part : parts) CloseFile(part);
         return false;
     }
     return true;
 }
 
 int MergePartialFiles() {
-    std::FILE* parts[PartialCount] = {};
+    FileHandle parts[PartialCount];
     if (!OpenParts(parts)) return 1;
     // The title stays for every later result-file choice of the run.
     tk::SetResultDialogTitle("Результирующий файл");
@@ -220,7 +176,7 @@ int MergePartialFiles() {
         LogLine("Преобразование '5' файлов в '1'");
         code = MergeRecordLoop(parts, result);
     }
-    for (std::FILE*& part : parts) CloseFile(part);
+    for (FileHandle& part : parts) part.Close();
     if (!CloseOutput(result)) code = 1;
     return code;
 }

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "convert/output_file.h"
+#include "textio/output_file.h"
 
 // The whole operation: opens the five partial files, lets the user choose
 // the result file, runs the loop. 0 success, 1 failure. Closes every file
@@ -15,4 +15,4 @@ int MergePartialFiles();
 // order num, sh, kod, name, opt), checks each by its file's rules and writes
 // the joined line to `result`. 0 success, 1 failure. Closes the result
 // before its success line.
-int MergeRecordLoop(std::FILE* (&parts)[5], OutputFile& result);
+int MergeRecordLoop(FileHandle (&parts)[5], OutputFile& result);

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "app/operation_log.h"
-#include "app/operations.h"
 #include "app/record_loop.h"
 #include "checks/record_check.h"
 #include "productdb/partial_layout.h"
@@ -95,7 +94,7 @@ static bool CreateParts(const char* dir, OutputFile (&parts)[5]) {
 static int SplitOpenFile(std::FILE* input, const char* path) {
     char dir[PathBufferSize], baseName[100], ext[4];
     std::memcpy(dir, path, PathBufferSize);
-    if (SplitFileName(dir, baseName, ext) != 0) {
+    if (SplitFileName(dir, baseName, ext) != NameSplit) {
         LogLine("Ошибка в имени файла");
         return 1;
     }
@@ -114,11 +113,4 @@ static int SplitOpenFile(std::FILE* input, const char* path) {
     return result;
 }
 
-int SplitCommonFile() {
-    char path[PathBufferSize];
-    std::FILE* input = OpenOperationInput("tov", "", "Преобразование файла:", path);
-    if (!input) return 1;
-    const int result = SplitOpenFile(input, path);
-    CloseFile(input);
-    return result;
-}
+int SplitCommonFile() { return RunOnChosenInput("tov", "", "Преобразование файла:", SplitOpenFile); }

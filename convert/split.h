@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "convert/output_file.h"
+#include "textio/output_file.h"
 
 // The whole operation: file choice, name checks, the overwrite question, the
 // five files created in the input's directory. 0 success, 1 failure. Closes

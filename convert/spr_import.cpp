@@ -3,9 +3,8 @@
 #include <cstring>
 
 #include "app/operation_log.h"
-#include "app/operations.h"
 #include "app/record_loop.h"
-#include "convert/spr_format.h"
+#include "checks/spr_line_check.h"
 #include "productdb/record_layout.h"
 #include "textio/file_choice.h"
 #include "textio/line_io.h"
@@ -69,7 +68,7 @@ int ConvertSprCatalogue(std::FILE* catalogue, OutputFile& result) {
 static int ImportOpenCatalogue(std::FILE* catalogue, const char* path) {
     OutputFile result;
     std::memcpy(result.path, path, PathBufferSize);
-    if (ReplaceExtension(result.path, "tov") != 0) {
+    if (ReplaceExtension(result.path, "tov") != ExtensionReplaced) {
         LogLine("Ошибка в имени файла");
         return 1;
     }
@@ -92,10 +91,5 @@ static int ImportOpenCatalogue(std::FILE* catalogue, const char* path) {
 }
 
 int ImportSprFile() {
-    char path[PathBufferSize];
-    std::FILE* catalogue = OpenOperationInput("spr", "", "Преобразование файла:", path);
-    if (!catalogue) return 1;
-    const int result = ImportOpenCatalogue(catalogue, path);
-    CloseFile(catalogue);
-    return result;
+    return RunOnChosenInput("spr", "", "Преобразование файла:", ImportOpenCatalogue);
 }

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "convert/output_file.h"
+#include "textio/output_file.h"
 
 // The whole operation: catalogue choice, the result path and its overwrite
 // question, the conversion. 0 success, 1 failure. Closes both files in every

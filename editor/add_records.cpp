@@ -1,12 +1,15 @@
+#include "editor/add_records.h"
+
 #include <cstdio>
 
 #include "app/operation_log.h"
-#include "editor/edit_loops.h"
+#include "editor/edit_records.h"
 #include "editor/editor_exchange.h"
 #include "editor/pack_record.h"
 #include "productdb/load_save.h"
 #include "productdb/product_table.h"
 #include "productdb/record_file.h"
+#include "productdb/result_file.h"
 #include "textio/file_choice.h"
 #include "toolkit/services.h"
 
@@ -22,15 +25,15 @@ static void AppendClearCommand() {
     ++Products.count;
 }
 
-EditOutcome AddRecordLoop() {
+AddOutcome AddRecordLoop(std::FILE* file) {
     bool changed = false;
-    if (LoadProductTable(CurrentFile) != 0) return DontSave;
+    if (LoadProductTable(file) != 0) return AddOutcome::DontSave;
     uint32_t index = Products.count;
     // A full file takes no record more: saving one would make a file of
     // 60000 records, which cannot be loaded again.
     if (index >= MaxRecords) {
         LogTableFull();
-        return AskThenSave;
+        return AddOutcome::NothingAdded;
     }
     for (;;) {
         std::snprintf(RecordNumberText, sizeof RecordNumberText, "%u", index + 1);
@@ -38,10 +41,10 @@ EditOutcome AddRecordLoop() {
         RunRecordEditor();
         if (EditorResult != Saved && EditorResult != NextRecord) {
             LogLine("Выдана команда 'Отменить'");
-            if (!changed) return AskThenSave;
-            if (!AgreeToKeepEarlierChanges()) return DontSave;
+            if (!changed) return AddOutcome::NothingAdded;
+            if (!AgreeToKeepEarlierChanges()) return AddOutcome::DontSave;
             AppendClearCommand();
-            return SaveNow;
+            return AddOutcome::AskThenSave;
         }
         if (const char* refusal = WriteCheckMessage()) {
             LogLine(refusal);
@@ -53,38 +56,37 @@ EditOutcome AddRecordLoop() {
         if (index >= MaxRecords) {
             LogTableFull();
             AppendClearCommand();  // the table keeps a slot for it
-            return SaveNow;
+            return AddOutcome::AskThenSave;
         }
         if (EditorResult == Saved) {
             AppendClearCommand();
-            return SaveNow;
+            return AddOutcome::AskThenSave;
         }
     }
 }
 
 int AddRecords() {
+    EditorMode = Add;
     char path[PathBufferSize] = "";
     bool existed = false;
-    CurrentFile = ChooseTovTarget(path, &existed);
-    if (!CurrentFile) {
+    FileHandle file(ChooseTovTarget(path, &existed));
+    if (!file) {
         LogLine("Отказ выбора (создания) файла");
         return 1;
     }
-    CloseFile(CurrentFile);
-    CurrentFile = TryOpenInput(path);
-    if (!CurrentFile) {
+    // Reopened for reading: a new file was created for writing.
+    file.Close();
+    file = FileHandle(TryOpenInput(path));
+    if (!file) {
         LogLine("Ошибка: файла БД невозможно открыть на чтение");
         return 1;
     }
     LogLine("Файл:");
     LogLine(path);
-    if (!AcceptRecordFileName(path)) {
-        CloseFile(CurrentFile);
-        return 1;
-    }
-    const EditOutcome outcome = AddRecordLoop();
-    CloseFile(CurrentFile);
-    if (outcome != SaveNow) return 1;
+    if (!AcceptRecordFileName(path)) return 1;
+    const AddOutcome outcome = AddRecordLoop(file.get());
+    file.Close();
+    if (outcome != AddOutcome::AskThenSave) return 1;
     if (tk::AskUser("Изменения сохранить?", "Запрос выполнения", tk::YesNo) != tk::IdYes) {
         LogLine("Изменения не сохранены");
         return 1;

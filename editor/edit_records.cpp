@@ -1,13 +1,13 @@
+#include "editor/edit_records.h"
+
 #include <cstdio>
 
 #include "app/operation_log.h"
-#include "editor/edit_loops.h"
 #include "editor/editor_exchange.h"
 #include "editor/pack_record.h"
 #include "productdb/load_save.h"
 #include "productdb/product_table.h"
 #include "productdb/record_file.h"
-#include "productdb/record_lookup.h"
 #include "textio/file_choice.h"
 #include "toolkit/services.h"
 
@@ -25,11 +25,11 @@ static int AskAfterSavedRecord() {
         "Запрос сохранения внесенных изменений", tk::YesNoCancel);
 }
 
-EditOutcome EditRecordLoop(KeyKind kind) {
-    if (LoadProductTable(CurrentFile) != 0) return DontSave;
+EditOutcome EditRecordLoop(std::FILE* file, KeyKind kind, const char* key) {
+    if (LoadProductTable(file) != 0) return EditOutcome::DontSave;
     const uint32_t count = Products.count;
     int64_t first = 0;
-    if (!FirstRecordIndex(kind, count, &first)) return DontSave;
+    if (!FirstRecordIndex(kind, key, count, &first)) return EditOutcome::DontSave;
     // A number of 0 gives the index -1, which as unsigned is past every record.
     uint32_t index = static_cast<uint32_t>(first);
     bool changed = false;
@@ -37,39 +37,41 @@ EditOutcome EditRecordLoop(KeyKind kind) {
         std::snprintf(RecordNumberText, sizeof RecordNumberText, "%u", index + 1);
         if (index >= count) {
             LogLine("Значение номера записи более допустимого");
-            return AskThenSave;
+            return EditOutcome::AskThenSave;
         }
-        if (UnpackRecord(index) == UnpackOutcome::Incorrect) return DontSave;
+        if (UnpackRecord(index) == UnpackOutcome::Incorrect) return EditOutcome::DontSave;
         RunRecordEditor();
         if (EditorResult == Deleted) {
             Products.slots[index][0] = StatusDeleted;
-            return SaveNow;
+            return EditOutcome::SaveNow;
         }
-        if (EditorResult != Saved) return changed && AgreeToKeepEarlierChanges() ? SaveNow : DontSave;
+        if (EditorResult != Saved) return changed && AgreeToKeepEarlierChanges() ? EditOutcome::SaveNow : EditOutcome::DontSave;
         if (const char* refusal = WriteCheckMessage()) {
             LogLine(refusal);
-            return DontSave;
+            return EditOutcome::DontSave;
         }
         PackRecordLine(index);
         changed = true;
         const int answer = AskAfterSavedRecord();
         if (answer == tk::IdCancel) {
             LogLine("Отказ от сохранения изменений");
-            return DontSave;
+            return EditOutcome::DontSave;
         }
-        if (answer == tk::IdYes) return SaveNow;
+        if (answer == tk::IdYes) return EditOutcome::SaveNow;
         LogLine("Редактирование следующей записи");
         ++index;
     }
 }
 
-int EditRecords(KeyKind kind) {
+int EditRecords(KeyKind kind, const char* key) {
+    EditorMode = Edit;
     char path[PathBufferSize] = "";
-    if (!OpenChosenRecordFile(path)) return 1;
-    const EditOutcome outcome = EditRecordLoop(kind);
-    CloseFile(CurrentFile);
-    if (outcome == DontSave) return 1;
-    if (outcome == AskThenSave &&
+    FileHandle file = OpenChosenRecordFile(path);
+    if (!file) return 1;
+    const EditOutcome outcome = EditRecordLoop(file.get(), kind, key);
+    file.Close();
+    if (outcome == EditOutcome::DontSave) return 1;
+    if (outcome == EditOutcome::AskThenSave &&
         tk::AskUser("Изменения сохранить?", "Запрос выполнения", tk::YesNo) != tk::IdYes) {
         LogLine("Изменения не сохранены");
         return 1;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "productdb/record_layout.h"
 #include "textio/field_text.h"
 
 bool NormalisePriceText(char* text, char* price) {
@@ -110,7 +111,7 @@ Refusal CheckEditorFields(const EditorTextSet& typed) {
 
     const std::string& dept = typed.dept;
     if (dept.empty() || dept.size() > 2) return {"Неверный формат в поле 'Отдел'", EditorField::Dept};
-    if (!AllDigits(dept) || DecimalValue(dept) > 16)
+    if (!AllDigits(dept) || !DepartmentAllowed(static_cast<int>(DecimalValue(dept))))
         return {"Неверное значение в поле 'Отдел'", EditorField::Dept};
     CopyInto(f.dept, sizeof f.dept, dept);
 

@@ -6,18 +6,24 @@
 #include "editor/editor_exchange.h"
 #include "editor/field_rules.h"
 #include "productdb/product_table.h"
+#include "scanner/poll_scanner.h"
 #include "scanner/scanner.h"
 #include "textio/field_text.h"
 #include "toolkit/services.h"
 
 // ---- The editor window -------------------------------------------------------------
 TForm2* Form2 = nullptr;
+tk::Window* EditorOwner = nullptr;
 
-void CreateEditorWindow() { Form2 = new TForm2; }
+void CreateEditorWindow(tk::Window* owner) {
+    Form2 = new TForm2;
+    EditorOwner = owner;
+}
 
 void DestroyEditorWindow() {
     delete Form2;
     Form2 = nullptr;
+    EditorOwner = nullptr;
 }
 
 // ---- Components --------------------------------------------------------------------
@@ -187,7 +193,7 @@ void TForm2::FillFields() {
     const RecordFieldSet& f = RecordFields;
     tk::SetText(Edit1, f.name);
     char price[23];
-    tk::SetText(Edit2, FormatPriceText(f.price, price) == 0 ? price : f.price);
+    tk::SetText(Edit2, FormatPriceText(f.price, price) == TextConverted ? price : f.price);
     SetStrippedText(Edit3, f.code);
     SetStrippedText(Edit4, f.barcode);
     SetStrippedText(Edit5, f.dept);
@@ -195,22 +201,13 @@ void TForm2::FillFields() {
 }
 
 // Opens the scanner port for this run and polls it into the barcode field
-// until a button sets the result.
+// until a button sets the result; viewing holds the port but reads nothing.
 void TForm2::PollScanner() {
-    CloseScannerPort();  // whoever had it open
-    PaceAndPump(10);
-    bool scanning = false;
-    if (ScannerPortIndex > 0 && ScannerPortIndex < 17) {
-        scanning = OpenScannerPort(PortNumbers[ScannerPortIndex], ScannerBaud) == 0;
-        if (!scanning) tk::ShowModalMessage("Ошибка инициализации порта");
-    }
-    for (;;) {
-        PaceAndPump(50);
-        if (EditorResult != Running) return;
-        if (!scanning || EditorMode == View) continue;
-        char barcode[14];
-        if (ReadBarcode(barcode) == 0) tk::SetText(Edit4, barcode);
-    }
+    PollScannerInto(Edit4, {.openPause = 10,
+                            .pause = 50,
+                            .stopped = [] { return EditorResult != Running; },
+                            .reading = [] { return EditorMode != View; },
+                            .followSettings = false});
 }
 
 // ---- Buttons -----------------------------------------------------------------------

@@ -41,8 +41,10 @@ private:
 
 // ---- Shared state ----------------------------------------------------------------
 extern TForm2* Form2;   // created with the main window, one object for all runs
+extern tk::Window* EditorOwner;  // the main window, hidden while the editor runs
 
-// Creates Form2 (hidden); called while the main window is created.
-void CreateEditorWindow();
+// Creates Form2 (hidden) for the main window `owner` (none in tests of the
+// editor alone); called while the main window is created.
+void CreateEditorWindow(tk::Window* owner = nullptr);
 // Releases Form2 after the main event loop has ended.
 void DestroyEditorWindow();

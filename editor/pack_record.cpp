@@ -23,7 +23,7 @@ const char* WriteCheckMessage() {
     unsigned dept = 0;
     for (size_t i = 0; i < FieldLength(f.dept) && f.dept[i] >= '0' && f.dept[i] <= '9'; ++i)
         dept = dept * 10 + static_cast<unsigned>(f.dept[i] - '0');
-    if (dept > 16) return "Ошибка записи БД товаров. Отдел";
+    if (!DepartmentAllowed(static_cast<int>(dept))) return "Ошибка записи БД товаров. Отдел";
     for (size_t i = 0; i < FieldLength(f.taxes); ++i)
         if (f.taxes[i] < '0' || f.taxes[i] > '4') return "Ошибка записи БД товаров. Налоги";
     return nullptr;

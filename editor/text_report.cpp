@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/form1.h"
 #include "app/operation_log.h"
-#include "app/operations.h"
 #include "app/record_loop.h"
-#include "convert/output_file.h"
+#include "textio/output_file.h"
+#include "productdb/record_file.h"
 #include "productdb/record_layout.h"
+#include "productdb/result_file.h"
 #include "textio/field_text.h"
 #include "textio/file_choice.h"
 #include "textio/line_io.h"
@@ -119,7 +119,7 @@ static bool WriteRecordBlock(OutputFile& report, const char* line, uint32_t numb
     StripLeadingZeros(code, '0');
     StripLeadingZeros(dept, '0');
     char shownPrice[23];
-    if (FormatPriceText(price, shownPrice) != 0) std::strcpy(shownPrice, "0.00");
+    if (FormatPriceText(price, shownPrice) != TextConverted) std::strcpy(shownPrice, "0.00");
 
     bool written = WriteLinef(report, "Наименование: %s", name) &&
                    WriteLinef(report, "Код         : %s", code) &&
@@ -178,13 +178,7 @@ static int ReportRecordLoop(std::FILE* input, OutputFile& report, ReportRange ra
 // The report of the open common file at `path`, from the name checks on;
 // the caller closes the input.
 static int ReportOpenFile(std::FILE* input, const char* path, ReportRange range) {
-    char copy[PathBufferSize], baseName[100], ext[4];
-    std::memcpy(copy, path, PathBufferSize);
-    if (SplitFileName(copy, baseName, ext) != 0) {
-        LogLine("Ошибка в имени файла");
-        return 1;
-    }
-    if (PartialFileGuard(baseName, "Обработке не подлежит!")) return 1;
+    if (!AcceptRecordFileName(path)) return 1;
     OutputFile report;
     report.file = ChooseResultFile("txt", report.path);
     if (!report.file) {
@@ -197,13 +191,10 @@ static int ReportOpenFile(std::FILE* input, const char* path, ReportRange range)
     return result;
 }
 
-int WriteTextReport() {
+int WriteTextReport(const char* rangeText) {
     ReportRange range;
-    if (!ParseReportRange(Form1 ? Form1->Edit1.text.c_str() : "", range)) return 1;
-    char path[PathBufferSize];
-    std::FILE* input = OpenOperationInput("tov", "", "Файл:", path);
-    if (!input) return 1;
-    const int result = ReportOpenFile(input, path, range);
-    CloseFile(input);
-    return result;
+    if (!ParseReportRange(rangeText, range)) return 1;
+    return RunOnChosenInput("tov", "", "Файл:", [range](std::FILE* input, const char* path) {
+        return ReportOpenFile(input, path, range);
+    });
 }

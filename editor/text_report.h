@@ -18,7 +18,7 @@ inline constexpr ReportRange AllRecordsRange{1, 30000};
 // the selection made, or "Неверное значение номеров записей" and gives false.
 bool ParseReportRange(const char* text, ReportRange& range);
 
-// The whole operation (declared with the others in app/operations.h): range,
-// input and result file choice, the report. 0 success, 1 failure. Closes
-// both files in every outcome; what was written before a failure stays.
-int WriteTextReport();
+// The whole operation: the range typed in `rangeText` (the key field), input
+// and result file choice, the report. 0 success, 1 failure. Closes both
+// files in every outcome; what was written before a failure stays.
+int WriteTextReport(const char* rangeText);

@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (!WriteWhole("goods.tov", body, length)) return 0;
             tk::SetText(Form1->Edit1, "");
             ui.dialogPaths = {"./goods.tov", "./r.txt"};
-            WriteTextReport();
+            WriteTextReport("");
             break;
     }
     return 0;

@@ -71,9 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     driver->mode = edit ? Edit : View;
     EditorMode = driver->mode;
     if (edit)
-        EditRecords(kind);
+        EditRecords(kind, LookupKey);
     else
-        ViewRecords(kind);
+        ViewRecords(kind, LookupKey);
     // The form's memo grows in this target too.
     Form1->Memo1.lines.clear();
     return 0;

@@ -17,7 +17,9 @@ void SetScannerBytes(const uint8_t* data, size_t size, int silence) {
     scannerSilence = silence;
 }
 
-int OpenScannerPort(int portNumber, uint32_t) { return portNumber < 1 || portNumber > 16 ? 1 : 3; }
+PortOpenResult OpenScannerPort(int portNumber, uint32_t) {
+    return portNumber < 1 || portNumber > 16 ? PortNumberInvalid : PortUnavailable;
+}
 
 void CloseScannerPort() {}
 

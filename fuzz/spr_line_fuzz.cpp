@@ -3,7 +3,7 @@
 // with the schemes loaded so far, each in a buffer of exactly its size.
 #include <cstring>
 
-#include "convert/spr_format.h"
+#include "productdb/spr_format.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

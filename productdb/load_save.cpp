@@ -64,19 +64,23 @@ static bool AgreeToSaveWithoutBackup() {
 }
 
 // Keeps the file's previous contents as `bak` (backup path formed in it).
-// 0: backup made; 1: none, and the user agreed to go on; 2: the user refused.
-static int MakeBackup(const char* path, char* bak) {
+enum class BackupResult {
+    Made,          // the previous contents are in `bak`
+    NoneAgreed,    // none, and the user agreed to go on
+    NoneRefused,   // none, and the user refused to go on
+};
+static BackupResult MakeBackup(const char* path, char* bak) {
     std::snprintf(bak, PathBufferSize, "%s", path);
-    if (ReplaceExtension(bak, "bak") != 0) {
+    if (ReplaceExtension(bak, "bak") != ExtensionReplaced) {
         LogLine("Ошибка формирования старого файла БД 'BAK'");
-        return AgreeToSaveWithoutBackup() ? 1 : 2;
+        return AgreeToSaveWithoutBackup() ? BackupResult::NoneAgreed : BackupResult::NoneRefused;
     }
     RemovePath(bak);  // one backup generation; a missing one is no fault
     if (!RenamePath(path, bak)) {
         LogLine("Ошибка переименования *.tov -> *.bak");
-        return AgreeToSaveWithoutBackup() ? 1 : 2;
+        return AgreeToSaveWithoutBackup() ? BackupResult::NoneAgreed : BackupResult::NoneRefused;
     }
-    return 0;
+    return BackupResult::Made;
 }
 
 // Tells where the file's previous contents are: in its backup copy.
@@ -103,20 +107,20 @@ static bool WriteTable(std::FILE* file, bool appendClearCommand) {
 
 int SaveProductTable(const char* path, SaveVariant variant) {
     char bak[PathBufferSize];
-    const int backup = MakeBackup(path, bak);
-    if (backup == 2) return 1;
-    const bool haveBackup = backup == 0;
+    const BackupResult backup = MakeBackup(path, bak);
+    if (backup == BackupResult::NoneRefused) return 1;
+    const bool haveBackup = backup == BackupResult::Made;
 
-    CurrentFile = CreateOutputFile(path);
-    if (!CurrentFile) {
+    std::FILE* file = CreateOutputFile(path);
+    if (!file) {
         LogLine("Ошибка создания файла:");
         LogLine(path);
         if (haveBackup) ReportBackup(bak);
         return 1;
     }
     LogLine("Сохранение файла. Подождите");
-    const bool written = WriteTable(CurrentFile, variant == SaveVariant::Edit && ClearOldDbFlag);
-    const bool closed = CloseFile(CurrentFile);
+    const bool written = WriteTable(file, variant == SaveVariant::Edit && ClearOldDbFlag);
+    const bool closed = CloseFile(file);
     if (!written || !closed) {
         ReportFailedWrite(path, bak, haveBackup);
         return 1;

@@ -42,3 +42,17 @@ inline constexpr FieldSpan OptTaxesField{PriceField.width + DeptField.width, Tax
 // nullptr for any other name. No prefix begins another, so the order of the
 // test does not matter.
 const PartialLayout* FindPartialLayout(const char* baseName);
+
+// The partial files as a set, for the files an operation refuses.
+enum PartialKind : unsigned {
+    KindNum = 1, KindKod = 2, KindSh = 4, KindName = 8, KindOpt = 16,
+    AllPartialKinds = 31,
+};
+inline constexpr PartialKind PartialKindOf(PartialIndex part) {
+    constexpr PartialKind kinds[PartialCount] = {KindNum, KindSh, KindKod, KindName, KindOpt};
+    return kinds[part];
+}
+
+// True when the base name is one of the partial files in `kinds`
+// (FindPartialLayout): logs "Выбран частный файл KIND.tov. " + ending.
+bool PartialFileGuard(const char* baseName, const char* ending, unsigned kinds = AllPartialKinds);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/operation_log.h"
+#include "productdb/partial_layout.h"
 #include "textio/file_choice.h"
 
 bool AcceptRecordFileName(const char* path) {
@@ -11,10 +12,8 @@ bool AcceptRecordFileName(const char* path) {
     return !PartialFileGuard(baseName, "Обработке не подлежит!");
 }
 
-bool OpenChosenRecordFile(char* path) {
-    CurrentFile = OpenOperationInput("tov", "", "Файл:", path);
-    if (!CurrentFile) return false;
-    if (AcceptRecordFileName(path)) return true;
-    CloseFile(CurrentFile);
-    return false;
+FileHandle OpenChosenRecordFile(char* path) {
+    FileHandle file(OpenOperationInput("tov", "", "Файл:", path));
+    if (file && !AcceptRecordFileName(path)) return FileHandle();
+    return file;
 }

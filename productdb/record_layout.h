@@ -23,6 +23,11 @@ inline constexpr unsigned SlotSize = 81;
 inline constexpr unsigned TableSlots = 60000;
 inline constexpr unsigned MaxRecords = 59999;
 
+// A department number is 0 to 16, however each reader takes its value from
+// the two characters of the field.
+inline constexpr int MaxDepartment = 16;
+inline constexpr bool DepartmentAllowed(int value) { return value >= 0 && value <= MaxDepartment; }
+
 inline constexpr char StatusValid = '7';
 inline constexpr char StatusDeleted = '0';
 

@@ -3,16 +3,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/form1.h"
 #include "app/operation_log.h"
-#include "editor/editor_exchange.h"
 #include "productdb/product_table.h"
 #include "textio/field_text.h"
 #include "toolkit/services.h"
 
 int32_t FindRecord(KeyKind kind, const char* key, uint32_t count) {
     const FieldSpan field = kind == KeyKind::Code ? CodeField : BarcodeField;
-    char search[sizeof LookupKey];
+    char search[LookupKeySize];
     RightAlignZeroFilled(key, field.width, search, sizeof search);
     if (std::strlen(search) != field.width) return -1;  // longer than the field: no match possible
 
@@ -52,12 +50,12 @@ static int64_t RecordNumberValue(const char* text) {
     return value;
 }
 
-bool FirstRecordIndex(KeyKind kind, uint32_t count, int64_t* index) {
+bool FirstRecordIndex(KeyKind kind, const char* key, uint32_t count, int64_t* index) {
     if (kind == KeyKind::Number) {
-        *index = RecordNumberValue(LookupKey) - 1;
+        *index = RecordNumberValue(key) - 1;
         return true;
     }
-    *index = FindRecord(kind, LookupKey, count);
+    *index = FindRecord(kind, key, count);
     return *index >= 0;
 }
 
@@ -91,7 +89,7 @@ static bool FieldsWellFormed(const RecordFieldSet& f) {
     if (!AllInRange(f.price, PriceField.width, '0', '9')) return false;
     if (!AllInRange(f.dept, DeptField.width, '0', '9')) return false;
     if (!AllInRange(f.taxes, TaxesField.width, '0', '4')) return false;
-    return (f.dept[0] - '0') * 10 + (f.dept[1] - '0') <= 16;
+    return DepartmentAllowed((f.dept[0] - '0') * 10 + (f.dept[1] - '0'));
 }
 
 // The name as the editor shows it: exactly 40 characters, every character

@@ -4,7 +4,12 @@
 
 #include <cstdint>
 
-#include "app/operations.h"
+#include "productdb/record_fields.h"
+
+inline constexpr unsigned LookupKeySize = 256;  // a key typed for View or Edit, terminator included
+
+// What the key typed for View and Edit names: a record number, a code or a barcode.
+enum class KeyKind { Number, Code, Barcode };
 
 // The slot index of the record whose code (KeyKind::Code) or barcode
 // (KeyKind::Barcode) equals `key` zero-filled to the field's width, among
@@ -13,10 +18,10 @@
 // stopped ("Отказ от продолжения выполнения") or nothing matched (notified).
 int32_t FindRecord(KeyKind kind, const char* key, uint32_t count);
 
-// The first slot index a lookup names: the record number in LookupKey minus
-// one (which may be -1 or beyond the table), or FindRecord's answer. False
-// when FindRecord failed.
-bool FirstRecordIndex(KeyKind kind, uint32_t count, int64_t* index);
+// The first slot index a lookup names: the record number in `key` minus one
+// (which may be -1 or beyond the table), or FindRecord's answer. False when
+// FindRecord failed.
+bool FirstRecordIndex(KeyKind kind, const char* key, uint32_t count, int64_t* index);
 
 enum class UnpackOutcome { Valid, Deleted, Incorrect };
 

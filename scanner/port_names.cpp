@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string_view>
 
-#include "app/startup.h"
 #include "textio/os_files.h"
+#include "textio/work_directory.h"
 
 #ifdef _WIN32
 

@@ -1,5 +1,5 @@
-// The one scanner port: opening with the scanner's line settings, reading one
-// byte within the read time-out, closing.
+#include "scanner/scanner_port.h"
+
 #include <QFile>
 #include <QSerialPort>
 
@@ -32,16 +32,14 @@ static bool ApplyLineSettings(QSerialPort& port, uint32_t baud) {
            port.setStopBits(QSerialPort::OneStop);
 }
 
-// 0 open and set up; 1 port number outside 1..16 (nothing opened); 3 no such
-// port, or it cannot be opened (missing, no permission, held by another
-// program); 5 the line settings were refused (the port stays open and
-// recorded). Qt reads the settings and keeps the time-outs itself, so the
-// codes 4, 6 and 7 do not occur here. A port still open is closed first.
-int OpenScannerPort(int portNumber, uint32_t baud) {
-    if (portNumber < 1 || portNumber > 16) return 1;
+// Qt reads the settings and keeps the time-outs itself, so refused line
+// settings are the one failure after the open. A port still open is closed
+// first.
+PortOpenResult OpenScannerPort(int portNumber, uint32_t baud) {
+    if (portNumber < 1 || portNumber > 16) return PortNumberInvalid;
     CloseScannerPort();
     const std::string path = ScannerDevicePath(portNumber);
-    if (path.empty()) return 3;
+    if (path.empty()) return PortUnavailable;
     auto* port = new QSerialPort;
     port->setPortName(QFile::decodeName(path.c_str()));
     // Opening takes the port for this program alone: Qt holds a lock file for
@@ -49,14 +47,14 @@ int OpenScannerPort(int portNumber, uint32_t baud) {
     // program holds cannot be opened.
     if (!port->open(QIODevice::ReadWrite)) {
         delete port;
-        return 3;
+        return PortUnavailable;
     }
     scannerPort = port;
     readTimeoutMs = ReadTimeoutFor(baud);
     port->setReadBufferSize(1024);  // the input queue; bounds what a flooding device costs
-    if (!ApplyLineSettings(*port, baud)) return 5;
+    if (!ApplyLineSettings(*port, baud)) return PortSettingsFailed;
     port->clear(QSerialPort::Output);  // drop pending output; received bytes stay
-    return 0;
+    return PortOpened;
 }
 
 // Closes the recorded port, if any, dropping its pending output.

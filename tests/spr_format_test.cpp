@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "convert/spr_format.h"
+#include "checks/spr_line_check.h"
+#include "productdb/spr_format.h"
 #include "tests/test_backend.h"
 
 namespace {

@@ -15,6 +15,7 @@
 
 #include "app/startup.h"
 #include "tests/test_backend.h"
+#include "productdb/result_file.h"
 #include "textio/file_choice.h"
 #include "textio/line_io.h"
 #include "textio/os_files.h"

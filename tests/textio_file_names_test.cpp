@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/test_backend.h"
+#include "productdb/partial_layout.h"
 #include "textio/file_choice.h"
 
 namespace {

@@ -8,26 +8,26 @@ void ZeroFillBlanks(char* text) {
         if (text[i] == ' ') text[i] = '0';
 }
 
-int StripLeadingZeros(char* text, char mode) {
+TextResult StripLeadingZeros(char* text, char mode) {
     const size_t length = strnlen(text, 51);
-    if (length == 51) return 1;
+    if (length == 51) return TextTooLong;
     size_t zeros = 0;
     while (text[zeros] == '0') ++zeros;
     if (zeros == length) {
         text[0] = mode == '0' ? '0' : '\0';
         text[mode == '0' ? 1 : 0] = '\0';
-        return 0;
+        return TextConverted;
     }
     std::memmove(text, text + zeros, length - zeros + 1);
-    return 0;
+    return TextConverted;
 }
 
-int FormatPriceText(const char* digits, char* result) {
+TextResult FormatPriceText(const char* digits, char* result) {
     char work[22];
     const size_t length = strnlen(digits, sizeof work);
-    if (length == sizeof work) return 1;
+    if (length == sizeof work) return TextTooLong;
     std::memcpy(work, digits, length + 1);
-    if (StripLeadingZeros(work, '0') != 0) std::strcpy(work, "0");
+    if (StripLeadingZeros(work, '0') != TextConverted) std::strcpy(work, "0");
 
     // At least three digits, so that there is one before the point.
     char padded[sizeof work];
@@ -35,7 +35,7 @@ int FormatPriceText(const char* digits, char* result) {
     std::memcpy(result, padded, shown - 2);
     result[shown - 2] = '.';
     std::memcpy(result + shown - 1, padded + shown - 2, 3);  // two digits and the terminator
-    return 0;
+    return TextConverted;
 }
 
 unsigned RightAlignZeroFilled(const char* text, unsigned width, char* out, unsigned outSize) {

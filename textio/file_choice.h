@@ -1,17 +1,23 @@
 #pragma once
-// File choice, name checks, the partial-file name rule, opening and creating.
+// File choice, name checks, opening and creating.
 // Paths are Windows-1251, at most 255 characters, in buffers of 256 bytes.
 
 #include <cstdio>
 
-// ---- Shared state ----------------------------------------------------------------
-extern std::FILE* CurrentFile;   // the one shared file handle
+#include "textio/file_handle.h"
 
 inline constexpr unsigned PathBufferSize = 256;
 
-// Input dialog with the filter of `ext` (and `ext2` when not empty); 0 chosen
-// and accepted (`path` holds it), 7 cancelled or refused (logged).
-int ChooseFileName(const char* ext, const char* ext2, char* path);
+// The answer of a file dialog and the checks of the chosen name.
+enum ChoiceResult : int { FileChosen = 0, ChoiceDeclined = 7 };
+// The three ways SplitFileName ends.
+enum NameSplitResult : int { NameSplit = 0, NameFaulty = 1, NameLacksExtension = 2 };
+enum ReplaceResult : int { ExtensionReplaced = 0, ExtensionKept = 1 };
+
+// Input dialog with the filter of `ext` (and `ext2` when not empty);
+// FileChosen and accepted (`path` holds it), ChoiceDeclined when cancelled or
+// refused (logged).
+ChoiceResult ChooseFileName(const char* ext, const char* ext2, char* path);
 // ChooseFileName then OpenInputFile; nullptr when no file was obtained.
 std::FILE* ChooseAndOpenInput(const char* ext, const char* ext2, char* path);
 // Binary reading; on failure NotifyUser "Не могу открыть файл \r(path)".
@@ -20,40 +26,33 @@ std::FILE* OpenInputFile(const char* path);
 std::FILE* TryOpenInput(const char* path);
 // Binary writing (create or truncate); on failure NotifyUser "Не могу создать файл \r(path)".
 std::FILE* CreateOutputFile(const char* path);
-// Closes the file (when not null) and sets it to null. False when closing
-// failed (buffered data could not be written).
-bool CloseFile(std::FILE*& file);
-// Result dialog; 0 chosen (logged), 7 cancelled.
-int RunResultDialog(const char* ext, char* path);
-// The result file checks and questions, then CreateOutputFile; nullptr when
-// refused (logged) or declined. An existing file is overwritten only on Yes.
-std::FILE* ChooseResultFile(const char* ext, char* path);
-// Adding records: the existing common file opened for reading
-// (*existed = true) or a new empty one opened for writing.
-std::FILE* ChooseTovTarget(char* path, bool* existed);
-// 0 split, 1 error in the name, 2 no extension. On 0 `pathCopy` is cut
+// Result dialog; FileChosen (logged) or ChoiceDeclined.
+ChoiceResult RunResultDialog(const char* ext, char* path);
+// NameSplit, NameFaulty (an error in the name) or NameLacksExtension. On
+// NameSplit `pathCopy` is cut
 // directly after the separator before the base name (at most 28 characters,
 // 29 directly in the root: "C:\" on Windows, "/" elsewhere) and `ext` holds
 // the 0 to 3 characters after the point. baseName >= 100 bytes, ext >= 4.
 // A name without extension must have from 4 to 28 characters.
-int SplitFileName(char* pathCopy, char* baseName, char* ext);
-// 0 replaced, 1 failed (text unchanged).
-int ReplaceExtension(char* path, const char* newExt);
-
-enum PartialKind : unsigned {
-    KindNum = 1, KindKod = 2, KindSh = 4, KindName = 8, KindOpt = 16,
-    AllPartialKinds = 31,
-};
-// True when the base name begins with one of `kinds` (letters without regard
-// to case, tested in the order num, kod, sh, name, opt): logs
-// "Выбран частный файл KIND.tov. " + ending.
-bool PartialFileGuard(const char* baseName, const char* ending, unsigned kinds = AllPartialKinds);
+NameSplitResult SplitFileName(char* pathCopy, char* baseName, char* ext);
+// ExtensionReplaced, or ExtensionKept when that failed (text unchanged).
+ReplaceResult ReplaceExtension(char* path, const char* newExt);
 
 // The first step of an operation on one chosen input file: the input dialog
 // and the open. Logs "Отказ от выбора файла" and gives nullptr when no file
 // was obtained; otherwise logs `heading` and the path, each as a line of its
 // own.
 std::FILE* OpenOperationInput(const char* ext, const char* ext2, const char* heading, char* path);
+// OpenOperationInput, then `work(file, path)` on the file obtained, which is
+// closed after it. 1 (failure) when no file was obtained, else what `work`
+// gives.
+template <typename Work>
+int RunOnChosenInput(const char* ext, const char* ext2, const char* heading, Work work) {
+    char path[PathBufferSize];
+    const FileHandle file(OpenOperationInput(ext, ext2, heading, path));
+    if (!file) return 1;
+    return work(file.get(), static_cast<const char*>(path));
+}
 // Splits a copy of the chosen path into base name (>= 100 bytes) and
 // extension (>= 4 bytes). False, after logging "Ошибка в имени файла", when
 // the name cannot be split.

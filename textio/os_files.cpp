@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "textio/ascii_case.h"
 #include "textio/cp1251.h"
 
 #ifndef _WIN32
@@ -64,7 +65,7 @@ bool PathExists(const char* path) {
 // Windows-1251 letters to lower case: Latin, Cyrillic А-Я, Ё and the other
 // Cyrillic letters of the upper half that have a case pair.
 static unsigned char LowerCp1251(unsigned char c) {
-    if (c >= 'A' && c <= 'Z') return c + 32;
+    if (c < 0x80) return AsciiLower(c);
     if (c >= 0xC0 && c <= 0xDF) return c + 32;
     switch (c) {
         case 0x80: return 0x90;  // Ђ
@@ -86,7 +87,7 @@ static unsigned char LowerCp1251(unsigned char c) {
     }
 }
 
-static bool EqualNoCase(const std::string& a, const char* b) {
+static bool EqualNoCaseCp1251(const std::string& a, const char* b) {
     const size_t length = std::strlen(b);
     if (a.size() != length) return false;
     for (size_t i = 0; i < length; ++i)
@@ -116,7 +117,7 @@ std::string JoinDirNoCase(const std::string& dir, const char* name) {
         if (!it->is_directory(typeError)) continue;
         std::string entryName;
         if (!Utf8ToCp1251(it->path().filename().string(), entryName)) continue;
-        if (EqualNoCase(entryName, name)) matches.push_back(entryName);
+        if (EqualNoCaseCp1251(entryName, name)) matches.push_back(entryName);
     }
     if (matches.empty()) return exact;
     std::string first = matches[0];

@@ -1,28 +1,19 @@
 #include "toolkit/scripted/scenario.h"
 
-#include <array>
 #include <cstdint>
 
 #include "textio/cp1251.h"
+#include "toolkit/scripted/control_words.h"
 #include "toolkit/services.h"
 
 namespace scenario {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> MainButtons{"execute", "abort", "view",
-                                                      "edit",    "clear", "exit"};
-constexpr std::array<std::string_view, 7> EditorButtons{"save",   "erase", "cancel", "delete",
-                                                        "finish", "next",  "prev"};
-constexpr std::array<std::string_view, 6> EditorFields{"name", "price", "code",
-                                                       "barcode", "dept", "taxes"};
-
-template <size_t N>
-bool OneOf(const std::array<std::string_view, N>& names, std::string_view word) {
-    for (std::string_view n : names)
-        if (n == word) return true;
-    return false;
-}
+using scripted::EditorButtons;
+using scripted::EditorFields;
+using scripted::FindControlWord;
+using scripted::MainButtons;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -86,8 +77,8 @@ bool ParseAction(const std::vector<std::string>& w, Action& a, std::string& erro
         a.verb = Verb::Press;
         if (!wantArgs(1)) return false;
         a.name = w[1];
-        if (OneOf(MainButtons, a.name)) return true;
-        if (OneOf(EditorButtons, a.name)) {
+        if (FindControlWord(MainButtons, a.name)) return true;
+        if (FindControlWord(EditorButtons, a.name)) {
             a.target = Target::Editor;
             return true;
         }
@@ -99,7 +90,7 @@ bool ParseAction(const std::vector<std::string>& w, Action& a, std::string& erro
         a.target = Target::Editor;
         if (!wantArgs(2)) return false;
         a.name = w[1];
-        if (!OneOf(EditorFields, a.name)) {
+        if (!FindControlWord(EditorFields, a.name)) {
             error = "there is no field '" + a.name + "'";
             return false;
         }

@@ -1,9 +1,9 @@
 #include "toolkit/scripted/user_actions.h"
 
-
 #include "app/form1.h"
 #include "editor/editor_exchange.h"
 #include "editor/form2.h"
+#include "toolkit/scripted/control_words.h"
 #include "toolkit/scripted/scripted_output.h"
 
 namespace scripted {
@@ -19,6 +19,17 @@ void MustReach(const scenario::Action& a, const tk::Control& c) {
     if (!c.visible) Refuse(a, std::string(c.name) + " is hidden");
     if (!c.enabled) Refuse(a, std::string(c.name) + " is disabled");
     if (c.readOnly) Refuse(a, std::string(c.name) + " is read-only");
+}
+
+// Presses the button, or types the action's text into the field, as a person
+// could do it now.
+void Press(const scenario::Action& a, tk::Control& button) {
+    MustReach(a, button);
+    tk::UserClick(button);
+}
+void TypeInto(const scenario::Action& a, tk::Control& field) {
+    MustReach(a, field);
+    tk::UserSetText(field, a.text);
 }
 
 // Picks item N (from 1) of a list.
@@ -41,50 +52,24 @@ void PickText(const scenario::Action& a, tk::Control& list) {
     Refuse(a, std::string(list.name) + " has no such entry");
 }
 
-struct NamedControl {
-    const char* word;
-    tk::Control TForm1::*main;
-    tk::Control TForm2::*editor;
-};
-
-constexpr NamedControl MainButtons[] = {
-    {"execute", &TForm1::BitBtn2, nullptr}, {"abort", &TForm1::BitBtn3, nullptr},
-    {"view", &TForm1::BitBtn6, nullptr},    {"edit", &TForm1::BitBtn7, nullptr},
-    {"clear", &TForm1::BitBtn4, nullptr},   {"exit", &TForm1::BitBtn1, nullptr},
-};
-
-constexpr NamedControl EditorButtons[] = {
-    {"save", nullptr, &TForm2::BitBtn1},   {"erase", nullptr, &TForm2::BitBtn2},
-    {"cancel", nullptr, &TForm2::BitBtn3}, {"delete", nullptr, &TForm2::BitBtn4},
-    {"finish", nullptr, &TForm2::BitBtn5}, {"next", nullptr, &TForm2::BitBtn6},
-    {"prev", nullptr, &TForm2::BitBtn7},
-};
-
-constexpr NamedControl EditorFields[] = {
-    {"name", nullptr, &TForm2::Edit1},    {"price", nullptr, &TForm2::Edit2},
-    {"code", nullptr, &TForm2::Edit3},    {"barcode", nullptr, &TForm2::Edit4},
-    {"dept", nullptr, &TForm2::Edit5},    {"taxes", nullptr, &TForm2::Edit6},
-};
-
+// The control of `table` that `a.name` names; a word missing from the table
+// ends the run as a scenario error rather than pressing another control.
 template <size_t N>
-const NamedControl& Named(const NamedControl (&table)[N], const std::string& word) {
-    for (const NamedControl& n : table)
-        if (word == n.word) return n;
-    return table[0];  // the parser admits only the names in the tables
+const ControlWord& Named(const ControlWord (&table)[N], const scenario::Action& a) {
+    const ControlWord* entry = FindControlWord(table, a.name);
+    if (!entry) Refuse(a, "there is no control '" + a.name + "' here");
+    return *entry;
 }
 
-// The editor's button column, top to bottom: the visible one of each place.
-std::string EditorButtonList() {
-    const std::pair<const char*, const tk::Control*> column[] = {
-        {"erase", &Form2->BitBtn2}, {"cancel", &Form2->BitBtn3}, {"prev", &Form2->BitBtn7},
-        {"delete", &Form2->BitBtn4}, {"next", &Form2->BitBtn6},  {"save", &Form2->BitBtn1},
-        {"finish", &Form2->BitBtn5},
-    };
+// The words of the visible buttons of `table`, comma-separated.
+template <typename Form, size_t N>
+std::string VisibleButtons(const Form& form, const ControlWord (&table)[N],
+                           tk::Control Form::*ControlWord::*member) {
     std::string list;
-    for (const auto& [word, button] : column) {
-        if (!button->visible) continue;
+    for (const ControlWord& entry : table) {
+        if (!(form.*(entry.*member)).visible) continue;
         if (!list.empty()) list += ',';
-        list += word;
+        list += entry.word;
     }
     return list;
 }
@@ -113,16 +98,8 @@ void PerformMainAction(const scenario::Action& a) {
         case Verb::Item: PickNumber(a, Form1->box_dw); return;
         case Verb::Port: PickText(a, Form1->com); return;
         case Verb::Speed: PickText(a, Form1->speed); return;
-        case Verb::Type:
-            MustReach(a, Form1->Edit1);
-            tk::UserSetText(Form1->Edit1, a.text);
-            return;
-        case Verb::Press: {
-            tk::Control& button = Form1->*Named(MainButtons, a.name).main;
-            MustReach(a, button);
-            tk::UserClick(button);
-            return;
-        }
+        case Verb::Type: TypeInto(a, Form1->Edit1); return;
+        case Verb::Press: Press(a, Form1->*Named(MainButtons, a).main); return;
         case Verb::Show: PrintLine(LayoutLine()); return;
         default: Refuse(a, "this is no main-window action");
     }
@@ -131,22 +108,12 @@ void PerformMainAction(const scenario::Action& a) {
 void PerformEditorAction(const scenario::Action& a) {
     using scenario::Verb;
     switch (a.verb) {
-        case Verb::Field: {
-            tk::Control& field = Form2->*Named(EditorFields, a.name).editor;
-            MustReach(a, field);
-            tk::UserSetText(field, a.text);
-            return;
-        }
+        case Verb::Field: TypeInto(a, Form2->*Named(EditorFields, a).editor); return;
         case Verb::Flag:
             MustReach(a, Form2->CheckBox1);
             tk::UserCheck(Form2->CheckBox1, a.number != 0);
             return;
-        case Verb::Press: {
-            tk::Control& button = Form2->*Named(EditorButtons, a.name).editor;
-            MustReach(a, button);
-            tk::UserClick(button);
-            return;
-        }
+        case Verb::Press: Press(a, Form2->*Named(EditorButtons, a).editor); return;
         default: Refuse(a, "this is no record-editor action");
     }
 }
@@ -157,18 +124,7 @@ std::string LayoutLine() {
                        " box_dw=" + std::to_string(f.box_dw.itemIndex + 1) +
                        " label2=" + Quoted(f.Label2.text) +
                        " edit1=" + (f.Edit1.visible ? Quoted(f.Edit1.text) : "hidden") +
-                       " buttons=";
-    const std::pair<const char*, const tk::Control*> buttons[] = {
-        {"execute", &f.BitBtn2}, {"abort", &f.BitBtn3}, {"view", &f.BitBtn6},
-        {"edit", &f.BitBtn7},    {"clear", &f.BitBtn4}, {"exit", &f.BitBtn1},
-    };
-    bool first = true;
-    for (const auto& [word, button] : buttons) {
-        if (!button->visible) continue;
-        if (!first) line += ',';
-        line += word;
-        first = false;
-    }
+                       " buttons=" + VisibleButtons(f, MainButtons, &ControlWord::main);
     if (f.com.visible) line += " com=" + Selected(f.com);
     if (f.speed.visible) line += " speed=" + Selected(f.speed);
     return line;
@@ -180,7 +136,7 @@ std::string EditorLine() {
            " name=" + Quoted(f.Edit1.text) + " price=" + Quoted(f.Edit2.text) +
            " code=" + Quoted(f.Edit3.text) + " barcode=" + Quoted(f.Edit4.text) +
            " dept=" + Quoted(f.Edit5.text) + " taxes=" + Quoted(f.Edit6.text) +
-           " flag=" + (f.CheckBox1.checked ? "1" : "0") + " buttons=" + EditorButtonList();
+           " flag=" + (f.CheckBox1.checked ? "1" : "0") + " buttons=" + VisibleButtons(f, EditorButtons, &ControlWord::editor);
 }
 
 }  // namespace scripted

@@ -1,4 +1,4 @@
-#include "productdb/view_records.h"
+#include "editor/view_records.h"
 
 #include <cstdio>
 
@@ -7,14 +7,13 @@
 #include "productdb/load_save.h"
 #include "productdb/product_table.h"
 #include "productdb/record_file.h"
-#include "productdb/record_lookup.h"
 #include "textio/file_choice.h"
 
-int ViewRecordLoop(KeyKind kind) {
-    if (LoadProductTable(CurrentFile) != 0) return 1;
+int ViewRecordLoop(std::FILE* file, KeyKind kind, const char* key) {
+    if (LoadProductTable(file) != 0) return 1;
     const uint32_t count = Products.count;
     int64_t index = 0;
-    if (!FirstRecordIndex(kind, count, &index)) return 1;
+    if (!FirstRecordIndex(kind, key, count, &index)) return 1;
     for (;;) {
         // The index runs from -1 (record number 0) to the 99999 a key may name.
         std::snprintf(RecordNumberText, sizeof RecordNumberText, "%u",
@@ -35,10 +34,10 @@ int ViewRecordLoop(KeyKind kind) {
     }
 }
 
-int ViewRecords(KeyKind kind) {
+int ViewRecords(KeyKind kind, const char* key) {
+    EditorMode = View;
     char path[PathBufferSize] = "";
-    if (!OpenChosenRecordFile(path)) return 1;
-    const int result = ViewRecordLoop(kind);
-    CloseFile(CurrentFile);
-    return result;
+    const FileHandle file = OpenChosenRecordFile(path);
+    if (!file) return 1;
+    return ViewRecordLoop(file.get(), kind, key);
 }

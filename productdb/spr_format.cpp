@@ -1,10 +1,8 @@
-#include "convert/spr_format.h"
+#include "productdb/spr_format.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "app/operation_log.h"
-#include "checks/record_check.h"
 
 namespace {
 
@@ -148,7 +146,8 @@ SprResult ConvertSprLine(const char* line, const TaxSchemeTable& schemes, char* 
     if (dept.length > DeptField.width) return SprResult::FieldTooLong;
     char* deptText = record + DeptField.offset;
     RightAlignZeros(dept, DeptField.width, deptText);
-    if (!AllDigits(deptText, DeptField.width) || (deptText[0] - '0') * 10 + (deptText[1] - '0') > 16)
+    if (!AllDigits(deptText, DeptField.width) ||
+        !DepartmentAllowed((deptText[0] - '0') * 10 + (deptText[1] - '0')))
         return SprResult::InvalidValue;
 
     const Field scheme = fields[FieldScheme];
@@ -159,59 +158,4 @@ SprResult ConvertSprLine(const char* line, const TaxSchemeTable& schemes, char* 
     SchemeTaxes(schemes, std::strtol(schemeText, nullptr, 10), record + TaxesField.offset);
     record[RecordLength] = '\0';
     return SprResult::Converted;
-}
-
-// ---- Reading a catalogue line by line -----------------------------------------------
-
-// The log line of a tax-scheme line. It shows the line's second character,
-// the identifier's first (';' for an empty identifier; nothing when the line
-// is only "*").
-static void LogTaxSchemeResult(uint32_t lineNumber, const char* line, TaxSchemeResult result) {
-    const unsigned n = lineNumber;
-    const char* idStart = line + 1;  // the line begins with '*', so this is inside the text
-    switch (result) {
-        case TaxSchemeResult::Loaded:
-            LogLinef("Cтрока %u - загружена налоговая схема %.1s...", n, idStart);
-            return;
-        case TaxSchemeResult::StructureError:
-            LogLinef("Cтрока %u - ошибка структуры налоговой схемы %.1s...", n, idStart);
-            return;
-        case TaxSchemeResult::NoRoom:
-            LogLinef("Cтрока %u - нет места для загрузки налоговой схемы %.1s...", n, idStart);
-            return;
-        case TaxSchemeResult::ValueError:
-            LogLinef("Cтрока %u - ошибка значений в налоговой схеме %.1s...", n, idStart);
-            return;
-    }
-    LogLine("Не определено");
-}
-
-SprLineOutcome ProcessSprLine(const char* line, uint32_t lineNumber, TaxSchemeTable& schemes,
-                              char* record, bool& errorMark) {
-    const unsigned n = lineNumber;
-    switch (ClassifySprLine(line)) {
-        case SprLineKind::ClearCommand:
-            LogClearCommandNote();
-            return SprLineOutcome::ClearCommand;
-        case SprLineKind::TaxScheme:
-            LogTaxSchemeResult(lineNumber, line, LoadTaxScheme(line, schemes));
-            return SprLineOutcome::TaxScheme;
-        case SprLineKind::Unsupported:
-            LogLinef("Cтрока %u пропущена: в ЮРМ не поддерживается (1)", n);
-            return SprLineOutcome::Unsupported1;
-        case SprLineKind::Product:
-            break;
-    }
-    const SprResult result = ConvertSprLine(line, schemes, record);
-    if (result == SprResult::Converted) {
-        if (CommonRecordCheck(record, lineNumber, RecordCheckVariant::Short)) errorMark = true;
-        return SprLineOutcome::Record;
-    }
-    if (result == SprResult::WrongSeparatorCount) {
-        LogLinef("Cтрока %u пропущена: в ЮРМ не поддерживается (2)", n);
-        return SprLineOutcome::Unsupported2;
-    }
-    // FieldTooLong or InvalidValue: a line that begins with a digit gives no other result.
-    LogLinef("Ошибка в строке %u", n);
-    return SprLineOutcome::Stop;
 }

@@ -1,7 +1,7 @@
 // The work directory: the base of bd.cfg, the trace file and the dialogs'
 // initial directories. Empty means the current directory until start-up
 // chooses it.
-#include "app/startup.h"
+#include "textio/work_directory.h"
 
 #include "textio/os_files.h"
 

@@ -1,0 +1,19 @@
+#pragma once
+// Adding records to a common file (new or existing) in the record editor:
+// "1.Добавить запись".
+
+#include <cstdio>
+
+// The whole operation: the file choice, AddRecordLoop, the save on the
+// user's Yes. 0 success, 1 failure. Closes the file in every outcome.
+int AddRecords();
+
+// What the adding operation does with the table after its loop.
+enum class AddOutcome {
+    AskThenSave,   // records were added: ask, then save
+    DontSave,      // nothing is saved; the operation fails
+    NothingAdded,  // nothing was added; the operation fails
+};
+
+// Loads the open `file` and adds new records after its last one.
+AddOutcome AddRecordLoop(std::FILE* file);

@@ -1,0 +1,25 @@
+#pragma once
+// Editing the records of a common file in the record editor: the Edit
+// button's operation.
+
+#include <cstdio>
+
+#include "productdb/record_lookup.h"
+
+// The whole operation: file choice, EditRecordLoop, the save. 0 success, 1
+// failure. Closes the file in every outcome.
+int EditRecords(KeyKind kind, const char* key);
+
+// What the editing operation does with the table after its loop.
+enum class EditOutcome {
+    SaveNow,      // save at once
+    DontSave,     // nothing is saved; the operation fails
+    AskThenSave,  // ran past the last record: ask, then save
+};
+
+// Loads the open `file` and edits records from the one `key` names by `kind`.
+EditOutcome EditRecordLoop(std::FILE* file, KeyKind kind, const char* key);
+
+// After a Cancel in a run that changed the table: "В БД были внесены
+// изменения\rСохранить?"; true on Yes.
+bool AgreeToKeepEarlierChanges();

@@ -1,0 +1,4 @@
+#include "productdb/record_fields.h"
+
+// ---- Shared state ----------------------------------------------------------------
+RecordFieldSet RecordFields{};

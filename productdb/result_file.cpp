@@ -1,0 +1,111 @@
+#include "productdb/result_file.h"
+
+#include <cstring>
+
+#include "app/operation_log.h"
+#include "productdb/partial_layout.h"
+#include "textio/ascii_case.h"
+#include "textio/file_choice.h"
+#include "textio/os_files.h"
+#include "toolkit/services.h"
+
+// A chosen result name without extension: asks whether to add `ext` and adds
+// it. False when the user declines or the longer path would not fit.
+static bool AddMissingExtension(char* path, const char* ext) {
+    LogLine("Некорректность в имени файла: нет расширения");
+    if (tk::AskUser("Нет расширения файла. Добавить?", path, tk::YesNo) != tk::IdYes) return false;
+    const size_t length = std::strlen(path), extLength = std::strlen(ext);
+    if (length + 1 + extLength >= PathBufferSize) {
+        LogLine("Ошибка в имени файла");
+        return false;
+    }
+    path[length] = '.';
+    std::memcpy(path + length + 1, ext, extLength + 1);
+    LogLine("К имени файла добавлено расширение:");
+    LogLine(ext);
+    return true;
+}
+
+// The text after the last separator of a path.
+static const char* LastName(const char* path) {
+    const char* separator = std::strrchr(path, PathSeparator);
+    return separator ? separator + 1 : path;
+}
+
+static const char* const resultNameEnding = "Результирующий файл данное имя иметь не может!";
+
+// The result dialog and the first look at the chosen name: a name that cannot
+// be split is refused, one without extension gets `ext` on the user's Yes.
+// Gives the base name (>= 100 bytes) and the extension (>= 4 bytes) found or
+// added; false when there is no name to go on with.
+static bool ChooseResultName(const char* ext, char* path, char* baseName, char* found) {
+    if (RunResultDialog(ext, path) != FileChosen) return false;
+    char copy[PathBufferSize];
+    std::memcpy(copy, path, PathBufferSize);
+    const NameSplitResult split = SplitFileName(copy, baseName, found);
+    if (split == NameFaulty) {
+        LogLine("Ошибка в имени файла");
+        return false;
+    }
+    if (split == NameLacksExtension) {
+        std::strcpy(baseName, LastName(path));  // at most 28 characters
+        if (!AddMissingExtension(path, ext)) return false;
+        std::strcpy(found, ext);
+    }
+    return true;
+}
+
+std::FILE* ChooseResultFile(const char* ext, char* path) {
+    char copy[PathBufferSize], baseName[100], found[4];
+    if (!ChooseResultName(ext, path, baseName, found)) return nullptr;
+    bool guarded = false;
+    if (EqualNoCase(found, "tov")) {
+        if (PartialFileGuard(baseName, resultNameEnding)) return nullptr;
+        guarded = true;
+    }
+
+    std::memcpy(copy, path, PathBufferSize);
+    if (SplitFileName(copy, baseName, found) != NameSplit) {
+        LogLine("Ошибка в имени файла");
+        return nullptr;
+    }
+    if (std::strcmp(found, ext) != 0) {
+        LogLine("Ошибка в имени: неверное расширение файла");
+        if (tk::AskUser("Неверное расширение файла. Заменить?", path, tk::YesNo) != tk::IdYes)
+            return nullptr;
+        if (ReplaceExtension(path, ext) != ExtensionReplaced) {
+            LogLine("Исправить имя файла (заменить расширение) не удалось");
+            return nullptr;
+        }
+        // A name that has only now become a common file's must pass the
+        // partial-file rule as well, or the merge could overwrite its own input.
+        if (!guarded && EqualNoCase(ext, "tov") && PartialFileGuard(baseName, resultNameEnding))
+            return nullptr;
+    }
+
+    // Asked also for a file that exists but cannot be read, so that no file
+    // is overwritten unasked.
+    if (PathExists(path) &&
+        tk::AskUser("Файл уже существует. Переписать?", path, tk::YesNo) != tk::IdYes)
+        return nullptr;
+    return CreateOutputFile(path);
+}
+
+std::FILE* ChooseTovTarget(char* path, bool* existed) {
+    *existed = false;
+    char copy[PathBufferSize], baseName[100], found[4];
+    if (!ChooseResultName("tov", path, baseName, found)) return nullptr;
+
+    std::memcpy(copy, path, PathBufferSize);
+    if (SplitFileName(copy, baseName, found) != NameSplit || !EqualNoCase(found, "tov")) {
+        LogLine("Ошибка в имени файла");
+        return nullptr;
+    }
+    if (std::FILE* file = TryOpenInput(path)) {
+        *existed = true;
+        return file;
+    }
+    // An existing file that cannot be read is reported, never recreated empty.
+    if (PathExists(path)) return OpenInputFile(path);
+    return CreateOutputFile(path);
+}

@@ -1,0 +1,55 @@
+#include "scanner/poll_scanner.h"
+
+#include "app/operation_log.h"
+#include "scanner/scanner.h"
+#include "toolkit/controls.h"
+#include "toolkit/services.h"
+
+// Opens the port selected in the main window at the selected speed; false,
+// with the port closed and the failure shown, when it cannot be opened.
+static bool OpenSelectedPort() {
+    const int portNumber = ScannerPortIndex <= 16 ? PortNumbers[ScannerPortIndex] : 0;
+    if (OpenScannerPort(portNumber, ScannerBaud) == PortOpened) return true;
+    CloseScannerPort();
+    tk::ShowModalMessage("Ошибка инициализации порта");
+    return false;
+}
+
+static void PumpUntilStopped(const PollingRules& rules) {
+    do PaceAndPump(rules.pause);
+    while (!rules.stopped());
+}
+
+// Reads barcodes into the field from the open port. True when a setting
+// changed (the port is to be reopened), false when the polling stopped.
+static bool ReadIntoField(tk::Control& field, const PollingRules& rules) {
+    for (;;) {
+        char barcode[14];
+        if (rules.reading() && ReadBarcode(barcode) == BarcodeRead) tk::SetText(field, barcode);
+        PaceAndPump(rules.pause);
+        if (rules.followSettings && ScannerSettingsChanged == 1) return true;
+        if (rules.stopped()) return false;
+    }
+}
+
+void PollScannerInto(tk::Control& field, const PollingRules& rules) {
+    CloseScannerPort();  // whoever had it open
+    for (;;) {
+        // Only the polling that follows the settings consumes their change;
+        // the editor leaves it to the main window's polling around it.
+        if (rules.followSettings) ScannerSettingsChanged = 0;
+        PaceAndPump(rules.openPause);
+        if (ScannerPortIndex <= 0) {
+            if (!rules.followSettings) return PumpUntilStopped(rules);
+            if (ScannerSettingsChanged == 1 || rules.stopped()) return;
+            continue;
+        }
+        if (!OpenSelectedPort()) {
+            if (!rules.followSettings) PumpUntilStopped(rules);
+            return;
+        }
+        const bool reopen = ReadIntoField(field, rules);
+        CloseScannerPort();
+        if (!reopen) return;
+    }
+}

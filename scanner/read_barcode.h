@@ -1,0 +1,8 @@
+#pragma once
+// Assembling one scanned barcode from the burst of characters the scanner sends.
+
+enum BarcodeResult : int {
+    BarcodeRead = 0,  // a barcode text (maybe empty) is in `text` (at least 14 bytes)
+    NoBarcode = 1,    // nothing arrived or the burst did not end in time
+};
+BarcodeResult ReadBarcode(char* text);

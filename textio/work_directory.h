@@ -1,0 +1,12 @@
+#pragma once
+// The work directory: the base of bd.cfg, ports.cfg, the trace file and the
+// dialogs' initial directories.
+
+#include <string>
+
+// ---- Shared state ----------------------------------------------------------------
+extern std::string WorkDirectory;  // Windows-1251, no final separator (except a root)
+
+// The path of the file `name` in the work directory (just `name` while the
+// work directory is still empty, that is the current one).
+std::string InWorkDirectory(const char* name);

@@ -1,0 +1,49 @@
+#pragma once
+// The scenario words of the windows' buttons and the editor's fields: the one
+// table the parser admits words from and the user's hand presses and types by.
+
+#include <string_view>
+
+#include "app/form1.h"
+#include "editor/form2.h"
+
+namespace scripted {
+
+struct ControlWord {
+    const char* word;
+    tk::Control TForm1::*main;    // set for a main-window control
+    tk::Control TForm2::*editor;  // set for a record-editor control
+};
+
+// The main window's buttons, in the order the layout line lists them.
+inline constexpr ControlWord MainButtons[] = {
+    {"execute", &TForm1::BitBtn2, nullptr}, {"abort", &TForm1::BitBtn3, nullptr},
+    {"view", &TForm1::BitBtn6, nullptr},    {"edit", &TForm1::BitBtn7, nullptr},
+    {"clear", &TForm1::BitBtn4, nullptr},   {"exit", &TForm1::BitBtn1, nullptr},
+};
+
+// The editor's button column, top to bottom (two places hold two buttons,
+// one of which shows).
+inline constexpr ControlWord EditorButtons[] = {
+    {"erase", nullptr, &TForm2::BitBtn2},  {"cancel", nullptr, &TForm2::BitBtn3},
+    {"prev", nullptr, &TForm2::BitBtn7},   {"delete", nullptr, &TForm2::BitBtn4},
+    {"next", nullptr, &TForm2::BitBtn6},   {"save", nullptr, &TForm2::BitBtn1},
+    {"finish", nullptr, &TForm2::BitBtn5},
+};
+
+// The editor's entry fields.
+inline constexpr ControlWord EditorFields[] = {
+    {"name", nullptr, &TForm2::Edit1},    {"price", nullptr, &TForm2::Edit2},
+    {"code", nullptr, &TForm2::Edit3},    {"barcode", nullptr, &TForm2::Edit4},
+    {"dept", nullptr, &TForm2::Edit5},    {"taxes", nullptr, &TForm2::Edit6},
+};
+
+// The entry of `table` for `word`, or nullptr.
+template <size_t N>
+const ControlWord* FindControlWord(const ControlWord (&table)[N], std::string_view word) {
+    for (const ControlWord& entry : table)
+        if (word == entry.word) return &entry;
+    return nullptr;
+}
+
+}  // namespace scripted
