@@ -7,6 +7,7 @@
 
 #include "app/operation_log.h"
 #include "app/operations.h"
+#include "app/read_progress.h"
 #include "app/save_protocol.h"
 #include "app/startup.h"
 #include "editor/form2.h"
@@ -266,6 +267,7 @@ void TForm1::BitBtn2Click() {
     if (group == 2 && item >= 0 && item < 3) entry = &ConvertItems[item];
 
     RunningGuard running;
+    ReadProgressGuard progress;
     if (entry) {
         tk::SetVisible(BitBtn2, false);
         tk::SetVisible(BitBtn3, true);
@@ -318,6 +320,7 @@ static bool LookUp(TForm1& form, bool edit, KeyKind& kind) {
         NotifyUser(refusal);
         return false;
     }
+    ReadProgressGuard progress;
     LogLine(edit ? rule.editLine : rule.viewLine);
     tk::SetVisible(form.BitBtn6, false);
     tk::SetVisible(form.BitBtn7, false);
@@ -358,6 +361,7 @@ void CreateMainWindow() {
     Form1 = new TForm1;
     Form1->Memo1.lines = {"Memo1"};
     SetLogMemo(&Form1->Memo1);
+    SetProgressBar(&Form1->Progress1);
     CreateEditorWindow(&Form1->window);
     StartUp(*Form1);
     tk::ShowWindow(Form1->window);
@@ -366,6 +370,7 @@ void CreateMainWindow() {
 void DestroyMainWindow() {
     DestroyEditorWindow();
     SetLogMemo(nullptr);
+    SetProgressBar(nullptr);
     delete Form1;
     Form1 = nullptr;
 }

@@ -30,10 +30,15 @@ std::string CurrentDirectory() {
     return converted;
 }
 
-// The configuration directory is the work directory when a file can be
-// created in it; otherwise the current directory is.
+// The directory the command line named is the work directory. Else the
+// configuration directory is when a file can be created in it; otherwise
+// the current directory is.
 void ChooseWorkDirectory() {
     WorkDirectory = CurrentDirectory();
+    if (!NamedWorkDirectory.empty()) {
+        WorkDirectory = NamedWorkDirectory;
+        return;
+    }
     const std::string probe = std::string(ConfigDirectory) + PathSeparator + "test_file";
     if (std::FILE* f = OpenPath(probe.c_str(), "wb")) {
         std::fclose(f);

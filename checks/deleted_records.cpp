@@ -7,7 +7,7 @@
 #include "textio/line_io.h"
 
 DeletedCount CountDeletedRecords(std::FILE* file) {
-    RecordLoopSteps loop(LoopVariant::Processing);
+    RecordLoopSteps loop(LoopVariant::Processing, file);
     char line[RecordReadBound + 1];
     bool found = false;
     uint32_t lineNumber = 1;

@@ -24,7 +24,7 @@ int LoadProductTable(std::FILE* file) {
     std::memset(Products.slots, 0, sizeof Products.slots);
     Products.count = 0;
     uint32_t n = 0;
-    RecordLoopSteps loop(LoopVariant::Loading);
+    RecordLoopSteps loop(LoopVariant::Loading, file);
     for (;;) {
         if (!loop.BeforeLine(n + 1)) break;
         char* slot = Products.slots[n];
