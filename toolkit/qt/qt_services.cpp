@@ -147,6 +147,8 @@ tk::DialogOutcome QtBackend::RunOpenDialog(tk::DialogKind kind, std::string_view
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilter(FilterToQt(filter));
+    // Room for the columns (name, size, type, date) to show whole.
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(780, 460)));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return tk::DialogOutcome::Cancelled;
     }
