@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <cstdlib>
 #include <cstdio>
 
 #include "app/form1.h"
@@ -30,7 +31,7 @@ int main(int argc, char* argv[]) {
     QWidget* main = backend.WidgetOf(Form1->window);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [main] {
-        if (main->windowHandle() && main->windowHandle()->isExposed()) QCoreApplication::quit();
+        if (main->windowHandle() && main->windowHandle()->isExposed()) std::_Exit(0);  // no tear-down: the start is measured
     });
     poll.start(0);
     QApplication::exec();

@@ -126,8 +126,14 @@ int QtBackend::AskUser(std::string_view text, std::string_view caption, tk::AskK
 void QtBackend::PumpEvents() { QCoreApplication::processEvents(); }
 
 // Sleeps in the event loop until an event comes, at the latest when the wake
-// timer runs out; the events that came are handled.
+// timer runs out; the events that came are handled. A millisecond or less
+// is left only when the counter is about to change, finer than a timer
+// waits: then the events are pumped without waiting.
 void QtBackend::WaitForEvents(uint32_t ms) {
+    if (ms <= 1) {
+        PumpEvents();
+        return;
+    }
     wakeTimer_.start(static_cast<int>(std::min<uint32_t>(ms, 60000)));
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     wakeTimer_.stop();
