@@ -4,6 +4,7 @@
 #include "app/form1.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "app/operation_log.h"
 #include "app/operations.h"
@@ -13,6 +14,7 @@
 #include "editor/form2.h"
 #include "scanner/poll_scanner.h"
 #include "scanner/scanner.h"
+#include "table/form3.h"
 #include "toolkit/services.h"
 
 // ---- Shared state ----------------------------------------------------------------
@@ -54,11 +56,15 @@ constexpr MenuItem CheckItems[] = {
     {"Проверка дублированности кодов", CheckDuplicateCodes},
     {"Проверка дублированности штрих-кодов", CheckDuplicateBarcodes},
     {"Проверка наличия удаленных записей", CheckDeletedRecords},
+    {"Контроль файла перед загрузкой в ЮРМ", CheckBeforeLoading},
 };
 constexpr MenuItem ConvertItems[] = {
     {"Преобразование общего файла 'TOV' в 5 файлов 'TOV' ", SplitCommonFile},
     {"Преобразование 5 файлов 'TOV' в общий файл 'TOV'", MergePartialFiles},
     {"Преобразование форматов файла 'SPR' в общий файл 'TOV'", ImportSprFile},
+    {"Преобразование общего файла 'TOV' в таблицу (CSV, XLSX)", ExportToSpreadsheet},
+    {"Преобразование таблицы (CSV, XLSX) в общий файл 'TOV'", ImportFromSpreadsheet},
+    {"Сравнение двух общих файлов 'TOV'", CompareCommonFiles},
 };
 
 // The key rules of View and Edit per lookup item (2, 3, 4 of group 2).
@@ -192,17 +198,20 @@ void TForm1::FillGroupMenu() {
 
 void TForm1::FillCheckMenu() {
     FillList(box_dw, {"1.Корректность данных и структуры", "2.Дублированность кодов",
-                      "3.Дублированность штрих-кодов", "4.Удаленные записи"});
+                      "3.Дублированность штрих-кодов", "4.Удаленные записи",
+                      "5.Контроль перед загрузкой в ЮРМ"});
 }
 
 void TForm1::FillRecordMenu() {
     FillList(box_dw, {"1.Добавить запись", "2.Запись по номеру", "3.Запись по коду",
-                      "4.Запись по штрих-коду", "5.Текстовый отчет"});
+                      "4.Запись по штрих-коду", "5.Текстовый отчет",
+                      "6.Таблица товаров"});
 }
 
 void TForm1::FillConvertMenu() {
     FillList(box_dw, {"1.Общий файл 'TOV' в 5 файлов 'TOV'", "2.5 файлов 'TOV' в общий файл 'TOV'",
-                      "3.Файл 'SPR' в общий файл 'TOV'"});
+                      "3.Файл 'SPR' в общий файл 'TOV'", "4.Общий файл 'TOV' в таблицу (CSV, XLSX)",
+                      "5.Таблица (CSV, XLSX) в общий файл 'TOV'", "6.Сравнение двух общих файлов 'TOV'"});
 }
 
 // ---- List handlers ---------------------------------------------------------------
@@ -227,12 +236,12 @@ void TForm1::box_dwChange() {
     if (box_up.itemIndex != 1) return;
     tk::SetText(Edit1, "");
     const int item = box_dw.itemIndex;
-    if (item < 0 || item > 4) return;
+    if (item < 0 || item > 5) return;
     static const char* const prompts[] = {nullptr, "   Номер записи", "      Код товара",
-                                          "      Штрих-код", "Номера записей"};
+                                          "      Штрих-код", "Номера записей", nullptr};
     if (prompts[item]) tk::SetText(Label2, prompts[item]);
     const bool lookup = item >= 1 && item <= 3;
-    tk::SetVisible(Edit1, item != 0);
+    tk::SetVisible(Edit1, item != 0 && item != 5);
     tk::SetVisible(BitBtn6, lookup);
     tk::SetVisible(BitBtn7, lookup);
     tk::SetVisible(BitBtn2, !lookup);
@@ -263,8 +272,8 @@ void TForm1::BitBtn2Click() {
     ScannerStop = 1;
     const int group = box_up.itemIndex, item = box_dw.itemIndex;
     const MenuItem* entry = nullptr;
-    if (group == 0 && item >= 0 && item < 4) entry = &CheckItems[item];
-    if (group == 2 && item >= 0 && item < 3) entry = &ConvertItems[item];
+    if (group == 0 && item >= 0 && item < static_cast<int>(std::size(CheckItems))) entry = &CheckItems[item];
+    if (group == 2 && item >= 0 && item < static_cast<int>(std::size(ConvertItems))) entry = &ConvertItems[item];
 
     RunningGuard running;
     ReadProgressGuard progress;
@@ -283,6 +292,13 @@ void TForm1::BitBtn2Click() {
         tk::SetText(Label2, "");
         tk::SetVisible(BitBtn2, true);
         tk::SetFocus(BitBtn2);  // Add has no key field: the next Add is one Enter away
+    } else if (group == 1 && item == 5) {
+        // The table window takes the place of the main window, as the
+        // record editor does.
+        tk::SetVisible(BitBtn2, false);
+        LogLine("Таблица товаров");
+        if (RunProductTable(window) != 0) ReportResultCode(ResultNotDone);
+        tk::SetVisible(BitBtn2, true);
     } else if (group == 1 && item == 4) {
         tk::SetVisible(BitBtn2, false);
         tk::SetVisible(BitBtn3, true);

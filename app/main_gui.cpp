@@ -7,6 +7,7 @@
 
 #include "app/form1.h"
 #include "app/start_options.h"
+#include "toolkit/qt/print/pdf_printer.h"
 #include "toolkit/qt/qt_backend.h"
 #include "toolkit/qt/qt_translations.h"
 
@@ -31,6 +32,8 @@ int main(int argc, char* argv[]) {
     tkqt::InstallQtTranslations();  // Qt's own dialogs and menus in Russian
     tkqt::QtBackend backend;
     tk::SetBackend(&backend);
+    tkprint::PdfPrinter printer;
+    tk::SetPrinter(&printer);
     try {
         CreateMainWindow();
     } catch (const std::exception& e) {
@@ -42,6 +45,7 @@ int main(int argc, char* argv[]) {
     }
     const int code = QApplication::exec();
     DestroyMainWindow();
+    tk::SetPrinter(nullptr);
     tk::SetBackend(nullptr);
     return code;
 }

@@ -14,8 +14,12 @@
 
 #include <QCoreApplication>
 
+#include "app/check_command.h"
+#include "app/exchange_commands.h"
 #include "app/form1.h"
 #include "app/start_options.h"
+#include "app/main_compare.h"
+#include "toolkit/scripted/command_backend.h"
 #include "toolkit/scripted/scenario.h"
 #include "toolkit/scripted/scripted_backend.h"
 #include "toolkit/scripted/scripted_output.h"
@@ -38,6 +42,16 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
         std::printf("bdtovar-run %s\n", BDTOVAR_VERSION);
         return 0;
+    }
+    if (argc >= 2 && std::strcmp(argv[1], "check") == 0) return RunCheckCommand(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "compare") == 0) return RunCompareCommand(argc, argv);
+    if (IsExchangeCommand(argc, argv)) {
+        std::setvbuf(stdout, nullptr, _IOLBF, 0);
+        CommandBackend backend;
+        tk::SetBackend(&backend);
+        const int status = RunExchangeCommand(argc, argv);
+        tk::SetBackend(nullptr);
+        return status;
     }
     StartOptions options;
     std::string error;

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstring>
+#include <utility>
 
 #include "toolkit/services.h"
 
@@ -21,9 +22,29 @@ static tk::Control* logMemo = &detachedMemo;
 
 void SetLogMemo(tk::Control* memo) { logMemo = memo ? memo : &detachedMemo; }
 
+static LogCapture* activeCapture = nullptr;
+
+LogCapture::LogCapture(std::function<void(const char* text)> handler)
+    : handler_(std::move(handler)), previous_(activeCapture) {
+    activeCapture = this;
+}
+
+LogCapture::~LogCapture() { activeCapture = previous_; }
+
 void LogLine(const char* text) {
+    if (LogCapture* capture = activeCapture) {
+        // What the handler logs itself goes to the capture in force before.
+        activeCapture = capture->previous_;
+        capture->handler_(text);
+        activeCapture = capture;
+        return;
+    }
     tk::AddLine(*logMemo, text);
-    if (TraceFile) std::fprintf(TraceFile, "%s\r\n", text);
+    // Each line reaches the file as it is logged, so a crash loses none.
+    if (TraceFile) {
+        std::fprintf(TraceFile, "%s\r\n", text);
+        std::fflush(TraceFile);
+    }
     PaceAndPump(0);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 
 // ---- Shared state --------------------------------------------------------------
 extern int AbortRequest;          // 1: the running loop ends at its next step
@@ -16,8 +17,26 @@ namespace tk { struct Control; }
 void SetLogMemo(tk::Control* memo);
 
 // Adds the text as one memo line and, when the trace file is open, writes it
-// there followed by CR LF; then PaceAndPump(0).
+// there followed by CR LF and flushes it; then PaceAndPump(0).
 void LogLine(const char* text);
+// While a LogCapture lives, LogLine hands each text to its handler instead
+// of the memo and the trace file, and pumps no events; the capture begun
+// last is the one in force, and its end restores the one before. So a rule
+// that logs its findings can be shown another way (a list of findings, the
+// runner's standard output).
+class LogCapture {
+public:
+    explicit LogCapture(std::function<void(const char* text)> handler);
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+private:
+    friend void LogLine(const char* text);
+    std::function<void(const char* text)> handler_;
+    LogCapture* previous_;
+};
+
 // LogLine of a printf-formatted text (at most 511 characters are kept).
 void LogLinef(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

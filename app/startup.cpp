@@ -8,10 +8,13 @@
 #include "app/form1.h"
 #include "app/operation_log.h"
 #include "app/startup.h"
+#include "scanner/port_names.h"
 #include "scanner/scanner.h"
 #include "textio/cp1251.h"
 #include "textio/file_choice.h"
 #include "textio/os_files.h"
+#include "textio/regular_file.h"
+#include "textio/safe_write.h"
 #include "toolkit/services.h"
 
 namespace {
@@ -32,19 +35,17 @@ std::string CurrentDirectory() {
 
 // The directory the command line named is the work directory. Else the
 // configuration directory is when a file can be created in it; otherwise
-// the current directory is.
+// the current directory is. The probe is a new file of a name of its own,
+// removed again: no file already there is touched.
 void ChooseWorkDirectory() {
     WorkDirectory = CurrentDirectory();
     if (!NamedWorkDirectory.empty()) {
         WorkDirectory = NamedWorkDirectory;
         return;
     }
-    const std::string probe = std::string(ConfigDirectory) + PathSeparator + "test_file";
-    if (std::FILE* f = OpenPath(probe.c_str(), "wb")) {
-        std::fclose(f);
-        RemovePath(probe.c_str());
+    AtomicFile probe;
+    if (probe.Begin((std::string(ConfigDirectory) + PathSeparator + "test_file").c_str()))
         WorkDirectory = ConfigDirectory;
-    }
 }
 
 void FillSpeedList(TForm1& form) {
@@ -81,7 +82,7 @@ std::string ConfigPath() { return InWorkDirectory("bd.cfg"); }
 void ReadScannerConfig(TForm1& form) {
     unsigned char bytes[2];
     size_t got = 0;
-    if (std::FILE* f = OpenPath(ConfigPath().c_str(), "rb")) {
+    if (std::FILE* f = OpenRegularFile(ConfigPath().c_str())) {
         got = std::fread(bytes, 1, 2, f);
         std::fclose(f);
     }
@@ -94,10 +95,12 @@ void WriteScannerConfig() {
     for (int i = 0; i < 9; ++i)
         if (ScannerSpeeds[i] == ScannerBaud) speed = i;
     if (speed < 0) return;
-    std::FILE* f = OpenPath(ConfigPath().c_str(), "wb");
-    if (!f) return;
-    std::fprintf(f, "%c%c", 0x30 + PortNumbers[ScannerPortIndex], '0' + speed);
-    std::fclose(f);
+    // Written whole or not at all, and a link in its place is replaced, never
+    // written through.
+    AtomicFile out;
+    if (!out.Begin(ConfigPath().c_str())) return;
+    std::fprintf(out.Stream(), "%c%c", 0x30 + PortNumbers[ScannerPortIndex], '0' + speed);
+    if (out.Finish()) out.Replace();
 }
 
 }  // namespace
@@ -111,6 +114,7 @@ void StartUp(TForm1& form) {
     // The work directory comes before the port probe, so that its ports.cfg
     // maps the ports that are probed.
     ChooseWorkDirectory();
+    LoadPortMap();
     FillPortList(form);
     form.HideRecordButtons();
     tk::ClearLines(form.Memo1);

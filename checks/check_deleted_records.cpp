@@ -1,6 +1,7 @@
 // "4.Удаленные записи": counts the deleted records of a common file and, when
-// the user agrees, rewrites the file without them through a tmp file, keeping
-// the old file as bak.
+// the user agrees, rewrites the file without them, keeping the old file as
+// bak. The file is locked from the count to the rewrite, so that no other run
+// changes it in between and has its work undone.
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -10,7 +11,9 @@
 #include "checks/deleted_records.h"
 #include "productdb/partial_layout.h"
 #include "textio/file_choice.h"
-#include "textio/os_files.h"
+#include "textio/file_lock.h"
+#include "textio/result_target.h"
+#include "textio/safe_write.h"
 #include "toolkit/services.h"
 
 // The path with its extension replaced, into `out`; false when that fails.
@@ -19,35 +22,35 @@ static bool DerivedName(const char* path, const char* ext, char* out) {
     return ReplaceExtension(out, ext) == ExtensionReplaced;
 }
 
-// The intermediate file could not be written in full: the user is told which
+// The cleaned copy could not be written in full: the user is told which
 // file, and nothing else happens, so the chosen file stays as it was.
 static void ReportWriteFailure(const char* path) {
     NotifyUser((std::string("Не могу записать файл \r(") + path + ")").c_str());
 }
 
-// Writes the cleaned copy to `tmpPath`, then swaps the files: old bak
-// deleted, the chosen file becomes bak, tmp takes the chosen name. Nothing
-// is deleted or renamed unless the copy is complete and closed. Closes `input`
-// before anything is renamed.
-static int PurgeDeletedRecords(FileHandle input, const char* path, const char* tmpPath,
-                               const char* bakPath) {
-    FileHandle output(CreateOutputFile(tmpPath));
-    if (!output) return 1;
-    const CopyResult copied = CopyWithoutDeleted(input.get(), output.get());
-    input.Close();
-    const bool closed = output.Close();  // the last buffered lines are written here
-    if (copied == CopyWriteFailed || !closed) ReportWriteFailure(tmpPath);
-    if (copied != Copied || !closed) return 1;
-
-    RemovePath(bakPath);  // a missing old copy is no fault
-    if (!RenamePath(path, bakPath)) {
-        LogLine("Ошибка переименования *.tov -> *.bak");
-        LogLine("Результирующий файл *.tmp");
+// Writes the cleaned copy to a new file beside the chosen one, then makes the
+// chosen file also the bak (the old bak goes) and puts the copy under the
+// chosen name; the chosen name holds the whole old or the whole new file
+// throughout. Nothing is renamed unless the copy is complete and on disk.
+// Closes `input` before anything is renamed.
+static int PurgeDeletedRecords(FileHandle input, const char* path, const char* bakPath) {
+    AtomicFile output;
+    if (!output.Begin(path)) {
+        ReportCannotCreate(path);
         return 1;
     }
-    if (!RenamePath(tmpPath, path)) {
+    const CopyResult copied = CopyWithoutDeleted(input.get(), output.Stream());
+    input.Close();
+    const bool written = copied != CopyWriteFailed && output.Finish();
+    if (!written) ReportWriteFailure(path);
+    if (copied != Copied || !written) return 1;
+
+    if (output.KeepOldAs(bakPath) != AtomicFile::Backup::Kept) {
+        LogLine("Ошибка переименования *.tov -> *.bak");
+        return 1;
+    }
+    if (!output.Replace()) {
         LogLine("Ошибка переименования *.tmp -> *.tov");
-        LogLine("Результирующий файл *.tmp");
         return 1;
     }
     LogLine("Удаление записей произведено успешно");
@@ -63,6 +66,8 @@ int CheckDeletedRecords() {
     char baseName[100], ext[4];
     if (!SplitChosenName(path, baseName, ext)) return 1;
     if (PartialFileGuard(baseName, "Файл данной проверке не подлежит!", AllPartialKinds)) return 1;
+    FileLock lock;  // from the count to the rewrite
+    if (!LockChosenFile(lock, file.get(), path)) return 1;
 
     switch (CountDeletedRecords(file.get())) {
         case DeletedCount::None: return 0;
@@ -76,14 +81,11 @@ int CheckDeletedRecords() {
     }
     LogLine("Подтверждено удаление записей, помеченных как удаленные");
 
-    char tmpPath[PathBufferSize], bakPath[PathBufferSize];
-    if (!DerivedName(path, "tmp", tmpPath)) {
-        LogLine("Ошибка создания имени промежуточного файла БД");
-        return 1;
-    }
+    char bakPath[PathBufferSize];
+    if (!AcceptResultTarget(path) || !AgreeToOverwriteChanged(path, lock.Identity())) return 1;
     if (!DerivedName(path, "bak", bakPath)) {
         LogLine("Ошибка создания имени старого файла БД 'BAK'");
         return 1;
     }
-    return PurgeDeletedRecords(std::move(file), path, tmpPath, bakPath);
+    return PurgeDeletedRecords(std::move(file), path, bakPath);
 }

@@ -5,6 +5,7 @@
 
 #include "app/operation_log.h"
 #include "app/record_loop.h"
+#include "checks/key_value.h"
 #include "checks/record_check.h"
 #include "textio/line_io.h"
 
@@ -102,14 +103,6 @@ int FindDuplicateKeys(std::FILE* file, DuplicateMember member, bool partialMode)
 }
 
 // ---- Comparison pass ---------------------------------------------------------------
-
-// The decimal value of a key of `width` digits; keys of one width are equal
-// exactly when their values are.
-static uint64_t KeyValue(const char* key, unsigned width) {
-    uint64_t value = 0;
-    for (unsigned k = 0; k < width; ++k) value = value * 10 + static_cast<unsigned>(key[k] - '0');
-    return value;
-}
 
 // Links every keyed slot among 0..n-1 to the next slot with the same key and
 // marks the first slot of every key that occurs more than once. Sorting the

@@ -10,7 +10,9 @@
 #include "productdb/partial_layout.h"
 #include "productdb/result_file.h"
 #include "textio/file_choice.h"
+#include "textio/file_lock.h"
 #include "textio/line_io.h"
+#include "textio/result_target.h"
 #include "textio/os_files.h"
 #include "textio/work_directory.h"
 #include "toolkit/services.h"
@@ -78,7 +80,7 @@ static int FinishMerge(const bool (&ended)[5], OutputFile& result) {
     bool all = true;
     for (bool e : ended) all = all && e;
     if (all) {
-        if (!CloseOutput(result)) return 1;
+        if (!CommitOutput(result)) return 1;
         LogLine("Формирование единого файла успешно завершено");
         return 0;
     }
@@ -163,21 +165,26 @@ static bool OpenParts(FileHandle (&parts)[5]) {
     return true;
 }
 
+// The chosen result may be none of the five inputs under another name, and
+// is locked while it is written when it exists already.
+static bool AcceptMergeResult(const FileHandle (&parts)[5], const char* path, FileLock& lock) {
+    for (const FileHandle& part : parts)
+        if (!AcceptResultBesideInput(path, IdentifyOpenFile(part.get()))) return false;
+    return LockExistingResult(lock, path);
+}
+
 int MergePartialFiles() {
     FileHandle parts[PartialCount];
     if (!OpenParts(parts)) return 1;
     // The title stays for every later result-file choice of the run.
     tk::SetResultDialogTitle("Результирующий файл");
     OutputFile result;
-    result.file = ChooseResultFile("tov", result.path);
-    int code = 1;
-    if (!result.file) {
+    FileLock lock;
+    if (!ChooseResultFile("tov", result.path)) {
         LogLine("Отказ от выбора файла");
-    } else {
-        LogLine("Преобразование '5' файлов в '1'");
-        code = MergeRecordLoop(parts, result);
+        return 1;
     }
-    for (FileHandle& part : parts) part.Close();
-    if (!CloseOutput(result)) code = 1;
-    return code;
+    if (!AcceptMergeResult(parts, result.path, lock) || !BeginOutput(result)) return 1;
+    LogLine("Преобразование '5' файлов в '1'");
+    return MergeRecordLoop(parts, result);
 }

@@ -8,11 +8,12 @@
 
 // The whole operation: opens the five partial files, lets the user choose
 // the result file, runs the loop. 0 success, 1 failure. Closes every file
-// it opened; the partial files are never changed.
+// it opened; the partial files are never changed, and the result is written
+// whole or not at all (a failed merge leaves the chosen file as it was).
 int MergePartialFiles();
 
 // Reads one line of each partial file per record (`parts` in the record
 // order num, sh, kod, name, opt), checks each by its file's rules and writes
-// the joined line to `result`. 0 success, 1 failure. Closes the result
-// before its success line.
+// the joined line to `result`. 0 success, 1 failure. Commits the result
+// (CommitOutput: it takes its name, whole) before its success line.
 int MergeRecordLoop(FileHandle (&parts)[5], OutputFile& result);

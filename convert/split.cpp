@@ -9,7 +9,9 @@
 #include "productdb/partial_layout.h"
 #include "productdb/record_layout.h"
 #include "textio/file_choice.h"
+#include "textio/file_lock.h"
 #include "textio/line_io.h"
+#include "textio/result_target.h"
 #include "toolkit/services.h"
 
 // Writes the five parts of one record line, one line to each partial file in
@@ -30,17 +32,20 @@ static bool WriteRecordParts(const char* line, OutputFile (&parts)[5]) {
     return true;
 }
 
-// Closes the five parts; every one is closed even when an earlier one failed.
-static bool CloseParts(OutputFile (&parts)[5]) {
-    bool closed = true;
-    for (OutputFile& part : parts) closed = CloseOutput(part) && closed;
-    return closed;
+// Puts the five parts in place, each whole, once all five are complete on
+// disk; when one cannot be written, none replaces its old file.
+static bool CommitParts(OutputFile (&parts)[5]) {
+    for (OutputFile& part : parts)
+        if (!FinishOutput(part)) return false;
+    bool committed = true;
+    for (OutputFile& part : parts) committed = CommitOutput(part) && committed;
+    return committed;
 }
 
 // The end of the common file: the five files complete on disk first, then the
 // count and the verdict.
 static int FinishSplit(OutputFile (&parts)[5], uint32_t records, bool errors) {
-    if (!CloseParts(parts)) return 1;
+    if (!CommitParts(parts)) return 1;
     LogLinef("Обработано записей %u", records);
     if (errors) {
         LogLine("Обнаружены ошибки");
@@ -73,24 +78,26 @@ int SplitRecordLoop(std::FILE* input, OutputFile (&parts)[5]) {
     }
 }
 
-// Creates the five partial files in `dir`; an existing one is emptied. False
-// when one cannot be created (reported); those created before stay, empty.
-// A directory too long for the five paths creates none.
-static bool CreateParts(const char* dir, OutputFile (&parts)[5]) {
+// Starts the five partial files in `dir` (each replaces its old file only
+// when the split commits it). False when a name does not fit, names a link,
+// a directory or the input itself, or a file cannot be created (all
+// reported); no old file is touched then.
+static bool CreateParts(const char* dir, const FileIdentity& input, OutputFile (&parts)[5]) {
     for (unsigned i = 0; i < PartialCount; ++i) {
         if (JoinPathName(parts[i].path, dir, PartialLayouts[i].fileName)) continue;
         LogLine("Ошибка в имени файла");
         return false;
     }
-    for (OutputFile& part : parts) {
-        part.file = CreateOutputFile(part.path);
-        if (!part.file) return false;
-    }
+    for (OutputFile& part : parts)
+        if (!AcceptResultTarget(part.path) || !AcceptResultBesideInput(part.path, input)) return false;
+    for (OutputFile& part : parts)
+        if (!BeginOutput(part)) return false;
     return true;
 }
 
 // The split of the open common file at `path`, from the name checks on. The
-// caller closes the input; this closes the five parts.
+// caller closes the input; the five parts are in place only after a success.
+// The input is locked for the run, so that no other run changes it meanwhile.
 static int SplitOpenFile(std::FILE* input, const char* path) {
     char dir[PathBufferSize], baseName[100], ext[4];
     std::memcpy(dir, path, PathBufferSize);
@@ -99,6 +106,8 @@ static int SplitOpenFile(std::FILE* input, const char* path) {
         return 1;
     }
     if (PartialFileGuard(baseName, "Продолжение невозможно!")) return 1;
+    FileLock lock;
+    if (!LockChosenFile(lock, input, path)) return 1;
     if (tk::AskUser("Все имеющиеся 5 файлов 'TOV' (при их наличии) будут переписаны.\rПродолжить?",
                     "Запрос продолжения выполнения", tk::YesNo) != tk::IdYes) {
         LogLine("Отказ от продолжении выполнения");
@@ -107,10 +116,8 @@ static int SplitOpenFile(std::FILE* input, const char* path) {
     LogLine("Подтверждено продолжение выполнения");
 
     OutputFile parts[5];
-    int result = 1;
-    if (CreateParts(dir, parts)) result = SplitRecordLoop(input, parts);
-    if (!CloseParts(parts)) result = 1;
-    return result;
+    if (!CreateParts(dir, IdentifyOpenFile(input), parts)) return 1;
+    return SplitRecordLoop(input, parts);
 }
 
 int SplitCommonFile() { return RunOnChosenInput("tov", "", "Преобразование файла:", SplitOpenFile); }

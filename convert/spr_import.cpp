@@ -7,7 +7,9 @@
 #include "checks/spr_line_check.h"
 #include "productdb/record_layout.h"
 #include "textio/file_choice.h"
+#include "textio/file_lock.h"
 #include "textio/line_io.h"
+#include "textio/result_target.h"
 #include "textio/os_files.h"
 #include "toolkit/services.h"
 
@@ -21,7 +23,7 @@ static int FinishImport(OutputFile& result, uint32_t lines, bool errors, bool cl
         return 1;
     }
     if (clearCommand && !WriteOutputLine(result, ClearCommand)) return 1;
-    if (!CloseOutput(result)) return 1;
+    if (!CommitOutput(result)) return 1;
     LogLine("Преобразование успешно завершено");
     return 0;
 }
@@ -67,6 +69,7 @@ int ConvertSprCatalogue(std::FILE* catalogue, OutputFile& result) {
 // the caller closes the catalogue.
 static int ImportOpenCatalogue(std::FILE* catalogue, const char* path) {
     OutputFile result;
+    FileLock lock;
     std::memcpy(result.path, path, PathBufferSize);
     if (ReplaceExtension(result.path, "tov") != ExtensionReplaced) {
         LogLine("Ошибка в имени файла");
@@ -74,6 +77,11 @@ static int ImportOpenCatalogue(std::FILE* catalogue, const char* path) {
     }
     LogLine("в файл:");
     LogLine(result.path);
+    // A link, a directory or the catalogue itself under another name is
+    // refused before the question.
+    if (!AcceptResultTarget(result.path) ||
+        !AcceptResultBesideInput(result.path, IdentifyOpenFile(catalogue)))
+        return 1;
     // Asked also for a file that exists but cannot be read, so that no file
     // is overwritten unasked.
     if (PathExists(result.path)) {
@@ -83,11 +91,8 @@ static int ImportOpenCatalogue(std::FILE* catalogue, const char* path) {
         }
         LogLine("Результирующий файл будет переписан");
     }
-    result.file = CreateOutputFile(result.path);
-    if (!result.file) return 1;
-    int code = ConvertSprCatalogue(catalogue, result);
-    if (!CloseOutput(result)) code = 1;
-    return code;
+    if (!LockExistingResult(lock, result.path) || !BeginOutput(result)) return 1;
+    return ConvertSprCatalogue(catalogue, result);
 }
 
 int ImportSprFile() {

@@ -8,11 +8,12 @@
 
 // The whole operation: catalogue choice, the result path and its overwrite
 // question, the conversion. 0 success, 1 failure. Closes both files in every
-// outcome; the catalogue is never changed.
+// outcome; the catalogue is never changed, and the result is written whole
+// or not at all.
 int ImportSprFile();
 
 // Reads the open catalogue line by line and writes one record line to
 // `result` for every product line that converts, then "$$$CLR" when the
 // catalogue held a clear command and the run succeeded. 0 success, 1
-// failure. Closes the result before its success line.
+// failure. Commits the result (CommitOutput) before its success line.
 int ConvertSprCatalogue(std::FILE* catalogue, OutputFile& result);

@@ -68,22 +68,13 @@ AddOutcome AddRecordLoop(std::FILE* file) {
 int AddRecords() {
     EditorMode = Add;
     char path[PathBufferSize] = "";
-    bool existed = false;
-    FileHandle file(ChooseTovTarget(path, &existed));
-    if (!file) {
+    if (!ChooseTovName(path)) {
         LogLine("Отказ выбора (создания) файла");
         return 1;
     }
-    // Reopened for reading: a new file was created for writing.
-    file.Close();
-    file = FileHandle(TryOpenInput(path));
-    if (!file) {
-        LogLine("Ошибка: файла БД невозможно открыть на чтение");
-        return 1;
-    }
-    LogLine("Файл:");
-    LogLine(path);
-    if (!AcceptRecordFileName(path)) return 1;
+    FileHandle file;
+    FileLock lock;  // held until the save has put the new file in place
+    if (!OpenAddTarget(path, file, lock)) return 1;
     const AddOutcome outcome = AddRecordLoop(file.get());
     file.Close();
     if (outcome != AddOutcome::AskThenSave) return 1;
@@ -91,5 +82,5 @@ int AddRecords() {
         LogLine("Изменения не сохранены");
         return 1;
     }
-    return SaveProductTable(path, SaveVariant::Add);
+    return SaveProductTable(path, SaveVariant::Add, lock.Identity());
 }

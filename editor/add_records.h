@@ -15,5 +15,6 @@ enum class AddOutcome {
     NothingAdded,  // nothing was added; the operation fails
 };
 
-// Loads the open `file` and adds new records after its last one.
+// Loads the open `file` (null: a new file, read as empty) and adds new
+// records after its last one.
 AddOutcome AddRecordLoop(std::FILE* file);

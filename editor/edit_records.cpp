@@ -66,7 +66,8 @@ EditOutcome EditRecordLoop(std::FILE* file, KeyKind kind, const char* key) {
 int EditRecords(KeyKind kind, const char* key) {
     EditorMode = Edit;
     char path[PathBufferSize] = "";
-    FileHandle file = OpenChosenRecordFile(path);
+    FileLock lock;  // held until the save has put the new file in place
+    FileHandle file = OpenChosenRecordFile(path, RecordUse::Change, lock);
     if (!file) return 1;
     const EditOutcome outcome = EditRecordLoop(file.get(), kind, key);
     file.Close();
@@ -77,5 +78,5 @@ int EditRecords(KeyKind kind, const char* key) {
         return 1;
     }
     LogLine("Сохранение внесенных изменений");
-    return SaveProductTable(path, SaveVariant::Edit);
+    return SaveProductTable(path, SaveVariant::Edit, lock.Identity());
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "productdb/record_layout.h"
 #include "textio/field_text.h"
@@ -74,56 +75,67 @@ static const char* AcceptTaxes(const std::string& taxes) {
     return nullptr;
 }
 
-namespace {
-
-struct Refusal {
-    const char* message;
-    EditorField field;
-};
-
-Refusal CheckEditorFields(const EditorTextSet& typed) {
-    RecordFieldSet& f = RecordFields;
-
+static const char* AcceptPrice(const std::string& typed, char (&field)[12]) {
     char price[32];
     char normalised[12];
-    if (typed.price.empty() || typed.price.size() >= sizeof price)
-        return {"Неверный формат или значение в поле 'Цена'", EditorField::Price};
-    std::memcpy(price, typed.price.c_str(), typed.price.size() + 1);
-    if (!NormalisePriceText(price, normalised))
-        return {"Неверный формат или значение в поле 'Цена'", EditorField::Price};
-    CopyInto(f.price, sizeof f.price, normalised);
-
-    std::string name = typed.name.substr(0, 40);
-    name.resize(40, ' ');
-    CopyInto(f.name, sizeof f.name, name);
-
-    if (const char* refusal = AcceptKeyField(typed.code, 8, "Неверный формат в поле 'Код'",
-                                             "Неверное значение в поле 'Код'",
-                                             "Нулевое значение в поле 'Код'"))
-        return {refusal, EditorField::Code};
-    CopyInto(f.code, sizeof f.code, typed.code);
-
-    if (const char* refusal = AcceptKeyField(typed.barcode, 13, "Неверный формат в поле 'Штрих-код'",
-                                             "Неверное значение в поле 'Штрих-код'",
-                                             "Нулевое значение в поле 'Штрих-код'"))
-        return {refusal, EditorField::Barcode};
-    CopyInto(f.barcode, sizeof f.barcode, typed.barcode);
-
-    const std::string& dept = typed.dept;
-    if (dept.empty() || dept.size() > 2) return {"Неверный формат в поле 'Отдел'", EditorField::Dept};
-    if (!AllDigits(dept) || !DepartmentAllowed(static_cast<int>(DecimalValue(dept))))
-        return {"Неверное значение в поле 'Отдел'", EditorField::Dept};
-    CopyInto(f.dept, sizeof f.dept, dept);
-
-    if (const char* refusal = AcceptTaxes(typed.taxes)) return {refusal, EditorField::Taxes};
-    CopyInto(f.taxes, sizeof f.taxes, typed.taxes);
-    return {nullptr, EditorField::Name};
+    if (typed.empty() || typed.size() >= sizeof price) return "Неверный формат или значение в поле 'Цена'";
+    std::memcpy(price, typed.c_str(), typed.size() + 1);
+    if (!NormalisePriceText(price, normalised)) return "Неверный формат или значение в поле 'Цена'";
+    CopyInto(field, sizeof field, normalised);
+    return nullptr;
 }
 
-}  // namespace
+static const char* AcceptDept(const std::string& dept) {
+    if (dept.empty() || dept.size() > 2) return "Неверный формат в поле 'Отдел'";
+    if (!AllDigits(dept) || !DepartmentAllowed(static_cast<int>(DecimalValue(dept)))) return "Неверное значение в поле 'Отдел'";
+    return nullptr;
+}
+
+const char* AcceptEditorField(EditorField field, const std::string& text, RecordFieldSet& f) {
+    const char* refusal = nullptr;
+    switch (field) {
+    case EditorField::Price:
+        return AcceptPrice(text, f.price);
+    case EditorField::Name: {
+        std::string name = text.substr(0, 40);
+        name.resize(40, ' ');
+        CopyInto(f.name, sizeof f.name, name);
+        return nullptr;
+    }
+    case EditorField::Code:
+        refusal = AcceptKeyField(text, 8, "Неверный формат в поле 'Код'", "Неверное значение в поле 'Код'",
+                                 "Нулевое значение в поле 'Код'");
+        if (!refusal) CopyInto(f.code, sizeof f.code, text);
+        return refusal;
+    case EditorField::Barcode:
+        refusal = AcceptKeyField(text, 13, "Неверный формат в поле 'Штрих-код'",
+                                 "Неверное значение в поле 'Штрих-код'",
+                                 "Нулевое значение в поле 'Штрих-код'");
+        if (!refusal) CopyInto(f.barcode, sizeof f.barcode, text);
+        return refusal;
+    case EditorField::Dept:
+        refusal = AcceptDept(text);
+        if (!refusal) CopyInto(f.dept, sizeof f.dept, text);
+        return refusal;
+    case EditorField::Taxes:
+        refusal = AcceptTaxes(text);
+        if (!refusal) CopyInto(f.taxes, sizeof f.taxes, text);
+        return refusal;
+    }
+    return nullptr;
+}
 
 const char* AcceptEditorFields(const EditorTextSet& typed, EditorField* refused) {
-    const Refusal result = CheckEditorFields(typed);
-    if (result.message && refused) *refused = result.field;
-    return result.message;
+    const std::pair<EditorField, const std::string*> order[] = {
+        {EditorField::Price, &typed.price}, {EditorField::Name, &typed.name},
+        {EditorField::Code, &typed.code},   {EditorField::Barcode, &typed.barcode},
+        {EditorField::Dept, &typed.dept},   {EditorField::Taxes, &typed.taxes},
+    };
+    for (const auto& [field, text] : order) {
+        const char* refusal = AcceptEditorField(field, *text, RecordFields);
+        if (!refusal) continue;
+        if (refused) *refused = field;
+        return refusal;
+    }
+    return nullptr;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The record editor's rules for typed fields.
 
+#include <string>
+
 #include "editor/editor_exchange.h"
 
 // The typed price to the stored price in hundredths. Changes every ',' it
@@ -12,9 +14,17 @@
 // holds the result. The caller refuses an empty text before.
 bool NormalisePriceText(char* text, char* price);
 
+// The six typed fields (the window checks them price first, then name, code,
+// barcode, department, taxes).
 enum class EditorField { Name, Price, Code, Barcode, Dept, Taxes };
 
-// Checks the six typed texts in the rules' order (price, name, code,
+// Checks one typed field by the window's rule for it and, when accepted,
+// writes it into its member of `into` (the name cut or filled to 40
+// characters, the price normalised). nullptr when accepted, else the refusal
+// message.
+const char* AcceptEditorField(EditorField field, const std::string& text, RecordFieldSet& into);
+
+// Checks the six typed texts in the window's order (price, name, code,
 // barcode, department, taxes) and writes each accepted field into
 // RecordFields at once, so a refusal leaves the fields before it written.
 // nullptr when every field was accepted, else the refusal message, with the

@@ -12,8 +12,7 @@ static size_t FieldLength(const char (&text)[N]) {
     return strnlen(text, N);
 }
 
-const char* WriteCheckMessage() {
-    const RecordFieldSet& f = RecordFields;
+const char* WriteCheckMessage(const RecordFieldSet& f) {
     if (FieldLength(f.status) > StatusField.width) return "Ошибка записи БД товаров. Ссылочный номер";
     if (FieldLength(f.barcode) > BarcodeField.width) return "Ошибка записи БД товаров. Штрихкод";
     if (FieldLength(f.code) > CodeField.width) return "Ошибка записи БД товаров. Код";
@@ -40,19 +39,43 @@ static void PutDigits(char* line, FieldSpan field, const char (&text)[N]) {
     std::memcpy(line + field.offset, value, field.width);
 }
 
-void PackRecordLine(uint32_t index) {
-    const RecordFieldSet& f = RecordFields;
-    char line[SlotSize] = {};
-    line[StatusField.offset] = StatusValid;
-    PutDigits(line, BarcodeField, f.barcode);
-    PutDigits(line, CodeField, f.code);
+FieldSpan PackedSpan(EditorField field) {
+    switch (field) {
+    case EditorField::Price: return PriceField;
+    case EditorField::Name: return NameField;
+    case EditorField::Code: return CodeField;
+    case EditorField::Barcode: return BarcodeField;
+    case EditorField::Dept: return DeptField;
+    case EditorField::Taxes: return TaxesField;
+    }
+    return NameField;
+}
+
+void PackRecordField(char* line, EditorField field, const RecordFieldSet& f) {
+    const FieldSpan span = PackedSpan(field);
+    switch (field) {
+    case EditorField::Price: PutDigits(line, span, f.price); return;
+    case EditorField::Code: PutDigits(line, span, f.code); return;
+    case EditorField::Barcode: PutDigits(line, span, f.barcode); return;
+    case EditorField::Dept: PutDigits(line, span, f.dept); return;
+    case EditorField::Taxes: PutDigits(line, span, f.taxes); return;
+    case EditorField::Name: break;
+    }
     const size_t nameLength = FieldLength(f.name);
     for (unsigned i = 0; i < NameField.width; ++i) {
         const unsigned char c = i < nameLength ? static_cast<unsigned char>(f.name[i]) : ' ';
         line[NameField.offset + i] = c <= 32 ? ' ' : static_cast<char>(c);
     }
-    PutDigits(line, PriceField, f.price);
-    PutDigits(line, DeptField, f.dept);
-    PutDigits(line, TaxesField, f.taxes);
-    std::memcpy(Products.slots[index], line, SlotSize);
+}
+
+void PackRecordInto(char (&line)[SlotSize], const RecordFieldSet& f) {
+    std::memset(line, 0, SlotSize);
+    line[StatusField.offset] = StatusValid;
+    for (EditorField field : {EditorField::Barcode, EditorField::Code, EditorField::Name,
+                              EditorField::Price, EditorField::Dept, EditorField::Taxes})
+        PackRecordField(line, field, f);
+}
+
+void PackRecordLine(uint32_t index) {
+    PackRecordInto(Products.slots[index], RecordFields);
 }

@@ -14,6 +14,7 @@
 #include "textio/field_text.h"
 #include "textio/file_choice.h"
 #include "textio/line_io.h"
+#include "textio/result_target.h"
 
 // ---- The range -------------------------------------------------------------------------
 static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -145,7 +146,7 @@ static int FinishReport(OutputFile& report, ReadLineResult read, uint32_t number
         LogLine("Записей в указанном диапазоне не найдено");
         if (!WriteOutputLine(report, "Записей в указанном диапазоне не найдено")) return 1;
     }
-    if (!CloseOutput(report)) return 1;
+    if (!CommitOutput(report)) return 1;
     if (read != EndOfFile) {
         LineErrorReport(number, read);
         return 1;
@@ -180,15 +181,13 @@ static int ReportRecordLoop(std::FILE* input, OutputFile& report, ReportRange ra
 static int ReportOpenFile(std::FILE* input, const char* path, ReportRange range) {
     if (!AcceptRecordFileName(path)) return 1;
     OutputFile report;
-    report.file = ChooseResultFile("txt", report.path);
-    if (!report.file) {
+    if (!ChooseResultFile("txt", report.path)) {
         LogLine("Отказ от создания файла");
         return 1;
     }
-    int result = 1;
-    if (WriteHeader(report, path, range)) result = ReportRecordLoop(input, report, range);
-    if (!CloseOutput(report)) result = 1;
-    return result;
+    if (!AcceptResultBesideInput(report.path, IdentifyOpenFile(input)) || !BeginOutput(report)) return 1;
+    if (!WriteHeader(report, path, range)) return 1;
+    return ReportRecordLoop(input, report, range);
 }
 
 int WriteTextReport(const char* rangeText) {

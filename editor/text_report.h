@@ -20,5 +20,5 @@ bool ParseReportRange(const char* text, ReportRange& range);
 
 // The whole operation: the range typed in `rangeText` (the key field), input
 // and result file choice, the report. 0 success, 1 failure. Closes both
-// files in every outcome; what was written before a failure stays.
+// files in every outcome; the report is written whole or not at all.
 int WriteTextReport(const char* rangeText);

@@ -37,7 +37,8 @@ int ViewRecordLoop(std::FILE* file, KeyKind kind, const char* key) {
 int ViewRecords(KeyKind kind, const char* key) {
     EditorMode = View;
     char path[PathBufferSize] = "";
-    const FileHandle file = OpenChosenRecordFile(path);
+    FileLock unused;
+    const FileHandle file = OpenChosenRecordFile(path, RecordUse::View, unused);
     if (!file) return 1;
     return ViewRecordLoop(file.get(), kind, key);
 }

@@ -12,6 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!file) return 0;
     const bool written = std::fwrite(data, 1, size, file) == size;
     if (std::fclose(file) != 0 || !written) return 0;
+    LoadPortMap();
     for (int port = -1; port <= 18; ++port) {
         const std::string device = ScannerDevicePath(port);
         if (port < 1 || port > 16) FUZZ_EXPECT(device.empty());

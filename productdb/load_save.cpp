@@ -9,6 +9,8 @@
 #include "textio/file_choice.h"
 #include "textio/line_io.h"
 #include "textio/os_files.h"
+#include "textio/result_target.h"
+#include "textio/safe_write.h"
 #include "toolkit/services.h"
 
 // Makes the slot an exact terminated text. The reader leaves the line feed
@@ -19,19 +21,21 @@ static void ClearAfterText(char* slot) {
     std::memset(slot + length, 0, SlotSize - length);
 }
 
-int LoadProductTable(std::FILE* file) {
-    ClearOldDbFlag = false;
-    std::memset(Products.slots, 0, sizeof Products.slots);
-    Products.count = 0;
+int LoadProductTable(std::FILE* file) { return LoadRecordTable(file, Products, ClearOldDbFlag); }
+
+int LoadRecordTable(std::FILE* file, ProductTable& table, bool& clearFlag) {
+    clearFlag = false;
+    std::memset(table.slots, 0, sizeof table.slots);
+    table.count = 0;
     uint32_t n = 0;
     RecordLoopSteps loop(LoopVariant::Loading, file);
     for (;;) {
         if (!loop.BeforeLine(n + 1)) break;
-        char* slot = Products.slots[n];
-        const ReadLineResult result = ReadTextLine(file, RecordReadBound, slot);
+        char* slot = table.slots[n];
+        const ReadLineResult result = file ? ReadTextLine(file, RecordReadBound, slot) : EndOfFile;
         if (result == EndOfFile) {
             std::memset(slot, 0, SlotSize);
-            Products.count = n;
+            table.count = n;
             LogLinef("Из файла считано %u зап.", static_cast<unsigned>(n));
             return 0;
         }
@@ -41,7 +45,7 @@ int LoadProductTable(std::FILE* file) {
             break;
         }
         if (IsClearCommand(slot)) {
-            ClearOldDbFlag = true;
+            clearFlag = true;
             std::memset(slot, 0, SlotSize);
             continue;  // the clear command takes no slot and no number
         }
@@ -51,7 +55,7 @@ int LoadProductTable(std::FILE* file) {
         // records and its clear command line must load again.
         if (!loop.AfterLine()) break;
     }
-    Products.count = n;  // the lines read before the failure; nothing saves them
+    table.count = n;  // the lines read before the failure; nothing saves them
     return 1;
 }
 
@@ -63,37 +67,30 @@ static bool AgreeToSaveWithoutBackup() {
                        tk::YesNo) == tk::IdYes;
 }
 
-// Keeps the file's previous contents as `bak` (backup path formed in it).
-enum class BackupResult {
-    Made,          // the previous contents are in `bak`
-    NoneAgreed,    // none, and the user agreed to go on
-    NoneRefused,   // none, and the user refused to go on
-};
-static BackupResult MakeBackup(const char* path, char* bak) {
+// Makes the file's present contents its `bak` copy, with the file itself
+// left in place until the new one replaces it. True when the save may go on:
+// the backup was made, there was no file to keep, or the user agreed to go
+// on without one.
+static bool KeepBackup(AtomicFile& out, const char* path) {
+    char bak[PathBufferSize];
     std::snprintf(bak, PathBufferSize, "%s", path);
     if (ReplaceExtension(bak, "bak") != ExtensionReplaced) {
         LogLine("Ошибка формирования старого файла БД 'BAK'");
-        return AgreeToSaveWithoutBackup() ? BackupResult::NoneAgreed : BackupResult::NoneRefused;
+        return AgreeToSaveWithoutBackup();
     }
-    RemovePath(bak);  // one backup generation; a missing one is no fault
-    if (!RenamePath(path, bak)) {
-        LogLine("Ошибка переименования *.tov -> *.bak");
-        return AgreeToSaveWithoutBackup() ? BackupResult::NoneAgreed : BackupResult::NoneRefused;
+    switch (out.KeepOldAs(bak)) {
+        case AtomicFile::Backup::Kept: return true;
+        case AtomicFile::Backup::NoOldFile: return true;  // a new file: any backup there stays
+        case AtomicFile::Backup::Failed: break;
     }
-    return BackupResult::Made;
+    LogLine("Ошибка переименования *.tov -> *.bak");
+    return AgreeToSaveWithoutBackup();
 }
 
-// Tells where the file's previous contents are: in its backup copy.
-static void ReportBackup(const char* bak) {
-    LogLine("Прежнее содержимое файла - в файле:");
-    LogLine(bak);
-}
-
-// The file was not written in full: the program's message for a failed
-// write, and where the previous contents are when there is a backup copy.
-static void ReportFailedWrite(const char* path, const char* bak, bool haveBackup) {
+// The file was not replaced: the user is told which, and that it is as it was.
+static void ReportFileKept(const char* path) {
     NotifyUser((std::string("Не могу записать файл \r(") + path + ")").c_str());
-    if (haveBackup) ReportBackup(bak);
+    LogLine("Файл оставлен без изменений");
 }
 
 // Writes slots 0 .. Products.count - 1 and, when asked, the clear command.
@@ -101,28 +98,26 @@ static void ReportFailedWrite(const char* path, const char* bak, bool haveBackup
 static bool WriteTable(std::FILE* file, bool appendClearCommand) {
     for (uint32_t i = 0; i < Products.count; ++i)
         if (!WriteTextLine(file, Products.slots[i])) return false;
-    if (appendClearCommand && !WriteTextLine(file, ClearCommand)) return false;
-    return std::fflush(file) == 0;
+    return !appendClearCommand || WriteTextLine(file, ClearCommand);
 }
 
-int SaveProductTable(const char* path, SaveVariant variant) {
-    char bak[PathBufferSize];
-    const BackupResult backup = MakeBackup(path, bak);
-    if (backup == BackupResult::NoneRefused) return 1;
-    const bool haveBackup = backup == BackupResult::Made;
-
-    std::FILE* file = CreateOutputFile(path);
-    if (!file) {
+int SaveProductTable(const char* path, SaveVariant variant, const FileIdentity& loaded) {
+    if (!AgreeToOverwriteChanged(path, loaded)) return 1;
+    AtomicFile out;
+    if (!out.Begin(path)) {
+        ReportCannotCreate(path);
         LogLine("Ошибка создания файла:");
         LogLine(path);
-        if (haveBackup) ReportBackup(bak);
         return 1;
     }
     LogLine("Сохранение файла. Подождите");
-    const bool written = WriteTable(file, variant == SaveVariant::Edit && ClearOldDbFlag);
-    const bool closed = CloseFile(file);
-    if (!written || !closed) {
-        ReportFailedWrite(path, bak, haveBackup);
+    if (!WriteTable(out.Stream(), variant == SaveVariant::Edit && ClearOldDbFlag) || !out.Finish()) {
+        ReportFileKept(path);
+        return 1;
+    }
+    if (!KeepBackup(out, path)) return 1;
+    if (!out.Replace()) {
+        ReportFileKept(path);
         return 1;
     }
     LogLinef("Cохранено записей %u", static_cast<unsigned>(Products.count));

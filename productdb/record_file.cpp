@@ -1,10 +1,15 @@
 #include "productdb/record_file.h"
 
 #include <cstdio>
+#include <string>
 
 #include "app/operation_log.h"
 #include "productdb/partial_layout.h"
 #include "textio/file_choice.h"
+#include "textio/file_identity.h"
+#include "textio/result_target.h"
+#include "textio/safe_write.h"
+#include "toolkit/services.h"
 
 bool AcceptRecordFileName(const char* path) {
     char baseName[100], ext[4];
@@ -12,8 +17,75 @@ bool AcceptRecordFileName(const char* path) {
     return !PartialFileGuard(baseName, "Обработке не подлежит!");
 }
 
-FileHandle OpenChosenRecordFile(char* path) {
-    FileHandle file(OpenOperationInput("tov", "", "Файл:", path));
-    if (file && !AcceptRecordFileName(path)) return FileHandle();
+// Copies the backup to the chosen name as a whole new file; the backup stays.
+static bool RestoreFromBackup(const char* path, const char* bak) {
+    const FileHandle from(TryOpenInput(bak));
+    AtomicFile out;
+    bool copied = from && out.Begin(path);
+    char buffer[65536];
+    for (size_t n; copied && (n = std::fread(buffer, 1, sizeof buffer, from.get())) > 0;)
+        copied = std::fwrite(buffer, 1, n, out.Stream()) == n;
+    copied = copied && !std::ferror(from.get()) && out.Finish() && out.Replace();
+    if (!copied) {
+        NotifyUser((std::string("Не могу записать файл \r(") + path + ")").c_str());
+        return false;
+    }
+    LogLine("Файл восстановлен из резервной копии");
+    return true;
+}
+
+enum class BackupOffer { NoBackup, Restored, Declined, Failed };
+
+// A chosen file that is missing while its `bak` copy exists is never taken
+// for a new, empty file unasked: the user is told both names and chooses
+// whether to restore the copy.
+static BackupOffer OfferBackup(const char* path) {
+    char bak[PathBufferSize];
+    std::snprintf(bak, sizeof bak, "%s", path);
+    if (KindOfPath(path) != PathKind::Missing || ReplaceExtension(bak, "bak") != ExtensionReplaced ||
+        KindOfPath(bak) != PathKind::Regular)
+        return BackupOffer::NoBackup;
+    LogLinef("Файл %s не найден. Есть резервная копия %s", path, bak);
+    const std::string question = std::string("Файл ") + path + " не найден. Есть резервная копия " + bak +
+                                 "\rВосстановить файл из резервной копии?";
+    if (tk::AskUser(question.c_str(), "Запрос выполнения", tk::YesNo) != tk::IdYes) {
+        LogLine("Отказ от восстановления файла");
+        return BackupOffer::Declined;
+    }
+    return RestoreFromBackup(path, bak) ? BackupOffer::Restored : BackupOffer::Failed;
+}
+
+// The checks after the open: the name, and for a change the link refusal and
+// the lock.
+static bool AcceptOpenedFile(const char* path, RecordUse use, const FileHandle& file, FileLock& lock) {
+    LogLine("Файл:");
+    LogLine(path);
+    return AcceptRecordFileName(path) &&
+           (use == RecordUse::View || (AcceptResultTarget(path) && LockChosenFile(lock, file.get(), path)));
+}
+
+FileHandle OpenChosenRecordFile(char* path, RecordUse use, FileLock& lock) {
+    FileHandle file;
+    if (ChooseFileName("tov", "", path) != FileChosen || OfferBackup(path) == BackupOffer::Failed ||
+        !(file = FileHandle(OpenInputFile(path)))) {
+        LogLine("Отказ от выбора файла");
+        return FileHandle();
+    }
+    if (!AcceptOpenedFile(path, use, file, lock)) return FileHandle();
     return file;
+}
+
+bool OpenAddTarget(const char* path, FileHandle& file, FileLock& lock) {
+    if (OfferBackup(path) == BackupOffer::Failed) return false;
+    if (KindOfPath(path) == PathKind::Missing) {
+        LogLine("Файл:");
+        LogLine(path);
+        return AcceptRecordFileName(path);
+    }
+    file = FileHandle(OpenInputFile(path));
+    if (!file) {
+        LogLine("Ошибка: файла БД невозможно открыть на чтение");
+        return false;
+    }
+    return AcceptOpenedFile(path, RecordUse::Change, file, lock);
 }

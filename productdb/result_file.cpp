@@ -7,11 +7,10 @@
 #include "textio/ascii_case.h"
 #include "textio/file_choice.h"
 #include "textio/os_files.h"
+#include "textio/result_target.h"
 #include "toolkit/services.h"
 
-// A chosen result name without extension: asks whether to add `ext` and adds
-// it. False when the user declines or the longer path would not fit.
-static bool AddMissingExtension(char* path, const char* ext) {
+bool AddMissingExtension(char* path, const char* ext) {
     LogLine("Некорректность в имени файла: нет расширения");
     if (tk::AskUser("Нет расширения файла. Добавить?", path, tk::YesNo) != tk::IdYes) return false;
     const size_t length = std::strlen(path), extLength = std::strlen(ext);
@@ -55,57 +54,57 @@ static bool ChooseResultName(const char* ext, char* path, char* baseName, char* 
     return true;
 }
 
-std::FILE* ChooseResultFile(const char* ext, char* path) {
+bool ChooseResultPath(const char* ext, char* path) {
     char copy[PathBufferSize], baseName[100], found[4];
-    if (!ChooseResultName(ext, path, baseName, found)) return nullptr;
+    if (!ChooseResultName(ext, path, baseName, found)) return false;
     bool guarded = false;
     if (EqualNoCase(found, "tov")) {
-        if (PartialFileGuard(baseName, resultNameEnding)) return nullptr;
+        if (PartialFileGuard(baseName, resultNameEnding)) return false;
         guarded = true;
     }
 
     std::memcpy(copy, path, PathBufferSize);
     if (SplitFileName(copy, baseName, found) != NameSplit) {
         LogLine("Ошибка в имени файла");
-        return nullptr;
+        return false;
     }
     if (std::strcmp(found, ext) != 0) {
         LogLine("Ошибка в имени: неверное расширение файла");
         if (tk::AskUser("Неверное расширение файла. Заменить?", path, tk::YesNo) != tk::IdYes)
-            return nullptr;
+            return false;
         if (ReplaceExtension(path, ext) != ExtensionReplaced) {
             LogLine("Исправить имя файла (заменить расширение) не удалось");
-            return nullptr;
+            return false;
         }
         // A name that has only now become a common file's must pass the
         // partial-file rule as well, or the merge could overwrite its own input.
         if (!guarded && EqualNoCase(ext, "tov") && PartialFileGuard(baseName, resultNameEnding))
-            return nullptr;
+            return false;
     }
 
-    // Asked also for a file that exists but cannot be read, so that no file
-    // is overwritten unasked.
-    if (PathExists(path) &&
-        tk::AskUser("Файл уже существует. Переписать?", path, tk::YesNo) != tk::IdYes)
-        return nullptr;
-    return CreateOutputFile(path);
+    return true;
 }
 
-std::FILE* ChooseTovTarget(char* path, bool* existed) {
-    *existed = false;
+bool AgreeToOverwrite(const char* path) {
+    // A link or a directory is refused before any question; an existing
+    // file, even one that cannot be read, is overwritten only on Yes.
+    if (!AcceptResultTarget(path)) return false;
+    return !PathExists(path) ||
+           tk::AskUser("Файл уже существует. Переписать?", path, tk::YesNo) == tk::IdYes;
+}
+
+bool ChooseResultFile(const char* ext, char* path) {
+    return ChooseResultPath(ext, path) && AgreeToOverwrite(path);
+}
+
+bool ChooseTovName(char* path) {
     char copy[PathBufferSize], baseName[100], found[4];
-    if (!ChooseResultName("tov", path, baseName, found)) return nullptr;
+    if (!ChooseResultName("tov", path, baseName, found)) return false;
 
     std::memcpy(copy, path, PathBufferSize);
     if (SplitFileName(copy, baseName, found) != NameSplit || !EqualNoCase(found, "tov")) {
         LogLine("Ошибка в имени файла");
-        return nullptr;
+        return false;
     }
-    if (std::FILE* file = TryOpenInput(path)) {
-        *existed = true;
-        return file;
-    }
-    // An existing file that cannot be read is reported, never recreated empty.
-    if (PathExists(path)) return OpenInputFile(path);
-    return CreateOutputFile(path);
+    return true;
 }

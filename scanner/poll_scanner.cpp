@@ -20,12 +20,12 @@ static void PumpUntilStopped(const PollingRules& rules) {
     while (!rules.stopped());
 }
 
-// Reads barcodes into the field from the open port. True when a setting
+// Reads barcodes from the open port and hands them on. True when a setting
 // changed (the port is to be reopened), false when the polling stopped.
-static bool ReadIntoField(tk::Control& field, const PollingRules& rules) {
+static bool ReadBarcodes(const std::function<void(const char*)>& take, const PollingRules& rules) {
     for (;;) {
         char barcode[14];
-        if (rules.reading() && ReadBarcode(barcode) == BarcodeRead) tk::SetText(field, barcode);
+        if (rules.reading() && ReadBarcode(barcode) == BarcodeRead) take(barcode);
         PaceAndPump(rules.pause);
         if (rules.followSettings && ScannerSettingsChanged == 1) return true;
         if (rules.stopped()) return false;
@@ -33,6 +33,10 @@ static bool ReadIntoField(tk::Control& field, const PollingRules& rules) {
 }
 
 void PollScannerInto(tk::Control& field, const PollingRules& rules) {
+    PollScanner(rules, [&field](const char* barcode) { tk::SetText(field, barcode); });
+}
+
+void PollScanner(const PollingRules& rules, const std::function<void(const char* barcode)>& take) {
     CloseScannerPort();  // whoever had it open
     for (;;) {
         // Only the polling that follows the settings consumes their change;
@@ -48,7 +52,7 @@ void PollScannerInto(tk::Control& field, const PollingRules& rules) {
             if (!rules.followSettings) PumpUntilStopped(rules);
             return;
         }
-        const bool reopen = ReadIntoField(field, rules);
+        const bool reopen = ReadBarcodes(take, rules);
         CloseScannerPort();
         if (!reopen) return;
     }

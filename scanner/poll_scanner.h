@@ -4,6 +4,7 @@
 // field, until the window's stop condition holds.
 
 #include <cstdint>
+#include <functional>
 
 namespace tk { struct Control; }
 
@@ -24,3 +25,5 @@ struct PollingRules {
 // opened is reported once ("Ошибка инициализации порта"). Leaves the port
 // closed.
 void PollScannerInto(tk::Control& field, const PollingRules& rules);
+// The same polling, handing each barcode read to `take` instead of a field.
+void PollScanner(const PollingRules& rules, const std::function<void(const char* barcode)>& take);

@@ -11,6 +11,11 @@
 
 #include <string>
 
+// Reads ports.cfg of the work directory once, at start-up (only a regular
+// file, at most 16 lines, of which one over 255 characters names no port);
+// ScannerDevicePath answers from what was read.
+void LoadPortMap();
+
 // The device path of port n (1 to 16) in the system's own file-name bytes;
 // empty when there is no such port.
 std::string ScannerDevicePath(int portNumber);

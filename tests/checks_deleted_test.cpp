@@ -1,5 +1,5 @@
 // "4.Удаленные записи" end to end: the count, the question, the purge with
-// its tmp and bak files, and what every file holds afterwards.
+// bak file, and what every file holds afterwards (never a tmp file).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -66,31 +66,31 @@ TEST(DeletedRecordsScenario, CountQuestionAndPurge) {
          Cat({Counted(2, {Deleted(2)}), Confirmed(),
               {Deleted(2), "Ошибка в файле в строке 3", "Неожиданный конец файла (нет 0x0D 0x0A в конце строки)",
                "Операция не выполнена"}}),
-         noCrLf, Missing, CrLf({R(1)})},
-        {"existing bak replaced, existing tmp overwritten",
+         noCrLf, Missing, Missing},
+        {"existing bak replaced, a leftover tmp left alone",
          {{Bak, "old backup\r\n"}, {Tmp, std::string(5000, 't')}}, five, "yes\n",
          Cat({Counted(5, {Deleted(2), Deleted(4)}), Confirmed(), {Deleted(2), Deleted(4)}, Copied(5, 3), Purged}),
-         CrLf({R(1), R(3), R(5)}), five, Missing},
+         CrLf({R(1), R(3), R(5)}), five, std::string(5000, 't')},
         {"record fault: copied, chosen file kept", {}, blankCode, "yes\n",
          Cat({Counted(3, {Deleted(3)}), Confirmed(),
               {"Запись 2, позиция 18. Недопустимый символ", Deleted(3)}, Copied(3, 2),
               {"Обнаружены ошибки", "Операция не выполнена"}}),
-         blankCode, Missing, CrLf({R(1), Rec('7', "4607001234567", "001 0023")})},
+         blankCode, Missing, Missing},
         {"unknown status stops the count without a question", {}, CrLf({R(1, '0'), R(2, 'X'), R(3)}), "",
          Cat({{Deleted(1), "Запись 2. Недопустимая запись", "Операция не выполнена"}}),
          CrLf({R(1, '0'), R(2, 'X'), R(3)}), Missing, Missing},
         {"empty line stops the count", {}, CrLf({R(1, '0'), ""}), "",
          {Deleted(1), "Запись 2. Недопустимая запись", "Операция не выполнена"}, CrLf({R(1, '0'), ""}), Missing,
          Missing},
-        // A directory in the old copy's place: it cannot be deleted, and the
-        // chosen file cannot take its name.
-        {"old copy cannot be replaced: result stays in tmp", {{Bak + "/keep", "x"}}, five, "yes\n",
+        // A directory in the old copy's place: the chosen file cannot become
+        // the backup, so it stays as it was and the purged copy goes.
+        {"old copy cannot be replaced: the chosen file stays", {{Bak + "/keep", "x"}}, five, "yes\n",
          Cat({Counted(5, {Deleted(2), Deleted(4)}), Confirmed(), {Deleted(2), Deleted(4)}, Copied(5, 3),
-              {"Ошибка переименования *.tov -> *.bak", "Результирующий файл *.tmp", "Операция не выполнена"}}),
-         five, "", CrLf({R(1), R(3), R(5)})},
+              {"Ошибка переименования *.tov -> *.bak", "Операция не выполнена"}}),
+         five, "", Missing},
         {"abort during the copy", {}, five, "yes\nmeanwhile press abort\n",
          Cat({Counted(5, {Deleted(2), Deleted(4)}), Confirmed(), {"Прервано оператором", "Запись 1", "Операция не выполнена"}}),
-         five, Missing, ""},
+         five, Missing, Missing},
         {"overlong line ends the count as the end of the file", {}, CrLf({R(1), R(2) + "12", R(3, '0')}), "",
          Counted(1, {}), CrLf({R(1), R(2) + "12", R(3, '0')}), Missing, Missing},
     };
@@ -149,15 +149,15 @@ TEST(DeletedRecordsScenario, WriteFailureLeavesTheChosenFileAsItWas) {
     for (unsigned r = 1; r <= 2000; ++r) original += (r == 1000 ? R(r, '0') : NumberedRec(r)) + "\r\n";
     const long copySize = static_cast<long>(original.size()) - 80;
     for (const long limit : {16384L, copySize - 100}) {
-        const CheckRun run = RunCheck(4, Path, {{Path, original}, {Bak, "old backup\r\n"}}, "yes\n", {limit});
+        const CheckRun run = RunCheck(4, Path, {{Path, original}, {Bak, "old backup\r\n"}}, "yes\n", {.fileSizeLimit = limit});
         EXPECT_EQ(run.result.status, 0);
-        const Lines expected = {"Не могу записать файл  (bd_tovar/a.tmp)",
-                                "[message] Не могу записать файл \\r(bd_tovar/a.tmp)", "Операция не выполнена"};
+        const Lines expected = {"Не могу записать файл  (bd_tovar/a.tov)",
+                                "[message] Не могу записать файл \\r(bd_tovar/a.tov)", "Операция не выполнена"};
         ASSERT_GE(run.lines.size(), expected.size());
         EXPECT_EQ(Lines(run.lines.end() - expected.size(), run.lines.end()), expected) << "limit " << limit;
         EXPECT_TRUE(run.result.Read(Path) == original) << "the chosen file changed, limit " << limit;
         EXPECT_EQ(run.result.Read(Bak), "old backup\r\n") << "limit " << limit;
-        EXPECT_LE(static_cast<long>(run.result.Read(Tmp).size()), limit);
+        EXPECT_FALSE(run.result.Exists(Tmp));
     }
 }
 

@@ -1,5 +1,6 @@
 // Abort pressed while a conversion runs: the loop answers it before its next
-// line, the operation fails, and the result files keep what was written.
+// line, the operation fails, and no result file is written: an old one stays
+// as it was, a new one never appears.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ TEST(Abort, EndsEachConversionBeforeItsFirstLine) {
         std::string scenario;
         std::vector<Fixture> files;
         std::string startLine;
-        std::vector<std::string> results;  // created, and empty
+        std::vector<std::string> results;  // never created
     };
     const std::vector<Case> cases = {
         {"split",
@@ -43,22 +44,22 @@ TEST(Abort, EndsEachConversionBeforeItsFirstLine) {
         EXPECT_EQ(
             std::vector<std::string>(log.end() - 3, log.end()),
             (std::vector<std::string>{"Прервано оператором", "Запись 1", "Операция не выполнена"}));
-        for (const std::string& path : c.results) {
-            EXPECT_TRUE(r.Exists(path)) << path;
-            EXPECT_EQ(r.Read(path), "") << path;
-        }
+        for (const std::string& path : c.results) EXPECT_FALSE(r.Exists(path)) << path;
         for (const Fixture& f : c.files) EXPECT_TRUE(r.Read(f.path) == f.bytes) << f.path;
     }
 }
 
-// An abort in the middle of a split: the partial files hold exactly the
-// records before the one the abort names.
-TEST(Abort, MidwaySplitKeepsTheRecordsBeforeIt) {
+// An abort in the middle of a split, once records have been written: the
+// partial files of an earlier split stay as they were.
+TEST(Abort, MidwaySplitLeavesTheEarlierPartialFiles) {
     const std::vector<std::string> records = GeneratedRecords(3000);
+    const PartialSet earlier = SplitOf(GeneratedRecords(2));
+    std::vector<Fixture> files = PartialFixtures("bd_tovar/", earlier);
+    files.push_back({"bd_tovar/goods.tov", Lines(records)});
     const ScenarioResult r = RunScenario(
         "group 3\nitem 1\npress execute\nopen bd_tovar/goods.tov\nyes\nmeanwhile idle 3\n"
         "meanwhile press abort\n",
-        {{"bd_tovar/goods.tov", Lines(records)}});
+        files);
     const auto log = OperationOutput(r, "Преобразование общего файла 'TOV' в 5 файлов 'TOV' ");
     ASSERT_GE(log.size(), 3u);
     ASSERT_EQ(log[log.size() - 3], "Прервано оператором");
@@ -67,9 +68,5 @@ TEST(Abort, MidwaySplitKeepsTheRecordsBeforeIt) {
     const unsigned stopped = std::stoul(named.substr(std::string("Запись ").size()));
     ASSERT_GT(stopped, 1u);
     ASSERT_LT(stopped, 3000u);
-    const std::vector<std::string> before(records.begin(), records.begin() + (stopped - 1));
-    const PartialSet expected = SplitOf(before);
-    EXPECT_EQ(r.Read("bd_tovar/num.tov"), expected.num);
-    EXPECT_EQ(r.Read("bd_tovar/opt.tov"), expected.opt);
-    EXPECT_TRUE(r.Read("bd_tovar/name.tov") == expected.name);
+    for (const Fixture& f : files) EXPECT_TRUE(r.Read(f.path) == f.bytes) << f.path;
 }

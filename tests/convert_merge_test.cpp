@@ -53,8 +53,10 @@ struct MergeCase {
     const char* what;
     PartialSet files;
     std::vector<std::string> log;  // after the opening lines
-    std::string result;            // bd_tovar/all.tov afterwards
+    std::string result;            // bd_tovar/all.tov afterwards (a failed merge writes none)
 };
+
+const std::string Missing = "<missing>";
 
 }  // namespace
 
@@ -78,7 +80,7 @@ TEST(Merge, CasesOfPartialFiles) {
                                  "Файл sh.tov закончился", "Файл name.tov закончился",
                                  "Файл opt.tov закончился", "Операция не выполнена"});
          }(),
-         Lines({R1, R2, R3})},
+         Missing},
         {"sh.tov one line shorter",
          With(split, &PartialSet::sh, "4607001234567\r\n0000000000017\r\n"),
          Joined(
@@ -86,14 +88,14 @@ TEST(Merge, CasesOfPartialFiles) {
              {"Выявлены различные длины исходных файлов", "Файл mum.tov не закончился",
               "Файл kod.tov не закончился", "Файл sh.tov закончился", "Файл name.tov не закончился",
               "Файл opt.tov не закончился", "Операция не выполнена"}),
-         Lines({R1, R2})},
+         Missing},
         {"taxes 1102: the second place's message names the file OP",
          With(split, &PartialSet::opt,
               "0000001250051102\r\n0000000045000000\r\n9999999999164321\r\n"),
          {"Файл opt.tov. Запись 1. Дублирующиеся налоги", "Файл OP. Запись 1. Дублирующиеся налоги",
           "Файл num.tov. Запись 2 удаленная", "Файл num.tov. Из файла считано 3 зап.",
           "Файл num.tov прочитан полностью", "Обнаружены ошибки", "Операция не выполнена"},
-         Lines({R1.substr(0, 74) + "1102", R2, R3})},
+         Missing},
         {"three equal taxes give three lines, the second as OP",
          With(split, &PartialSet::opt,
               "0000001250052202\r\n0000000045000000\r\n9999999999164321\r\n"),
@@ -101,7 +103,7 @@ TEST(Merge, CasesOfPartialFiles) {
           "Файл opt.tov. Запись 1. Дублирующиеся налоги", "Файл num.tov. Запись 2 удаленная",
           "Файл num.tov. Из файла считано 3 зап.", "Файл num.tov прочитан полностью",
           "Обнаружены ошибки", "Операция не выполнена"},
-         Lines({R1.substr(0, 74) + "2202", R2, R3})},
+         Missing},
         {"a kod.tov line of 5 digits reports positions 6 to 8",
          With(split, &PartialSet::kod, "00123\r\n00000017\r\n99999999\r\n"),
          {"Файл kod.tov. Запись 1, позиция 6. Недопустимый символ",
@@ -109,7 +111,7 @@ TEST(Merge, CasesOfPartialFiles) {
           "Файл kod.tov. Запись 1, позиция 8. Недопустимый символ",
           "Файл num.tov. Запись 2 удаленная", "Файл num.tov. Из файла считано 3 зап.",
           "Файл num.tov прочитан полностью", "Обнаружены ошибки", "Операция не выполнена"},
-         Lines({R1.substr(0, 14) + "00123" + R1.substr(22), R2, R3})},
+         Missing},
         {"letters in sh.tov, an empty and a bad num.tov line",
          With(With(split, &PartialSet::sh, "46070012345x7\r\n0000000000017\r\n2000000000015\r\n"),
               &PartialSet::num, "\r\n0\r\nX\r\n"),
@@ -118,7 +120,7 @@ TEST(Merge, CasesOfPartialFiles) {
           "Файл num.tov. Запись 2 удаленная", "Файл num.tov. Запись 3 некорректная",
           "Файл num.tov. Из файла считано 3 зап.", "Файл num.tov прочитан полностью",
           "Обнаружены ошибки", "Операция не выполнена"},
-         Lines({R1.substr(1, 11) + "x7" + R1.substr(14), R2, "X" + R3.substr(1)})},
+         Missing},
         {"an opt.tov line with a letter, department 17 and tax 5",
          With(split, &PartialSet::opt,
               "00000012a0175000\r\n0000000045000000\r\n9999999999164321\r\n"),
@@ -127,7 +129,7 @@ TEST(Merge, CasesOfPartialFiles) {
           "Файл opt.tov. Запись 1. Недопустимый налог", "Файл num.tov. Запись 2 удаленная",
           "Файл num.tov. Из файла считано 3 зап.", "Файл num.tov прочитан полностью",
           "Обнаружены ошибки", "Операция не выполнена"},
-         Lines({R1.substr(0, 62) + "00000012a0175000", R2, R3})},
+         Missing},
         {"a short name.tov line is joined unchanged",
          With(split, &PartialSet::name, W("Чай\r\n") + split.name.substr(42)),
          Joined({"Файл num.tov. Запись 2 удаленная"}, AllEnded(3)),
@@ -138,7 +140,7 @@ TEST(Merge, CasesOfPartialFiles) {
         const ScenarioResult r = RunScenario(MergeScenario, PartialFixtures("bd_tovar/", c.files));
         EXPECT_EQ(r.status, 0) << r.Output();
         EXPECT_EQ(OperationOutput(r, MergeStart), Joined(MergeOpening(), c.log));
-        EXPECT_EQ(r.Read("bd_tovar/all.tov"), c.result);
+        EXPECT_EQ(r.Exists("bd_tovar/all.tov") ? r.Read("bd_tovar/all.tov") : Missing, c.result);
         EXPECT_EQ(r.Read("bd_tovar/opt.tov"), c.files.opt);
     }
 }
@@ -187,7 +189,7 @@ TEST(Merge, BrokenLineInEachFile) {
                                : "Файл " + std::string(f.name) + ". Ошибка в файле в строке 2");
             log.insert(log.end(), {b.reason, "Операция не выполнена"});
             EXPECT_EQ(OperationOutput(r, MergeStart), log);
-            EXPECT_EQ(r.Read("bd_tovar/all.tov"), Lines({R1}));
+            EXPECT_FALSE(r.Exists("bd_tovar/all.tov"));  // a failed merge writes no result
         }
     }
 }
@@ -284,8 +286,8 @@ TEST(Merge, FilesAndResultChoice) {
     }
 }
 
-// At most 59999 records merge with success; the 60000th is still written,
-// then the merge fails with its own length message.
+// At most 59999 records merge with success; at the 60000th the merge fails
+// with its own length message and writes no result.
 TEST(Merge, LengthLimit) {
     for (unsigned count : {59999u, 60000u}) {
         SCOPED_TRACE(count);
@@ -309,6 +311,6 @@ TEST(Merge, LengthLimit) {
             EXPECT_EQ(tail, (std::vector<std::string>{"Ошибка", "Превышены длины файлов",
                                                       "Операция не выполнена"}));
         }
-        EXPECT_EQ(r.Read("bd_tovar/all.tov").size(), count * 41u);  // 39 characters and CR LF
+        EXPECT_EQ(r.Read("bd_tovar/all.tov").size(), count == 59999 ? count * 41u : 0u);  // 39 characters and CR LF
     }
 }

@@ -43,6 +43,10 @@ const std::string Valid2 = Record('7', "0000000000017", "00000017", "Хлеб", 
 const std::string Valid3 = Record('7', "2000000000015", "99999999", "Сыр", "9999999999164321");
 const std::string Deleted2 = Record('0', "0000000000017", "00000017", "Хлеб", "0000000045000000");
 
+// The five files after a split that stopped: as they were before it (the
+// cases start with an old num.tov and no other partial file).
+const PartialSet Untouched = {"old\r\n", "", "", "", ""};
+
 struct SplitCase {
     const char* what;
     std::string input;             // bytes of bd_tovar/goods.tov
@@ -118,25 +122,25 @@ TEST(Split, CasesFromChosenFile) {
         {"a line of 79 characters stops the split at that line",
          Lines({Valid1, Valid2 + "9", Valid3}),
          {"Ошибка в файле в строке 2", "Превышена длина строки", "Операция не выполнена"},
-         SplitOf({Valid1})},
+         Untouched},
         {"a line of 300 characters stops it too",
          Lines({Valid1, std::string(300, '7')}),
          {"Ошибка в файле в строке 2", "Превышена длина строки", "Операция не выполнена"},
-         SplitOf({Valid1})},
+         Untouched},
         {"a last line without CR LF",
          Lines({Valid1}) + Valid2,
          {"Ошибка в файле в строке 2", "Неожиданный конец файла (нет 0x0D 0x0A в конце строки)",
           "Операция не выполнена"},
-         SplitOf({Valid1})},
+         Untouched},
         {"a line feed without carriage return",
          Lines({Valid1}) + Valid2 + "\n" + Lines({Valid3}),
          {"Ошибка в файле в строке 2", "Неожиданный конец файла (нет 0x0D в конце строки)",
           "Операция не выполнена"},
-         SplitOf({Valid1})},
+         Untouched},
         {"the record number does not count the clear command line",
          Lines({"$$$CLR", Valid1, Valid2 + "\rx"}),
          {"Ошибка в файле в строке 2", "Превышена длина строки", "Операция не выполнена"},
-         SplitOf({Valid1})},
+         Untouched},
     };
     for (const SplitCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -247,7 +251,7 @@ TEST(Split, LengthLimit) {
         EXPECT_EQ(
             std::vector<std::string>(log.end() - 3, log.end()),
             (std::vector<std::string>{"Ошибка", "Превышена длина файла", "Операция не выполнена"}));
-        EXPECT_EQ(r.Read("bd_tovar/kod.tov").size(), 60000u * 10);
+        EXPECT_FALSE(r.Exists("bd_tovar/kod.tov"));  // a split that fails writes none of the five
     }
 }
 

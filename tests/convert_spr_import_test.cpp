@@ -56,7 +56,7 @@ struct ImportCase {
     const char* what;
     std::string catalogue;
     std::vector<std::string> log;  // after the opening lines
-    std::string result;            // bd_tovar/cat.tov afterwards
+    std::string result;            // bd_tovar/cat.tov afterwards (a failed run writes none)
 };
 
 }  // namespace
@@ -75,24 +75,24 @@ TEST(SprImport, CasesOfCatalogues) {
          Lines({"$$$CLR", "*2;VAT;1,1", P1, Product("8", "1", "Сыр", "1", "20", ""), P2}),
          {Clear, Line(2, " - загружена налоговая схема 2..."), "Ошибка в строке 4",
           "Операция не выполнена"},
-         Lines({T1})},
+         ""},
         {"a scheme that sets one tax twice: written, then the run fails without the clear command",
          Lines({"$$$CLR", "*5;x;1,2", "*5;y;3,2", Product("9", "9", "Чай", "1", "1", "05")}),
          {Clear, Line(2, " - загружена налоговая схема 5..."),
           Line(3, " - загружена налоговая схема 5..."), "Запись 4. Дублирующиеся налоги",
           "Запись 4. Дублирующиеся налоги", "В файле проверено записей 4",
           "Проверка файла завершена:", "Обнаружены ошибки", "Операция не выполнена"},
-         Lines({Record('7', "0000000000009", "00000009", "Чай", "0000000100012020")})},
+         ""},
         {"the last product line without CR LF is not written",
          Lines({P2}) + P1,
          {"Ошибка в файле в строке 2", "Неожиданный конец файла (нет 0x0D 0x0A в конце строки)",
           "Операция не выполнена"},
-         Lines({T2})},
+         ""},
         {"a line feed without carriage return",
          Lines({P2}) + P1 + "\n" + Lines({P2}),
          {"Ошибка в файле в строке 2", "Неожиданный конец файла (нет 0x0D в конце строки)",
           "Операция не выполнена"},
-         Lines({T2})},
+         ""},
         {"a clear command ended by a bare line feed is taken", "$$$CLR \n" + Lines({P2}),
          Joined({Clear}, Success(2)), Lines({T2, "$$$CLR"})},
         {"a line of 298 characters is read, one of 299 is too long",
@@ -126,7 +126,7 @@ TEST(SprImport, CasesOfCatalogues) {
         {"fields too long or invalid stop the run",
          Lines({P2, Product("123456789", "1", "a", "1", "1", "")}),
          {"Ошибка в строке 2", "Операция не выполнена"},
-         Lines({T2})},
+         ""},
         {"a price written with a comma is invalid",
          Lines({Product("1", "1", "a", "12,50", "1", "")}),
          {"Ошибка в строке 1", "Операция не выполнена"},
@@ -139,6 +139,7 @@ TEST(SprImport, CasesOfCatalogues) {
         EXPECT_EQ(r.status, 0) << r.Output();
         EXPECT_EQ(OperationOutput(r, ImportStart), Joined(Opening(), c.log));
         EXPECT_EQ(r.Read("bd_tovar/cat.tov"), c.result);
+        EXPECT_EQ(r.Exists("bd_tovar/cat.tov"), c.log.back() != "Операция не выполнена");
         EXPECT_EQ(r.Read("bd_tovar/cat.spr"), c.catalogue);
     }
 }
@@ -206,8 +207,8 @@ TEST(SprImport, UpperCaseExtension) {
     EXPECT_EQ(r.Read("bd_tovar/CAT.tov"), Lines({T2}));
 }
 
-// A catalogue may hold at most 59999 lines: the 60000th is still converted
-// and written, then the run fails without the clear command line.
+// A catalogue may hold at most 59999 lines: at the 60000th the run fails and
+// writes no result.
 TEST(SprImport, LengthLimit) {
     std::string catalogue = "$$$CLR\r\n";
     for (unsigned i = 1; i < 60000; ++i) catalogue += "1;;;;;;;;;;;;;;;;;\r\n";
@@ -217,7 +218,5 @@ TEST(SprImport, LengthLimit) {
     EXPECT_EQ(
         std::vector<std::string>(log.end() - 3, log.end()),
         (std::vector<std::string>{"Ошибка", "Превышена длина файла", "Операция не выполнена"}));
-    const std::string record = Record('7', "0000000000000", "00000001", "", "0000000000000000");
-    EXPECT_EQ(r.Read("bd_tovar/cat.tov").size(), 59999u * 80);
-    EXPECT_EQ(r.Read("bd_tovar/cat.tov").substr(0, 80), record + "\r\n");
+    EXPECT_FALSE(r.Exists("bd_tovar/cat.tov"));
 }

@@ -80,7 +80,7 @@ TEST(WriteFailure, NoSuccessOverAShortResultFile) {
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const ScenarioResult r = RunScenario(c.scenario, c.files, {Limit});
+        const ScenarioResult r = RunScenario(c.scenario, c.files, {.fileSizeLimit = Limit});
         ASSERT_EQ(r.status, 0) << r.Output() << r.errors;
         const std::vector<std::string> log = OperationOutput(r, c.startLine);
         EXPECT_TRUE(Contains(log, "Не могу записать файл  (" + c.failedFile + ")")) << r.Output();
@@ -95,7 +95,7 @@ TEST(WriteFailure, NoSuccessOverAShortResultFile) {
                              "[message] Не могу записать файл \\r(" + c.failedFile + ")"),
                   1);
         EXPECT_EQ(log[log.size() - 2], "[message] Не могу записать файл \\r(" + c.failedFile + ")");
-        EXPECT_EQ(r.Read(c.failedFile).size(), static_cast<size_t>(Limit));
+        EXPECT_FALSE(r.Exists(c.failedFile));  // no short file under the chosen name
         for (const Fixture& f : c.files) EXPECT_TRUE(r.Read(f.path) == f.bytes) << f.path;
     }
 }

@@ -32,6 +32,7 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -184,8 +185,6 @@ struct WritingOperation {
     std::vector<std::string> written;  // the files it writes, in $D
     std::vector<std::string> successLines;  // line starts that only a success shows
     std::string backupFile;            // the bak copy in $D, when the operation keeps one
-    std::string extraReadOnlyAnswers = "";  // answers to the questions a read-only directory adds
-    std::string renamedTo = "";             // the name a complete written file takes, if renamed
 };
 
 std::vector<WritingOperation> WritingOperations() {
@@ -200,34 +199,33 @@ std::vector<WritingOperation> WritingOperations() {
         {"purge of deleted records",
          "group 1\nitem 4\npress execute\nopen $D/goods.tov\nyes\n", "bd_tovar",
          {{"goods.tov", withDeleted}, {"goods.bak", OldBackup}}, {},
-         "Проверка наличия удаленных записей", {"goods.tmp"},
-         {"Удаление записей произведено успешно", "Выполнение закончено успешно"}, "goods.bak", "",
-         "goods.tov"},
+         "Проверка наличия удаленных записей", {"goods.tov"},
+         {"Удаление записей произведено успешно", "Выполнение закончено успешно"}, "goods.bak"},
         {"save after edit", edit, "bd_tovar",
          {{"goods.tov", clean}, {"goods.bak", OldBackup}}, {},
          "Редактирование записи по коду", {"goods.tov"},
-         {"Cохранено записей", "Выполнение успешно закончено"}, "goods.bak", "no\n"},
+         {"Cохранено записей", "Выполнение успешно закончено"}, "goods.bak"},
         {"save after add", add, "bd_tovar",
          {{"goods.tov", clean}, {"goods.bak", OldBackup}}, {},
          "Добавление товара", {"goods.tov"},
-         {"Cохранено записей", "Выполнение успешно закончено"}, "goods.bak", "no\n"},
+         {"Cохранено записей", "Выполнение успешно закончено"}, "goods.bak"},
         {"split", "group 3\nitem 1\npress execute\nopen $D/goods.tov\nyes\n", "bd_tovar",
          {{"goods.tov", clean}}, {},
          "Преобразование общего файла 'TOV' в 5 файлов 'TOV' ",
          {"num.tov", "sh.tov", "kod.tov", "name.tov", "opt.tov"},
-         {"Создание 5 файлов 'TOV' выполнено успешно"}, "", ""},
+         {"Создание 5 файлов 'TOV' выполнено успешно"}, ""},
         {"merge", "group 3\nitem 2\npress execute\nopen $D/all.tov\n", "out",
          {}, PartialFiles("bd_tovar/"),
          "Преобразование 5 файлов 'TOV' в общий файл 'TOV'", {"all.tov"},
-         {"Формирование единого файла успешно завершено"}, "", ""},
+         {"Формирование единого файла успешно завершено"}, ""},
         {"'SPR' import", "group 3\nitem 3\npress execute\nopen $D/cat.spr\n", "bd_tovar",
          {{"cat.spr", Catalogue()}}, {},
          "Преобразование форматов файла 'SPR' в общий файл 'TOV'", {"cat.tov"},
-         {"Преобразование успешно завершено"}, "", ""},
+         {"Преобразование успешно завершено"}, ""},
         {"text report",
          "group 2\nitem 5\ntype \"\"\npress execute\nopen bd_tovar/goods.tov\nopen $D/r.txt\n", "report",
          {}, {{"bd_tovar/goods.tov", clean}},
-         "Отчет в текстовом виде", {"r.txt"}, {"Завершено успешно"}, "", ""},
+         "Отчет в текстовом виде", {"r.txt"}, {"Завершено успешно"}, ""},
     };
 }
 
@@ -268,11 +266,25 @@ GoodRun RunWithoutFault(const WritingOperation& op) {
         EXPECT_TRUE(HasLineStarting(lines, success)) << "without a fault: " << success << "\n" << r.Output();
     GoodRun good;
     for (const std::string& file : op.written) {
-        const std::string& complete = op.renamedTo.empty() ? file : op.renamedTo;
-        good.written.emplace_back(file, r.Read(op.targetDir + "/" + complete));
+        good.written.emplace_back(file, r.Read(op.targetDir + "/" + file));
         EXPECT_FALSE(good.written.back().second.empty()) << file << "\n" << r.Output();
     }
     return good;
+}
+
+// After a failed run: every fixture as it was (the bak copy included), no
+// file the operation writes that was not there before, nothing else in $D.
+void ExpectTargetAsBefore(const ScenarioResult& r, const WritingOperation& op) {
+    for (const Fixture& f : op.otherFiles) EXPECT_EQ(r.Read(f.path), f.bytes) << f.path;
+    std::set<std::string> expected;
+    for (const Fixture& f : op.targetFiles) {
+        EXPECT_EQ(r.Read(op.targetDir + "/" + f.path), f.bytes) << f.path;
+        expected.insert(f.path);
+    }
+    std::set<std::string> found;
+    for (const auto& entry : fs::directory_iterator(fs::path(r.dir) / op.targetDir))
+        found.insert(entry.path().filename().string());
+    EXPECT_EQ(found, expected);
 }
 
 TEST(FaultSurvival, AFileSizeLimitCutsEveryWritingOperationWithoutLoss) {
@@ -296,33 +308,9 @@ TEST(FaultSurvival, AFileSizeLimitCutsEveryWritingOperationWithoutLoss) {
                 if (bytes.size() > static_cast<size_t>(cut)) cutFiles.push_back(op.targetDir + "/" + file);
             ExpectReportedFailure(lines, op, cutFiles, r.Output());
 
-            // What was written is the start of the good result, and no more.
-            for (const auto& [file, bytes] : good.written) {
-                const std::string left = r.Read(op.targetDir + "/" + file);
-                EXPECT_LE(left.size(), static_cast<size_t>(cut)) << file;
-                EXPECT_EQ(left, bytes.substr(0, left.size())) << file;
-            }
-            // The input: untouched, or (a rewrite of it) kept whole in the bak copy.
-            for (const Fixture& f : op.otherFiles) EXPECT_EQ(r.Read(f.path), f.bytes) << f.path;
-            for (const Fixture& f : op.targetFiles) {
-                const std::string path = op.targetDir + "/" + f.path;
-                if (f.path == op.backupFile) continue;
-                const bool rewritten =
-                    std::find(op.written.begin(), op.written.end(), f.path) != op.written.end();
-                if (!rewritten) {
-                    EXPECT_EQ(r.Read(path), f.bytes) << path;
-                    continue;
-                }
-                EXPECT_EQ(r.Read(op.targetDir + "/" + op.backupFile), f.bytes)
-                    << "the previous contents are not whole in " << op.backupFile;
-                EXPECT_TRUE(HasLineContaining(lines, op.targetDir + "/" + op.backupFile))
-                    << "the user is not told where the previous contents are\n" << r.Output();
-            }
-            // A bak copy the operation did not come to replace stays as it was.
-            if (!op.backupFile.empty() &&
-                std::find(op.written.begin(), op.written.end(), "goods.tov") == op.written.end()) {
-                EXPECT_EQ(r.Read(op.targetDir + "/" + op.backupFile), OldBackup);
-            }
+            // Every file the operation writes is as it was before the run
+            // (or still absent), and no partial or temporary file is left.
+            ExpectTargetAsBefore(r, op);
         }
     }
 }
@@ -337,15 +325,13 @@ TEST(FaultSurvival, AReadOnlyTargetDirectoryFailsEveryWritingOperationWithoutLos
         files.push_back({"report/", ""});
         files.push_back({"log/", ""});
         const ScenarioResult r =
-            RunScenario(Replaced(op.scenario, "$D", dir) + op.extraReadOnlyAnswers, files);
+            RunScenario(Replaced(op.scenario, "$D", dir), files);
         ASSERT_EQ(r.status, 0) << r.Output() << r.errors;
         const std::vector<std::string> lines = OperationLines(r, op.startLine);
 
-        // A file that cannot be created is named; a rename that cannot be
-        // made is said, and the user is asked before anything is lost.
+        // The file that cannot be created is named.
         std::vector<std::string> named;
         for (const std::string& file : op.written) named.push_back(dir + "/" + file);
-        if (!op.backupFile.empty()) named.push_back("Ошибка переименования *.tov -> *.bak");
         ExpectReportedFailure(lines, op, named, r.Output());
         // The trace file, which this fault does not touch, says the same.
         const std::string trace = U(r.Read("log/bd.log"));

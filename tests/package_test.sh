@@ -37,6 +37,7 @@ done
 depends=$(dpkg-deb -f "$deb" Depends)
 grep -q 'libqt6core6' <<<"$depends" || fail "Depends names no Qt 6 runtime: $depends"
 grep -q 'qt6-translations-l10n' <<<"$depends" || fail "Depends lacks Qt's translations: $depends"
+grep -q 'libzint' <<<"$depends" || fail "Depends lacks the Zint barcode library: $depends"
 if [ -e "$src/app/main_gui.cpp" ]; then
   [ -x "$root/usr/bin/bdtovar" ] || fail "the package lacks /usr/bin/bdtovar"
   grep -q 'libqt6widgets6' <<<"$depends" || fail "Depends lacks Qt 6 Widgets: $depends"
@@ -85,4 +86,14 @@ grep -q '^\[layout\] box_up=1 ' <<<"$out" || fail "no layout line: $out"
 [ "$(tail -n1 <<<"$out")" = "[exit]" ] || fail "no [exit] at the end: $out"
 [ -s "$work/bd.cfg" ] || fail "bd.cfg was not written"
 [ -s "$work/log/bd.log" ] || fail "log/bd.log was not written"
+# The comparison's PDF through the unpacked runner: Qt Gui, its offscreen
+# platform and Zint all found on the system.
+printf '7%s%s%-40s%s\r\n' 4600000000017 00000001 Tea 0000000100051200 > "$work/old.tov"
+printf '7%s%s%-40s%s\r\n' 4600000000017 00000001 Tea 0000000150051200 > "$work/new.tov"
+set +e
+out=$("$run" compare "$work/old.tov" "$work/new.tov" --pdf "$work/act.pdf" 2>&1)
+status=$?
+set -e
+[ $status -eq 1 ] || fail "bdtovar-run compare ended with $status: $out"
+[ "$(head -c 5 "$work/act.pdf")" = "%PDF-" ] || fail "no PDF written: $out"
 echo "package test: $(basename "$deb") unpacked and ran"

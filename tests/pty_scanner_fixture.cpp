@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "app/startup.h"
+#include "scanner/port_names.h"
 #include "scanner/scanner.h"
 #include "tests/qt_core_application.h"
 
@@ -34,6 +35,7 @@ void PtyScannerFixture::TearDown() {
 
 void PtyScannerFixture::WritePortsConfig(const std::string& content) {
     std::ofstream(tempDir + "/ports.cfg", std::ios::binary) << content;
+    LoadPortMap();  // as the start-up reads it
 }
 
 void PtyScannerFixture::Send(std::string_view bytes) {

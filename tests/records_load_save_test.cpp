@@ -12,6 +12,7 @@
 #include "productdb/product_table.h"
 #include "tests/records_fixtures.h"
 #include "textio/file_choice.h"
+#include "textio/file_identity.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ TEST(SaveProductTable, EditVariantKeepsTheBackupAndPutsTheClearCommandLast) {
     SaveFixture f = LoadedFile("save-edit", FileLines({"$$$CLR", a, "0" + b.substr(1), c}));
     WriteBytes(f.bak, "an older backup\r\n");
     TestBackend ui;
-    ASSERT_EQ(SaveProductTable(f.tov.c_str(), SaveVariant::Edit), 0);
+    ASSERT_EQ(SaveProductTable(f.tov.c_str(), SaveVariant::Edit, IdentifyPath(f.tov.c_str())), 0);
     EXPECT_EQ(ReadBytes(f.tov), FileLines({a, "0" + b.substr(1), c, "$$$CLR"}));
     EXPECT_EQ(ReadBytes(f.bak), f.before);
     EXPECT_EQ(Utf8(ui.memo), (std::vector<std::string>{"Сохранение файла. Подождите", "Cохранено записей 3",
@@ -144,7 +145,7 @@ TEST(SaveProductTable, WritesEveryRecordPastAnEmptyLine) {
     const std::vector<std::string> lines = {Numbered(1), "", Numbered(3), Numbered(4)};
     SaveFixture f = LoadedFile("save-empty-line", FileLines(lines));
     TestBackend ui;
-    ASSERT_EQ(SaveProductTable(f.tov.c_str(), SaveVariant::Edit), 0);
+    ASSERT_EQ(SaveProductTable(f.tov.c_str(), SaveVariant::Edit, IdentifyPath(f.tov.c_str())), 0);
     EXPECT_EQ(ReadBytes(f.tov), FileLines(lines));
     EXPECT_EQ(U(ui.memo[1]), "Cохранено записей 4");
 }
@@ -155,7 +156,7 @@ TEST(SaveProductTable, AddVariantCountsTheClearCommandSlot) {
     Products.count = 2;
     ClearOldDbFlag = true;
     TestBackend ui;
-    ASSERT_EQ(SaveProductTable(f.tov.c_str(), SaveVariant::Add), 0);
+    ASSERT_EQ(SaveProductTable(f.tov.c_str(), SaveVariant::Add, IdentifyPath(f.tov.c_str())), 0);
     EXPECT_EQ(ReadBytes(f.tov), FileLines({Numbered(1), "$$$CLR"}));
     EXPECT_EQ(U(ui.memo[1]), "Cохранено записей 2");
 }
@@ -168,12 +169,29 @@ TEST(SaveProductTable, AsksBeforeSavingWithoutABackupWhenTheRenameFails) {
         Products.slots[0][0] = '0';
         TestBackend ui;
         ui.answers = {answer};
-        EXPECT_EQ(SaveProductTable(f.tov.c_str(), SaveVariant::Edit), answer == tk::IdYes ? 0 : 1);
+        EXPECT_EQ(SaveProductTable(f.tov.c_str(), SaveVariant::Edit, IdentifyPath(f.tov.c_str())),
+                  answer == tk::IdYes ? 0 : 1);
         ASSERT_EQ(ui.questions.size(), 1u);
         EXPECT_EQ(U(ui.questions[0]), "Запрос выполнения|Изменения сохранить без формирования файла 'BAK'?");
-        EXPECT_EQ(U(ui.memo[0]), "Ошибка переименования *.tov -> *.bak");
+        EXPECT_EQ(U(ui.memo[1]), "Ошибка переименования *.tov -> *.bak");  // after the new file is written
         EXPECT_EQ(ReadBytes(f.tov), answer == tk::IdYes ? FileLines({"0" + Numbered(1).substr(1), Numbered(2)})
                                                         : f.before);
+    }
+}
+
+TEST(SaveProductTable, AsksBeforeOverwritingAFileChangedSinceTheLoad) {
+    for (int answer : {tk::IdNo, tk::IdYes}) {
+        SaveFixture f = LoadedFile("save-changed", FileLines({Numbered(1), Numbered(2)}));
+        const FileIdentity loaded = IdentifyPath(f.tov.c_str());
+        const std::string changed = f.before + FileLines({Numbered(3)});  // another program's record
+        WriteBytes(f.tov, changed);
+        TestBackend ui;
+        ui.answers = {answer};
+        EXPECT_EQ(SaveProductTable(f.tov.c_str(), SaveVariant::Edit, loaded), answer == tk::IdYes ? 0 : 1);
+        EXPECT_EQ(Utf8(ui.questions), (std::vector<std::string>{
+                                          f.tov.string() + "|Файл изменен другой программой после чтения. Переписать?"}));
+        EXPECT_EQ(ReadBytes(f.tov), answer == tk::IdYes ? f.before : changed);
+        EXPECT_EQ(fs::exists(f.bak), answer == tk::IdYes);
     }
 }
 
@@ -182,8 +200,8 @@ TEST(SaveProductTable, AsksWhenNoBackupNameCanBeFormed) {
     const fs::path odd = f.dir / "shop";  // no extension to replace
     TestBackend ui;
     ui.answers = {tk::IdNo};
-    EXPECT_EQ(SaveProductTable(odd.c_str(), SaveVariant::Edit), 1);
-    EXPECT_EQ(U(ui.memo[0]), "Ошибка формирования старого файла БД 'BAK'");
+    EXPECT_EQ(SaveProductTable(odd.c_str(), SaveVariant::Edit, IdentifyPath(odd.c_str())), 1);
+    EXPECT_EQ(U(ui.memo[1]), "Ошибка формирования старого файла БД 'BAK'");
     EXPECT_FALSE(fs::exists(odd));
 }
 
@@ -196,7 +214,7 @@ int SaveUnderFileSizeLimit(const std::string& tov) {
     const rlimit limit{4096, 4096};
     setrlimit(RLIMIT_FSIZE, &limit);
     signal(SIGXFSZ, SIG_IGN);
-    const int result = SaveProductTable(tov.c_str(), SaveVariant::Edit);
+    const int result = SaveProductTable(tov.c_str(), SaveVariant::Edit, IdentifyPath(tov.c_str()));
     bool succeeded = false;
     for (const std::string& line : ui.memo) {
         std::fprintf(stderr, "memo: %s\n", U(line).c_str());
@@ -212,9 +230,9 @@ TEST(SaveProductTable, NeverReportsSuccessAfterAFailedWrite) {
     SaveFixture f = LoadedFile("save-fsize", bytes);
     Products.slots[4][0] = '0';
     EXPECT_EXIT(std::_Exit(SaveUnderFileSizeLimit(f.tov.string())), ::testing::ExitedWithCode(0),
-                "memo: Не могу записать файл(.|\n)*memo: Прежнее содержимое файла - в файле:");
-    EXPECT_EQ(ReadBytes(f.bak), f.before);
-    EXPECT_EQ(ReadBytes(f.tov).size(), 4096u);
+                "memo: Не могу записать файл(.|\n)*memo: Файл оставлен без изменений");
+    EXPECT_EQ(ReadBytes(f.tov), f.before);
+    EXPECT_FALSE(fs::exists(f.bak));
 }
 
 }  // namespace

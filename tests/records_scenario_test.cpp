@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/record_scenarios.h"
 #include "tests/records_fixtures.h"
 #include "tests/scenario_harness.h"
 
 namespace {
 
 using namespace records_test;
-using Lines = std::vector<std::string>;
 
 // ---- Fixture records ---------------------------------------------------------------
 
@@ -54,71 +54,6 @@ const char* const Deleted = "Выбранная запись помечена к
 const char* const Failed = "Операция не выполнена";
 const char* const DuplicateQuestion =
     "Взять первый: Да  (Yes)\\rИскать далее: Нет (No)\\rПрервать      : Отменить (Cancel)";
-
-// What every scenario's work directory holds: the log directory, no scanner
-// in bd.cfg and no serial port the start-up could probe.
-std::vector<Fixture> WithSetUp(std::vector<Fixture> files) {
-    files.push_back({"log/", ""});
-    files.push_back({"bd.cfg", "03"});
-    files.push_back({"ports.cfg", ""});
-    return files;
-}
-
-struct FileAfter {
-    std::string path;
-    std::string bytes;
-    bool exists = true;
-};
-
-struct Case {
-    const char* name;
-    std::vector<Fixture> files;
-    std::string scenario;
-    Lines output;                  // after start-up, "$W" standing for the work directory
-    std::vector<FileAfter> after = {};  // files compared byte for byte afterwards
-};
-
-// The output lines after start-up with the work directory written "$W".
-Lines Normalised(const ScenarioResult& r) {
-    Lines lines = AfterStartUp(r);
-    for (std::string& line : lines)
-        for (size_t at; (at = line.find(r.dir)) != std::string::npos;) line.replace(at, r.dir.size(), "$W");
-    return lines;
-}
-
-std::string Joined(const Lines& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
-
-void RunCases(const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const ScenarioResult r = RunScenario(c.scenario, WithSetUp(c.files));
-        EXPECT_EQ(r.status, 0) << r.Output() << r.errors;
-        EXPECT_EQ(Joined(Normalised(r)), Joined(c.output));
-        for (const FileAfter& f : c.after) {
-            EXPECT_EQ(r.Exists(f.path), f.exists) << f.path;
-            if (f.exists) {
-                EXPECT_EQ(U(r.Read(f.path)), U(f.bytes)) << f.path;
-            }
-        }
-    }
-}
-
-// The lines of choosing and loading bd_tovar/NAME.
-Lines Opened(const char* startLine, const char* name, unsigned records) {
-    const std::string path = std::string("bd_tovar/") + name;
-    return {startLine, "[dialog input $W/bd_tovar *.tov|*.tov] " + path, "Файл:", path,
-            "Из файла считано " + std::to_string(records) + " зап."};
-}
-
-Lines Join(std::initializer_list<Lines> parts) {
-    Lines all;
-    for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
 
 const Lines Exit = {"Работа завершена", "[exit]"};
 
@@ -402,16 +337,16 @@ TEST(RecordScenarios, Editing) {
          {{"bd_tovar/goods.tov", Goods}, {"bd_tovar/goods.bak/keep", "x"}},
          "group 2\nitem 2\ntype 1\npress edit\nopen bd_tovar/goods.tov\npress delete\nno\npress exit\n",
          Join({Opened(byNumber, "goods.tov", 3),
-               {Edit1Shown, "Сохранение внесенных изменений", "Ошибка переименования *.tov -> *.bak",
-                NoBackupLine, "[answer] no", Failed},
+               {Edit1Shown, "Сохранение внесенных изменений", "Сохранение файла. Подождите",
+                "Ошибка переименования *.tov -> *.bak", NoBackupLine, "[answer] no", Failed},
                Exit}),
          {{"bd_tovar/goods.tov", Goods}}},
         {"the backup cannot be made: Yes writes the file in place",
          {{"bd_tovar/goods.tov", Goods}, {"bd_tovar/goods.bak/keep", "x"}},
          "group 2\nitem 2\ntype 1\npress edit\nopen bd_tovar/goods.tov\npress delete\nyes\npress exit\n",
          Join({Opened(byNumber, "goods.tov", 3),
-               {Edit1Shown, "Сохранение внесенных изменений", "Ошибка переименования *.tov -> *.bak",
-                NoBackupLine, "[answer] yes", "Сохранение файла. Подождите", "Cохранено записей 3",
+               {Edit1Shown, "Сохранение внесенных изменений", "Сохранение файла. Подождите",
+                "Ошибка переименования *.tov -> *.bak", NoBackupLine, "[answer] yes", "Cохранено записей 3",
                 "Выполнение успешно закончено"},
                Exit}),
          {{"bd_tovar/goods.tov", FileLines({Patched(R1, 0, "0"), R2, R3})}}},
@@ -464,7 +399,7 @@ TEST(RecordScenarios, Adding) {
              "press save\nyes\npress exit\n",
          Join({ChosenForAdding("new.tov", 0), {AddShown("1"), AddShown("2", 1), SaveAskLine, "[answer] yes"},
                SavedLines(3, false), Exit}),
-         {{"bd_tovar/new.tov", FileLines({Tea, Coffee, "$$$CLR"})}, {"bd_tovar/new.bak", ""}}},
+         {{"bd_tovar/new.tov", FileLines({Tea, Coffee, "$$$CLR"})}, {"bd_tovar/new.bak", "", false}}},
         {"Cancel first: nothing to save, no question",
          {{"bd_tovar/goods.tov", Goods}},
          "group 2\nitem 1\npress execute\nopen bd_tovar/goods.tov\npress cancel\npress exit\n",
@@ -530,19 +465,18 @@ TEST(RecordScenarios, Adding) {
 // A save that cannot write the whole file, for real: the child runs under a
 // file size limit of 4096 bytes with SIGXFSZ ignored, so the writes past the
 // limit fail with EFBIG as on a full disk.
-TEST(RecordScenarios, ASaveThatCannotWriteEverythingFailsAndKeepsTheBackup) {
+TEST(RecordScenarios, ASaveThatCannotWriteEverythingFailsAndKeepsTheFile) {
     const std::string before = NumberedFile(200);  // 16000 bytes
     const ScenarioResult r =
         RunScenario("group 2\nitem 2\ntype 1\npress edit\nopen bd_tovar/goods.tov\npress delete\npress exit\n",
-                    WithSetUp({{"bd_tovar/goods.tov", before}}), ScenarioOptions{4096});
+                    WithSetUp({{"bd_tovar/goods.tov", before}}), ScenarioOptions{.fileSizeLimit = 4096});
     EXPECT_EQ(r.status, 0) << r.errors;
     const Lines tail = {
         "Сохранение внесенных изменений",
         "Сохранение файла. Подождите",
         "Не могу записать файл  (bd_tovar/goods.tov)",
         "[message] Не могу записать файл \\r(bd_tovar/goods.tov)",
-        "Прежнее содержимое файла - в файле:",
-        "bd_tovar/goods.bak",
+        "Файл оставлен без изменений",
         Failed,
         "Работа завершена",
         "[exit]",
@@ -552,6 +486,6 @@ TEST(RecordScenarios, ASaveThatCannotWriteEverythingFailsAndKeepsTheBackup) {
     EXPECT_EQ(Joined(Lines(output.end() - tail.size(), output.end())), Joined(tail));
     EXPECT_EQ(r.Output().find("Cохранено"), std::string::npos);
     EXPECT_EQ(r.Output().find("Выполнение успешно закончено"), std::string::npos);
-    EXPECT_EQ(r.Read("bd_tovar/goods.bak"), before);
-    EXPECT_EQ(r.Read("bd_tovar/goods.tov").size(), 4096u);
+    EXPECT_EQ(r.Read("bd_tovar/goods.tov"), before);
+    EXPECT_FALSE(r.Exists("bd_tovar/goods.bak"));
 }

@@ -195,7 +195,7 @@ TEST(Report, EndsOtherThanSuccess) {
          Lines({r1}),
          Joined(Opening("Отчет по записям: 1-30000"),
                 {"Прервано оператором", "Запись 1", "Операция не выполнена"}),
-         Header("По всем записям")},
+         "-"},  // an interrupted report leaves no file
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

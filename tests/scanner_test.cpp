@@ -66,8 +66,24 @@ TEST_F(ScannerLink, PortsConfigNamesTheDeviceOfEachPort) {
     EXPECT_EQ(ScannerDevicePath(17), "");
 }
 
+// Sixteen lines of the longest path, each with CR LF, are read whole; what
+// comes after them is never read.
+TEST_F(ScannerLink, PortsConfigIsReadForSixteenPortsAndNoFurther) {
+    std::string config;
+    std::vector<std::string> paths;
+    for (int port = 1; port <= 16; ++port) {
+        paths.push_back("/dev/" + std::string(249 - (port >= 10), 'x') + std::to_string(port));
+        config += paths.back() + "\r\n";
+    }
+    WritePortsConfig(config + "/dev/ttyS0\n" + std::string(100000, 'y'));
+    ASSERT_EQ(paths[15].size(), 255u);
+    for (int port = 1; port <= 16; ++port) EXPECT_EQ(ScannerDevicePath(port), paths[port - 1]) << port;
+    EXPECT_EQ(ScannerDevicePath(17), "");
+}
+
 TEST_F(ScannerLink, WithoutPortsConfigTheDefaultTableApplies) {
     std::filesystem::remove(tempDir + "/ports.cfg");
+    LoadPortMap();
     const std::pair<int, const char*> table[] = {
         {1, "/dev/ttyS0"},    {4, "/dev/ttyS3"},     {5, "/dev/ttyUSB0"},
         {12, "/dev/ttyUSB7"}, {13, "/dev/ttyACM0"},  {16, "/dev/ttyACM3"},

@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -38,11 +39,17 @@ fs::path MakeTempDir() {
     return pattern;
 }
 
-// Runs the runner on the scenario file; its standard output comes back
-// through a pipe (so that a file-size limit cannot cut it), standard error
-// goes to a file. Gives the exit status.
-int RunChild(const fs::path& scenario, std::string& out, const fs::path& err,
+// Runs the runner with the arguments in the directory `cwd`; its standard
+// output comes back through a pipe (so that a file-size limit cannot cut
+// it), standard error goes to a file. Gives the exit status.
+int RunChild(const std::vector<std::string>& args, const fs::path& cwd, std::string& out, const fs::path& err,
              const ScenarioOptions& options) {
+    std::vector<std::string> command = options.wrapper;
+    command.push_back(BDTOVAR_RUN);
+    command.insert(command.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : command) argv.push_back(arg.data());
+    argv.push_back(nullptr);
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
     std::fflush(nullptr);  // or the child would write the parent's buffered output again
@@ -51,6 +58,7 @@ int RunChild(const fs::path& scenario, std::string& out, const fs::path& err,
     if (pid == 0) {
         close(pipeEnds[0]);
         if (dup2(pipeEnds[1], STDOUT_FILENO) < 0 || !freopen(err.c_str(), "wb", stderr)) _exit(127);
+        if (chdir(cwd.c_str()) != 0) _exit(127);
         if (options.fileSizeLimit > 0) {
             // Writes past the limit fail with EFBIG instead of killing the program.
             signal(SIGXFSZ, SIG_IGN);
@@ -59,7 +67,7 @@ int RunChild(const fs::path& scenario, std::string& out, const fs::path& err,
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
         }
         alarm(60);  // a runaway program is killed rather than hanging the tests
-        execl(BDTOVAR_RUN, BDTOVAR_RUN, scenario.c_str(), static_cast<char*>(nullptr));
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     close(pipeEnds[1]);
@@ -75,6 +83,44 @@ int RunChild(const fs::path& scenario, std::string& out, const fs::path& err,
     }
     if (WIFEXITED(wstatus)) return WEXITSTATUS(wstatus);
     return 128 + WTERMSIG(wstatus);
+}
+
+// A fresh work directory under a fresh temporary root, with the fixtures
+// written; the result removes the root with its last copy.
+ScenarioResult PrepareWork(const std::vector<Fixture>& files, fs::path& root) {
+    root = MakeTempDir();
+    const fs::path work = root / "work";
+    fs::create_directories(work);
+    ScenarioResult r;
+    r.dir = work.string();
+    r.cleanup = std::shared_ptr<void>(nullptr, [root](void*) {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    });
+    for (const Fixture& f : files) {
+        if (!f.path.empty() && f.path.back() == '/') {
+            fs::create_directories(work / f.path);
+        } else if (!f.linkTo.empty()) {
+            fs::create_directories((work / f.path).parent_path());
+            if (f.hard)
+                fs::create_hard_link(work / f.linkTo, work / f.path);
+            else
+                fs::create_symlink(f.linkTo, work / f.path);
+        } else if (f.fifo) {
+            fs::create_directories((work / f.path).parent_path());
+            if (mkfifo((work / f.path).c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed");
+        } else {
+            WriteBytes(work / f.path, f.bytes);
+        }
+    }
+    return r;
+}
+
+// The output split into lines, and standard error, into the result.
+void CollectOutput(ScenarioResult& r, const std::string& printed, const fs::path& errors) {
+    std::istringstream out(printed);
+    for (std::string line; std::getline(out, line);) r.lines.push_back(line);
+    r.errors = ReadBytes(errors);
 }
 
 }  // namespace
@@ -95,21 +141,9 @@ std::string ScenarioResult::Output() const {
 
 ScenarioResult RunScenario(const std::string& scenarioText, const std::vector<Fixture>& files,
                            const ScenarioOptions& options) {
-    const fs::path root = MakeTempDir();
-    const fs::path work = root / "work";
-    fs::create_directories(work);
-    ScenarioResult r;
-    r.dir = work.string();
-    r.cleanup = std::shared_ptr<void>(nullptr, [root](void*) {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    });
-    for (const Fixture& f : files) {
-        if (!f.path.empty() && f.path.back() == '/')
-            fs::create_directories(work / f.path);
-        else
-            WriteBytes(work / f.path, f.bytes);
-    }
+    fs::path root;
+    ScenarioResult r = PrepareWork(files, root);
+    const fs::path work = r.dir;
     std::string quotedWork;
     for (char c : work.string()) {
         if (c == '"' || c == '\\') quotedWork += '\\';
@@ -118,10 +152,18 @@ ScenarioResult RunScenario(const std::string& scenarioText, const std::vector<Fi
     WriteBytes(root / "scenario.txt", "workdir \"" + quotedWork + "\"\n" + scenarioText);
 
     std::string printed;
-    r.status = RunChild(root / "scenario.txt", printed, root / "stderr.txt", options);
-    std::istringstream out(printed);
-    for (std::string line; std::getline(out, line);) r.lines.push_back(line);
-    r.errors = ReadBytes(root / "stderr.txt");
+    r.status = RunChild({(root / "scenario.txt").string()}, work, printed, root / "stderr.txt", options);
+    CollectOutput(r, printed, root / "stderr.txt");
+    return r;
+}
+
+ScenarioResult RunCommandLine(const std::vector<std::string>& args, const std::vector<Fixture>& files,
+                              const ScenarioOptions& options) {
+    fs::path root;
+    ScenarioResult r = PrepareWork(files, root);
+    std::string printed;
+    r.status = RunChild(args, r.dir, printed, root / "stderr.txt", options);
+    CollectOutput(r, printed, root / "stderr.txt");
     return r;
 }
 

@@ -19,6 +19,14 @@
 struct Fixture {
     std::string path;   // relative to the work directory; ending in '/' makes a directory
     std::string bytes;  // the file's contents
+    // Instead of a file: a symbolic link to this path (as written, so
+    // relative to the link's directory) ...
+    std::string linkTo = "";
+    // ... or a FIFO ...
+    bool fifo = false;
+    // ... or, with `linkTo` (then relative to the work directory, and made
+    // before), a second name of that file.
+    bool hard = false;
 };
 
 struct ScenarioResult {
@@ -40,6 +48,9 @@ struct ScenarioOptions {
     // When not 0: the child runs with RLIMIT_FSIZE at this many bytes and
     // SIGXFSZ ignored, so that its writes past the limit truly fail.
     long fileSizeLimit = 0;
+    // When not empty: the runner is started through this command and its
+    // arguments (for instance strace injecting a SIGKILL at a system call).
+    std::vector<std::string> wrapper = {};
 };
 
 // Writes the fixtures, runs the scenario (with a time limit of 60 seconds)
@@ -47,6 +58,11 @@ struct ScenarioOptions {
 ScenarioResult RunScenario(const std::string& scenarioText,
                            const std::vector<Fixture>& files = {},
                            const ScenarioOptions& options = {});
+
+// Runs bdtovar-run with `args` (no scenario), its current directory a fresh
+// work directory holding the fixtures; the same result and time limit.
+ScenarioResult RunCommandLine(const std::vector<std::string>& args, const std::vector<Fixture>& files = {},
+                              const ScenarioOptions& options = {});
 
 // The output lines after the start-up: those after the line that names the
 // trace file (it ends in "bd.log"); all lines when there is none.

@@ -1,5 +1,7 @@
 // File choice, the result-file questions, opening and creating, and the
 // file-system helpers, in a temporary work directory.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -19,6 +21,8 @@
 #include "textio/file_choice.h"
 #include "textio/line_io.h"
 #include "textio/os_files.h"
+#include "textio/regular_file.h"
+#include "textio/safe_write.h"
 
 namespace fs = std::filesystem;
 
@@ -118,10 +122,9 @@ struct BadNameBackend : TestBackend {
 
 TEST_F(FileChoice, NamesWindows1251CannotHoldAreRefused) {
     BadNameBackend badName;
-    bool existed = true;
     EXPECT_EQ(ChooseFileName("tov", "", path), 7);
-    EXPECT_EQ(ChooseResultFile("txt", path), nullptr);
-    EXPECT_EQ(ChooseTovTarget(path, &existed), nullptr);
+    EXPECT_FALSE(ChooseResultFile("txt", path));
+    EXPECT_FALSE(ChooseTovName(path));
     EXPECT_EQ(badName.memo.size(), 3u);
     for (const std::string& line : badName.memo) EXPECT_EQ(U(line), "Ошибка в имени файла");
     EXPECT_TRUE(fs::is_empty(dir + "/BD_TOVAR"));
@@ -160,10 +163,9 @@ TEST_F(FileChoice, ResultWithoutExtensionGetsOneOnYes) {
     const std::string chosen = dir + "/report/summary";
     backend.dialogPaths = {chosen};
     backend.answers = {tk::IdYes};
-    file = ChooseResultFile("txt", path);
-    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(ChooseResultFile("txt", path));
     EXPECT_EQ(std::string(path), chosen + ".txt");
-    EXPECT_TRUE(fs::exists(chosen + ".txt"));
+    EXPECT_FALSE(fs::exists(chosen + ".txt"));  // written only when the result is whole
     EXPECT_EQ(Questions(), Lines{chosen + "|Нет расширения файла. Добавить?"});
     EXPECT_EQ(Memo(), (Lines{"Файл результирующий:", chosen,
                              "Некорректность в имени файла: нет расширения",
@@ -173,7 +175,7 @@ TEST_F(FileChoice, ResultWithoutExtensionGetsOneOnYes) {
 TEST_F(FileChoice, ResultWithoutExtensionRefusedOnNo) {
     backend.dialogPaths = {dir + "/report/summary"};
     backend.answers = {tk::IdNo};
-    EXPECT_EQ(ChooseResultFile("txt", path), nullptr);
+    EXPECT_FALSE(ChooseResultFile("txt", path));
     EXPECT_TRUE(fs::is_empty(dir + "/report"));
 }
 
@@ -182,7 +184,7 @@ TEST_F(FileChoice, ResultNameTooLongForTheAddedExtension) {
     const std::string chosen = "/" + std::string(230, 'd') + "/" + std::string(22, 'n');
     backend.dialogPaths = {chosen};
     backend.answers = {tk::IdYes};
-    EXPECT_EQ(ChooseResultFile("txt", path), nullptr);
+    EXPECT_FALSE(ChooseResultFile("txt", path));
     EXPECT_EQ(Memo().back(), "Ошибка в имени файла");
     EXPECT_EQ(std::string(path), chosen);
 }
@@ -191,13 +193,11 @@ TEST_F(FileChoice, WrongLetterCaseOfTheExtensionIsReplacedOnYes) {
     const std::string chosen = dir + "/report/a.TXT";
     backend.dialogPaths = {chosen, chosen};
     backend.answers = {tk::IdYes, tk::IdNo};
-    file = ChooseResultFile("txt", path);
-    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(ChooseResultFile("txt", path));
     EXPECT_EQ(std::string(path), dir + "/report/a.txt");
     EXPECT_EQ(Memo().back(), "Ошибка в имени: неверное расширение файла");
-    EXPECT_TRUE(CloseFile(file));
 
-    EXPECT_EQ(ChooseResultFile("txt", path), nullptr);
+    EXPECT_FALSE(ChooseResultFile("txt", path));
     EXPECT_EQ(Questions(), (Lines{chosen + "|Неверное расширение файла. Заменить?",
                                   chosen + "|Неверное расширение файла. Заменить?"}));
     EXPECT_FALSE(fs::exists(chosen));
@@ -208,15 +208,25 @@ TEST_F(FileChoice, ExistingResultIsOverwrittenOnlyOnYes) {
     WriteFile(existing, "keep\r\n");
     backend.dialogPaths = {existing, existing};
     backend.answers = {tk::IdNo, tk::IdYes};
-    EXPECT_EQ(ChooseResultFile("txt", path), nullptr);
-    EXPECT_EQ(ReadFile(existing), "keep\r\n");
-
-    file = ChooseResultFile("txt", path);
-    ASSERT_NE(file, nullptr);
-    EXPECT_TRUE(CloseFile(file));
-    EXPECT_EQ(ReadFile(existing), "");
+    EXPECT_FALSE(ChooseResultFile("txt", path));
+    EXPECT_TRUE(ChooseResultFile("txt", path));
+    EXPECT_EQ(ReadFile(existing), "keep\r\n");  // replaced only by a whole result
     EXPECT_EQ(Questions(), (Lines{existing + "|Файл уже существует. Переписать?",
                                   existing + "|Файл уже существует. Переписать?"}));
+}
+
+TEST_F(FileChoice, ADirectoryOrALinkIsNoResultAndGetsNoOverwriteQuestion) {
+    fs::create_directories(dir + "/report/d.txt");
+    WriteFile(dir + "/outside.txt", "keep\r\n");
+    fs::create_symlink(dir + "/outside.txt", dir + "/report/l.txt");
+    backend.dialogPaths = {dir + "/report/d.txt", dir + "/report/l.txt"};
+    EXPECT_FALSE(ChooseResultFile("txt", path));
+    EXPECT_EQ(Memo().back(), "Не могу создать файл  (" + dir + "/report/d.txt)");
+    EXPECT_FALSE(ChooseResultFile("txt", path));
+    EXPECT_EQ(Memo().back(), "Файл " + dir + "/report/l.txt является ссылкой. Запись через ссылку не выполняется");
+    EXPECT_TRUE(backend.questions.empty());
+    EXPECT_TRUE(fs::is_directory(dir + "/report/d.txt"));
+    EXPECT_EQ(ReadFile(dir + "/outside.txt"), "keep\r\n");
 }
 
 TEST_F(FileChoice, CommonFileResultMayNotHaveAPartialName) {
@@ -234,51 +244,29 @@ TEST_F(FileChoice, CommonFileResultMayNotHaveAPartialName) {
         backend.memo.clear();
         backend.dialogPaths = {c.chosen};
         backend.answers = c.answers;
-        EXPECT_EQ(ChooseResultFile("tov", path), nullptr);
+        EXPECT_FALSE(ChooseResultFile("tov", path));
         EXPECT_EQ(Memo().back(), refusal);
     }
     EXPECT_TRUE(fs::is_empty(dir + "/BD_TOVAR"));
 
     // A text report may have such a name.
     backend.dialogPaths = {dir + "/report/num.txt"};
-    file = ChooseResultFile("txt", path);
-    EXPECT_NE(file, nullptr);
-}
-
-TEST_F(FileChoice, TovTargetNewOrExisting) {
-    const std::string target = dir + "/BD_TOVAR/all.tov";
-    bool existed = true;
-    backend.dialogPaths = {target, target};
-    file = ChooseTovTarget(path, &existed);
-    ASSERT_NE(file, nullptr);
-    EXPECT_FALSE(existed);
-    EXPECT_EQ(std::fputs("rec\r\n", file), 1);
-    EXPECT_TRUE(CloseFile(file));
-
-    file = ChooseTovTarget(path, &existed);
-    ASSERT_NE(file, nullptr);
-    EXPECT_TRUE(existed);
-    char line[8];
-    EXPECT_EQ(ReadTextLine(file, sizeof line, line), Ok);
-    EXPECT_STREQ(line, "rec");
-    EXPECT_TRUE(backend.questions.empty());
+    EXPECT_TRUE(ChooseResultFile("txt", path));
 }
 
 TEST_F(FileChoice, TovTargetNameChecks) {
-    bool existed = true;
     backend.dialogPaths = {dir + "/BD_TOVAR/a.txt", dir + "/BD_TOVAR/" + std::string(29, 'b') + ".tov",
                            dir + "/BD_TOVAR/base"};
     backend.answers = {tk::IdYes};
-    EXPECT_EQ(ChooseTovTarget(path, &existed), nullptr);
+    EXPECT_FALSE(ChooseTovName(path));
     EXPECT_EQ(Memo().back(), "Ошибка в имени файла");
-    EXPECT_EQ(ChooseTovTarget(path, &existed), nullptr);
+    EXPECT_FALSE(ChooseTovName(path));
     EXPECT_EQ(Memo().back(), "Ошибка в имени файла");
 
-    file = ChooseTovTarget(path, &existed);
-    ASSERT_NE(file, nullptr);
-    EXPECT_FALSE(existed);
+    EXPECT_TRUE(ChooseTovName(path));
     EXPECT_EQ(std::string(path), dir + "/BD_TOVAR/base.tov");
     EXPECT_EQ(Questions(), Lines{dir + "/BD_TOVAR/base|Нет расширения файла. Добавить?"});
+    EXPECT_TRUE(fs::is_empty(dir + "/BD_TOVAR"));  // a name only: nothing is created before the save
 }
 
 TEST_F(FileChoice, CreateOutputFileFailureTellsTheUser) {
@@ -328,28 +316,38 @@ TEST_F(OsFiles, JoinDirNoCaseFindsTheExistingDirectory) {
 
 TEST_F(OsFiles, Windows1251PathsReachTheSystemAsUtf8) {
     const std::string name = dir + "/" + W("отчёт.txt");
-    std::FILE* f = OpenPath(name.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fclose(f);
+    AtomicFile out;
+    ASSERT_TRUE(out.Begin(name.c_str()));
+    ASSERT_TRUE(out.Finish());
+    ASSERT_TRUE(out.Replace());
     EXPECT_TRUE(fs::exists(dir + "/отчёт.txt"));
     EXPECT_TRUE(PathExists(name.c_str()));
-
-    const std::string renamed = dir + "/" + W("Ёлка.bak");
-    EXPECT_TRUE(RenamePath(name.c_str(), renamed.c_str()));
-    EXPECT_TRUE(fs::exists(dir + "/Ёлка.bak"));
-    EXPECT_TRUE(RemovePath(renamed.c_str()));
-    EXPECT_FALSE(PathExists(renamed.c_str()));
+    std::FILE* f = OpenRegularFile(name.c_str());
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
 
     // 0x98 stands for no character: never a file of some other name.
     const std::string unassigned = dir + "/a\x98.txt";
-    EXPECT_EQ(OpenPath(unassigned.c_str(), "wb"), nullptr);
+    EXPECT_FALSE(out.Begin(unassigned.c_str()));
+    EXPECT_EQ(CreateRegularFile(unassigned.c_str()), nullptr);
+    EXPECT_EQ(OpenRegularFile(unassigned.c_str()), nullptr);
+    fs::remove(dir + "/отчёт.txt");
     EXPECT_TRUE(fs::is_empty(dir));
 }
 
-TEST_F(OsFiles, ADirectoryIsNoFileToRead) {
+TEST_F(OsFiles, ADirectoryIsNoFileToReadOrWriteInPlace) {
     fs::create_directory(dir + "/a.tov");
-    EXPECT_EQ(OpenPath((dir + "/a.tov").c_str(), "rb"), nullptr);
-    EXPECT_EQ(OpenPath((dir + "/a.tov").c_str(), "wb"), nullptr);
+    EXPECT_EQ(OpenRegularFile((dir + "/a.tov").c_str()), nullptr);
+    EXPECT_EQ(CreateRegularFile((dir + "/a.tov").c_str()), nullptr);
+}
+
+TEST_F(OsFiles, TheTraceFileIsNeverWrittenThroughALinkOrIntoAFifo) {
+    std::ofstream(dir + "/target", std::ios::binary) << "keep";
+    fs::create_symlink(dir + "/target", dir + "/link.log");
+    ASSERT_EQ(mkfifo((dir + "/fifo.log").c_str(), 0600), 0);
+    EXPECT_EQ(CreateRegularFile((dir + "/link.log").c_str()), nullptr);
+    EXPECT_EQ(CreateRegularFile((dir + "/fifo.log").c_str()), nullptr);  // at once, with no reader
+    EXPECT_EQ(ReadFile(dir + "/target"), "keep");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/operation_log.h"
 #include "textio/ascii_case.h"
 #include "textio/os_files.h"
+#include "textio/regular_file.h"
 #include "textio/work_directory.h"
 #include "toolkit/services.h"
 
@@ -89,7 +90,7 @@ ReplaceResult ReplaceExtension(char* path, const char* newExt) {
 }
 
 // ---- Opening and closing -------------------------------------------------------------
-std::FILE* TryOpenInput(const char* path) { return OpenPath(path, "rb"); }
+std::FILE* TryOpenInput(const char* path) { return OpenRegularFile(path); }
 
 std::FILE* OpenInputFile(const char* path) {
     std::FILE* file = TryOpenInput(path);
@@ -97,9 +98,13 @@ std::FILE* OpenInputFile(const char* path) {
     return file;
 }
 
+void ReportCannotCreate(const char* path) {
+    NotifyUser((std::string("Не могу создать файл \r(") + path + ")").c_str());
+}
+
 std::FILE* CreateOutputFile(const char* path) {
-    std::FILE* file = OpenPath(path, "wb");
-    if (!file) NotifyUser((std::string("Не могу создать файл \r(") + path + ")").c_str());
+    std::FILE* file = CreateRegularFile(path);
+    if (!file) ReportCannotCreate(path);
     return file;
 }
 
@@ -110,12 +115,8 @@ static std::string FilterEntry(const char* ext) {
     return pattern + "|" + pattern;
 }
 
-// Runs a file dialog starting in the work directory's `subdir`; FileChosen
-// with the chosen path copied to `path`, ChoiceDeclined when cancelled or
-// when the name cannot be used (a name Windows-1251 cannot hold, or one
-// longer than 255 characters).
-static ChoiceResult RunFileDialog(tk::DialogKind kind, const char* subdir,
-                                  const std::string& filter, bool fileMustExist, char* path) {
+ChoiceResult RunFileDialog(tk::DialogKind kind, const char* subdir, const std::string& filter,
+                           bool fileMustExist, char* path) {
     const std::string initialDir = JoinDirNoCase(WorkDirectory, subdir);
     std::string chosen;
     const tk::DialogOutcome outcome =
@@ -133,7 +134,11 @@ static ChoiceResult RunFileDialog(tk::DialogKind kind, const char* subdir,
 ChoiceResult ChooseFileName(const char* ext, const char* ext2, char* path) {
     const bool second = ext2 && *ext2;
     std::string filter = FilterEntry(ext);
-    if (second) filter += "|" + FilterEntry(ext2);
+    if (second) {
+        // Appended in two steps: GCC 12 warns falsely about "|" + std::string here.
+        filter += '|';
+        filter += FilterEntry(ext2);
+    }
     if (RunFileDialog(tk::DialogKind::Input, "bd_tovar", filter, true, path) != FileChosen)
         return ChoiceDeclined;
 
@@ -157,7 +162,9 @@ std::FILE* ChooseAndOpenInput(const char* ext, const char* ext2, char* path) {
 }
 
 ChoiceResult RunResultDialog(const char* ext, char* path) {
-    const char* subdir = std::strcmp(ext, "txt") == 0 ? "report" : "bd_tovar";
+    // Reports and printable documents start in `report`, product files in `bd_tovar`.
+    const bool document = std::strcmp(ext, "txt") == 0 || std::strcmp(ext, "pdf") == 0;
+    const char* subdir = document ? "report" : "bd_tovar";
     if (RunFileDialog(tk::DialogKind::Result, subdir, FilterEntry(ext), false, path) != FileChosen)
         return ChoiceDeclined;
     LogLine("Файл результирующий:");

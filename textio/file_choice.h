@@ -3,8 +3,10 @@
 // Paths are Windows-1251, at most 255 characters, in buffers of 256 bytes.
 
 #include <cstdio>
+#include <string>
 
 #include "textio/file_handle.h"
+#include "toolkit/services.h"
 
 inline constexpr unsigned PathBufferSize = 256;
 
@@ -20,12 +22,23 @@ enum ReplaceResult : int { ExtensionReplaced = 0, ExtensionKept = 1 };
 ChoiceResult ChooseFileName(const char* ext, const char* ext2, char* path);
 // ChooseFileName then OpenInputFile; nullptr when no file was obtained.
 std::FILE* ChooseAndOpenInput(const char* ext, const char* ext2, char* path);
-// Binary reading; on failure NotifyUser "Не могу открыть файл \r(path)".
+// Binary reading of a regular file (never waiting to open: a FIFO, a device
+// or a directory is refused); on failure NotifyUser "Не могу открыть файл \r(path)".
 std::FILE* OpenInputFile(const char* path);
 // Binary reading, silently.
 std::FILE* TryOpenInput(const char* path);
-// Binary writing (create or truncate); on failure NotifyUser "Не могу создать файл \r(path)".
+// NotifyUser "Не могу создать файл \r(path)".
+void ReportCannotCreate(const char* path);
+// Binary writing in place (create or truncate; never through a link, never a
+// FIFO or device: CreateRegularFile); on failure ReportCannotCreate. For the
+// trace file only: results are written whole (textio/safe_write.h).
 std::FILE* CreateOutputFile(const char* path);
+// Runs a file dialog starting in the work directory's `subdir` with `filter`
+// ("*.ext|*.ext" entries); FileChosen with the chosen path copied to `path`,
+// ChoiceDeclined when cancelled or when the name cannot be used (a name
+// Windows-1251 cannot hold, or one longer than 255 characters; logged).
+ChoiceResult RunFileDialog(tk::DialogKind kind, const char* subdir, const std::string& filter,
+                           bool fileMustExist, char* path);
 // Result dialog; FileChosen (logged) or ChoiceDeclined.
 ChoiceResult RunResultDialog(const char* ext, char* path);
 // NameSplit, NameFaulty (an error in the name) or NameLacksExtension. On

@@ -8,16 +8,9 @@
 #include "textio/ascii_case.h"
 #include "textio/cp1251.h"
 
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
-
 namespace fs = std::filesystem;
 
-// The path as the operating system takes it; false when the Windows-1251
-// name holds a byte that stands for no character (the program must never open
-// a different file than the one named).
-static bool SystemPath(const char* path, std::string& out) {
+bool SystemPath(const char* path, std::string& out) {
 #ifdef _WIN32
     out = path;
     return true;
@@ -26,33 +19,6 @@ static bool SystemPath(const char* path, std::string& out) {
     out = Cp1251ToUtf8(path);
     return true;
 #endif
-}
-
-std::FILE* OpenPath(const char* path, const char* mode) {
-    std::string native;
-    if (!SystemPath(path, native)) return nullptr;
-    std::FILE* file = std::fopen(native.c_str(), mode);
-#ifndef _WIN32
-    // Linux opens a directory for reading as if it were an empty file; as on
-    // Windows, a directory is no file to read.
-    struct stat status;
-    if (file && fstat(fileno(file), &status) == 0 && S_ISDIR(status.st_mode)) {
-        std::fclose(file);
-        return nullptr;
-    }
-#endif
-    return file;
-}
-
-bool RemovePath(const char* path) {
-    std::string native;
-    return SystemPath(path, native) && std::remove(native.c_str()) == 0;
-}
-
-bool RenamePath(const char* from, const char* to) {
-    std::string nativeFrom, nativeTo;
-    return SystemPath(from, nativeFrom) && SystemPath(to, nativeTo) &&
-           std::rename(nativeFrom.c_str(), nativeTo.c_str()) == 0;
 }
 
 bool PathExists(const char* path) {

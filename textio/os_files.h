@@ -13,11 +13,10 @@ inline constexpr char PathSeparator =
     '/';
 #endif
 
-// fopen of a Windows-1251 path; nullptr when it fails or the name cannot be
-// converted.
-std::FILE* OpenPath(const char* path, const char* mode);
-bool RemovePath(const char* path);
-bool RenamePath(const char* from, const char* to);
+// The Windows-1251 path as the operating system takes it; false when the name
+// holds a byte that stands for no character (the program must never open a
+// different file than the one named).
+bool SystemPath(const char* path, std::string& out);
 bool PathExists(const char* path);
 // The path of `dir` + separator + `name` where `name` is a directory matched
 // without regard to letter case when no exact match exists.

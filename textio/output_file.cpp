@@ -13,19 +13,34 @@ static void ReportWriteFailure(OutputFile& out) {
     NotifyUser((std::string("Не могу записать файл \r(") + out.path + ")").c_str());
 }
 
+bool BeginOutput(OutputFile& out) {
+    out.failed = false;
+    if (out.atomic.Begin(out.path)) return true;
+    ReportCannotCreate(out.path);
+    out.failed = true;
+    return false;
+}
+
 bool WriteOutputLine(OutputFile& out, const char* text) {
-    if (out.failed) return false;
-    if (WriteTextLine(out.file, text)) return true;
+    if (out.failed || !out.atomic.Stream()) return false;
+    if (WriteTextLine(out.atomic.Stream(), text)) return true;
     ReportWriteFailure(out);
     return false;
 }
 
-bool CloseOutput(OutputFile& out) {
-    if (!out.file) return !out.failed;
+bool FinishOutput(OutputFile& out) {
+    if (out.failed) return false;
+    if (!out.atomic.Stream()) return true;  // finished before
     // The buffered tail reaches the file only now, so its failure counts too.
-    const bool written = std::fflush(out.file) == 0 && std::ferror(out.file) == 0;
-    const bool closed = CloseFile(out.file);
-    if (written && closed) return !out.failed;
+    if (out.atomic.Finish()) return true;
+    ReportWriteFailure(out);
+    return false;
+}
+
+bool CommitOutput(OutputFile& out) {
+    if (out.committed) return true;
+    if (!FinishOutput(out)) return false;
+    if ((out.committed = out.atomic.Replace())) return true;
     ReportWriteFailure(out);
     return false;
 }

@@ -144,6 +144,8 @@ void HideWindow(Window& w) {
 }
 
 void EditorFilled() { activeBackend->EditorFilled(); }
+void TableWindowShown(bool visible) { activeBackend->TableWindowShown(visible); }
+void TableUpdated() { activeBackend->TableUpdated(); }
 void SetApplicationTitle(std::string_view title) { activeBackend->SetApplicationTitle(title); }
 void SetResultDialogTitle(std::string_view title) { activeBackend->SetResultDialogTitle(title); }
 void CloseMainWindow() { activeBackend->CloseMainWindow(); }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when a folder includes a header of a folder above it. Bottom to top:
-# textio; productdb and scanner; checks; convert; editor; app. toolkit/ lies
+# textio; productdb and scanner; checks; convert; editor; table; app. toolkit/ lies
 # below all of them; its back-ends toolkit/qt and toolkit/scripted above all.
 # The log and the record loop protocol (app/operation_log.h, app/record_loop.h)
 # are the two headers every operation uses, so anyone may include them.
@@ -16,8 +16,9 @@ rank() {
     checks/*) echo 3 ;;
     convert/*) echo 4 ;;
     editor/*) echo 5 ;;
+    table/*) echo 6 ;;
     app/main_*.cpp) echo 10 ;;  # the mains wire a back-end to the program
-    app/*) echo 6 ;;
+    app/*) echo 7 ;;
     *) echo -1 ;;
   esac
 }
@@ -33,5 +34,5 @@ while IFS=: read -r file line text; do
     echo "$file:$line: includes $header from a lower layer"
     status=1
   fi
-done < <(grep -rn '#include "' app textio scanner productdb editor convert checks toolkit)
+done < <(grep -rn '#include "' app textio scanner productdb editor table convert checks toolkit)
 exit $status

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/operations.h"
+#include "bench/generated_records.h"
 #include "checks/duplicate_keys.h"
 #include "textio/line_io.h"
 #include "tests/checks_all_pairs_scan.h"
@@ -34,39 +35,8 @@ fs::path benchDir;
 std::string commonFile;  // the generated file
 std::string purgeFile;   // a fresh copy of it for each purge
 
-std::string Digits(unsigned long long value, unsigned width) {
-    std::string text = std::to_string(value);
-    return std::string(width - text.size(), '0') + text;
-}
-
-// One record line: status, barcode, code, name (40), price, department, taxes.
-std::string RecordLine(char status, const std::string& barcode, const std::string& code, std::string name,
-                       unsigned price, unsigned dept) {
-    name.resize(40, ' ');
-    return std::string(1, status) + barcode + code + name + Digits(price, 10) + Digits(dept, 2) + "1200";
-}
-
 void GenerateCommonFile() {
-    static const char* const names[] = {
-        "Хлеб ржаной нарезной", "Молоко пастеризованное 3,2%", "Сыр «Российский» весовой", "Яблоки Гала",
-        "Кефир 1% 900 г", "Гречка ядрица 800 г", "Масло сливочное 82,5%", "Чай чёрный листовой",
-        "Шоколад горький 72%", "Сок яблочный осветлённый", "Колбаса докторская", "Пельмени «Сибирские»",
-    };
-    std::mt19937 random(59999);
-    std::uniform_int_distribution<unsigned> percent(0, 99);
-    std::vector<std::string> codes, barcodes;
-    std::string bytes;
-    for (unsigned r = 1; r <= Records; ++r) {
-        // One record in ten repeats the code of an earlier record, one in ten its barcode.
-        const bool repeatCode = r > 1 && percent(random) < 10, repeatBarcode = r > 1 && percent(random) < 10;
-        const std::string code = repeatCode ? codes[random() % codes.size()] : Digits(10000000 + r, 8);
-        const std::string barcode = repeatBarcode ? barcodes[random() % barcodes.size()] : Digits(4600000000000ULL + r * 7, 13);
-        codes.push_back(code);
-        barcodes.push_back(barcode);
-        const char status = percent(random) < 5 ? '0' : '7';
-        const std::string name = W(std::string(names[r % 12]) + " " + std::to_string(r % 97));
-        bytes += RecordLine(status, barcode, code, name, 100 + r * 13 % 100000, r % 17) + "\r\n";
-    }
+    const std::string bytes = bench::GeneratedRecords(Records);
     benchDir = fs::temp_directory_path() / ("bdtovar-checks-bench-" + std::to_string(getpid()));
     fs::create_directories(benchDir);
     commonFile = (benchDir / "common.tov").string();

@@ -48,7 +48,8 @@ TEST_F(MainWindowTest, StartsWithTheCheckGroup) {
               (QStringList{QStringLiteral("1.Корректность данных и структуры"),
                            QStringLiteral("2.Дублированность кодов"),
                            QStringLiteral("3.Дублированность штрих-кодов"),
-                           QStringLiteral("4.Удаленные записи")}));
+                           QStringLiteral("4.Удаленные записи"),
+                           QStringLiteral("5.Контроль перед загрузкой в ЮРМ")}));
     EXPECT_EQ(Find<QComboBox>("box_dw")->currentIndex(), 0);
     EXPECT_EQ(Shown(main), (QStringList{"Label1", "Label2", "Label7", "box_up", "box_dw", "BitBtn2",
                                         "BitBtn4", "BitBtn1", "Memo1"}));
@@ -70,9 +71,9 @@ TEST_F(MainWindowTest, GroupsRefillTheOperationList) {
         bool scannerLists;
     };
     const Case cases[] = {
-        {1, QStringLiteral("1.Добавить запись"), 5, true},
-        {2, QStringLiteral("1.Общий файл 'TOV' в 5 файлов 'TOV'"), 3, false},
-        {0, QStringLiteral("1.Корректность данных и структуры"), 4, false},
+        {1, QStringLiteral("1.Добавить запись"), 6, true},
+        {2, QStringLiteral("1.Общий файл 'TOV' в 5 файлов 'TOV'"), 6, false},
+        {0, QStringLiteral("1.Корректность данных и структуры"), 5, false},
     };
     for (const Case& c : cases) {
         Choose("box_up", c.group);

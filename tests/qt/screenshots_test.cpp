@@ -3,6 +3,8 @@
 // BDTOVAR_SHOTS_DIR naming the directory for the PNG files.
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -16,6 +18,7 @@
 #include "productdb/sample_database.h"
 
 #include "tests/qt/main_window_fixture.h"
+#include "toolkit/services.h"
 
 namespace {
 
@@ -38,6 +41,30 @@ TEST_F(MainWindowTest, DISABLED_Screenshots) {
     Save(Main(), QStringLiteral("main-report"));
     Choose("box_up", 2);
     Save(Main(), QStringLiteral("main-conversions"));
+    Choose("box_dw", 3);
+    Save(Main(), QStringLiteral("main-spreadsheet-export"));
+    Choose("box_dw", 4);
+    Save(Main(), QStringLiteral("main-spreadsheet-import"));
+
+    // The spreadsheet exchange's own dialogs, as the program shows them.
+    OnNextModal([](QWidget* dialog) {
+        Save(dialog, QStringLiteral("dialog-spreadsheet-input"));
+        dialog->close();
+    });
+    QTemporaryDir shop;
+    for (const char* name : {"price.csv", "supplier.xlsx", "shop.tov"}) {
+        QFile file(QDir(shop.path()).filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    std::string path;
+    tk::RunOpenDialog(tk::DialogKind::Input, shop.path().toStdString(), "*.csv|*.csv|*.xlsx|*.xlsx",
+                      true, path);
+    OnNextModal([](QWidget* box) {
+        Save(box, QStringLiteral("question-spreadsheet-update"));
+        ClickButton(box, QStringLiteral("Отмена"));
+    });
+    tk::AskUser(W("Файл уже существует. Обновить его данными таблицы?"), W("bd_tovar/shop.tov"),
+                tk::YesNoCancel);
 }
 
 // A check under way, with its progress bar, and the Russian file dialog

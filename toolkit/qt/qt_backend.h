@@ -38,12 +38,16 @@ public:
     void SetApplicationTitle(std::string_view title) override;
     void SetResultDialogTitle(std::string_view title) override;
     void CloseMainWindow() override;
+    void TableWindowShown(bool visible) override;
+    void TableUpdated() override;
 
     // The widget that mirrors a window or a control; nullptr until the
     // window is first shown.
     QWidget* WidgetOf(const tk::Window& w) const;
     QWidget* WidgetOf(const tk::Control& c) const;
     const QString& ApplicationTitle() const { return appTitle_; }
+    // The product table window while it shows, else nullptr.
+    class Form3Window* TableWindow() const { return tableWindow_; }
     // Shows at once the memo lines still waiting (see MemoLineAdded).
     void FlushMemos();
 
@@ -64,6 +68,7 @@ private:
     QTimer memoTimer_;          // shows the waiting memo lines
     QTimer wakeTimer_;          // ends a wait for events (WaitForEvents)
     QElapsedTimer sinceFlush_;  // since memo lines were last shown
+    class Form3Window* tableWindow_ = nullptr;  // owned while it shows
 };
 
 }  // namespace tkqt

@@ -2,6 +2,7 @@
 // The scenario words of the windows' buttons and the editor's fields: the one
 // table the parser admits words from and the user's hand presses and types by.
 
+#include <array>
 #include <string_view>
 
 #include "app/form1.h"
@@ -45,5 +46,28 @@ const ControlWord* FindControlWord(const ControlWord (&table)[N], std::string_vi
         if (word == entry.word) return &entry;
     return nullptr;
 }
+
+// ---- The product table window ---------------------------------------------------
+// Its commands are no controls of the two windows: each table is in the order
+// of the program's own enumeration (TableColumn, RowFilter), so that a word's
+// position is its value.
+
+inline constexpr std::array<std::string_view, 8> TableColumnWords{
+    "number", "deleted", "barcode", "code", "name", "price", "dept", "taxes"};
+inline constexpr std::array<std::string_view, 3> TableFilterWords{"all", "problems", "deleted"};
+inline constexpr std::array<std::string_view, 8> TableButtonWords{
+    "add", "delete", "restore", "undo", "redo", "check", "save", "close"};
+
+// The position of the word in the table, or -1.
+template <size_t N>
+int WordIndex(const std::array<std::string_view, N>& words, std::string_view word) {
+    for (size_t i = 0; i < N; ++i)
+        if (words[i] == word) return static_cast<int>(i);
+    return -1;
+}
+
+// A table command whose word the record editor has too (`press delete`,
+// `press save`): it goes to the window that shows.
+inline bool IsSharedButton(std::string_view word) { return FindControlWord(EditorButtons, word) != nullptr; }
 
 }  // namespace scripted

@@ -15,9 +15,13 @@ enum class Target {
     Editor,  // record editor: delivered at the editor's pumps
     Answer,  // a file dialog or a question: taken when it opens
     Any,     // idle: counts PaceAndPump calls in whichever window shows
+    Table,   // product table window: delivered at its pumps
 };
 
-enum class Verb { Group, Item, Type, Port, Speed, Press, Show, Idle, Open, Answer, Field, Flag };
+enum class Verb {
+    Group, Item, Type, Port, Speed, Press, Show, Idle, Open, Answer, Field, Flag,
+    Find, Filter, Sort, Select, Cell, Reprice,  // the product table window
+};
 
 struct Action {
     int line = 0;            // line number in the file, from 1
@@ -25,9 +29,12 @@ struct Action {
     Verb verb = Verb::Show;
     Target target = Target::Main;
     bool meanwhile = false;  // delivered inside a running operation
-    int number = 0;          // group/item/idle N, flag 0/1, answer tk::IdYes/IdNo/IdCancel
-    std::string name;        // press: button name; field: field name
-    std::string text;        // type/port/speed/field text, open path: Windows-1251
+    int number = 0;          // group/item/idle/select N, flag 0/1, answer tk::IdYes/IdNo/IdCancel,
+                             // filter and sort: the position of the word in its table
+    std::string name;        // press: button name; field, cell: field name; select: "shown" or
+                             // empty; reprice: the step
+    std::string text;        // type/port/speed/field/find/cell text, open path: Windows-1251;
+                             // reprice: the percentage
     std::string utf8;        // open: the path as written (UTF-8)
     bool cancel = false;     // open cancel
     bool convertible = true; // open: the path can be written in Windows-1251
@@ -37,6 +44,11 @@ struct Scenario {
     std::string workdir;  // UTF-8, empty: the runner's own directory
     std::vector<Action> actions;
 };
+
+// The verbs of the product table window (toolkit/scripted/table_verbs.cpp):
+// fills `a` when the words are one of them and gives true with `error` empty,
+// or true with `error` set for a malformed one; false when they are not.
+bool ParseTableAction(const std::vector<std::string>& words, Action& a, std::string& error);
 
 // Parses a whole scenario. False on the first bad line, with `error` naming
 // its line number ("line 3: ..."); `out` is then incomplete.

@@ -2,7 +2,9 @@
 
 #include "app/form1.h"
 #include "editor/form2.h"
+#include "table/form3.h"
 #include "toolkit/scripted/scripted_output.h"
+#include "toolkit/scripted/table_actions.h"
 #include "toolkit/scripted/user_actions.h"
 
 using scenario::Action;
@@ -46,6 +48,8 @@ void ScriptedBackend::RunMainLoop() {
             ScenarioFail(2, LineOf(*a) + ": the record editor does not show");
         if (a->target == Target::Answer)
             ScenarioFail(2, LineOf(*a) + ": no file dialog or question is open");
+        if (a->target == Target::Table)
+            ScenarioFail(2, LineOf(*a) + ": the product table window does not show");
         DeliverMain(Take());
     }
 }
@@ -64,6 +68,10 @@ void ScriptedBackend::PumpEvents() {
 }
 
 void ScriptedBackend::DeliverAtPump(bool firstOfPace) {
+    if (tableShows) {
+        TablePump();
+        return;
+    }
     if (EditorShows()) {
         EditorPump();
         return;
@@ -110,6 +118,40 @@ void ScriptedBackend::EditorPump() {
     const Action& action = Take();
     if (action.verb == Verb::Press && action.name != "erase") editorRunEnding = true;
     scripted::PerformEditorAction(action);
+}
+
+// The table window takes its own actions, one a pump; answers wait for their
+// question or dialog. The end of the scenario closes it as its Close does.
+// A command's own pumps (the log lines of a save) deliver nothing: the user
+// waits for the command to end.
+void ScriptedBackend::TablePump() {
+    if (Form3->closing || tableBusy) return;
+    const Action* a = Peek();
+    if (!a) {
+        tableBusy = true;
+        TableClose(tableHistory.Changed());
+        tableBusy = false;
+        return;
+    }
+    if (a->target == Target::Any) {
+        StartIdle(Take());
+        return;
+    }
+    if (!scripted::IsTableAction(*a)) ScenarioFail(2, LineOf(*a) + ": the product table window shows");
+    tableBusy = true;
+    scripted::PerformTableAction(Take(), tableHistory);
+    tableBusy = false;
+}
+
+void ScriptedBackend::TableWindowShown(bool visible) {
+    tableShows = visible;
+    tableHistory.Clear();
+    if (!visible) {
+        PrintLine("[table closed]");
+        return;
+    }
+    Form3->record = [this](TableChange&& change) { tableHistory.Push(std::move(change)); };
+    PrintLine(scripted::TableLine(tableHistory));
 }
 
 void ScriptedBackend::WindowShown(tk::Window& w, bool visible) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "table/table_change.h"
 #include "toolkit/scripted/scenario.h"
 #include "toolkit/services.h"
 
@@ -38,6 +39,7 @@ public:
     void MemoLineAdded(tk::Control& memo, std::string_view line) override;
     void WindowShown(tk::Window& w, bool visible) override;
     void EditorFilled() override;
+    void TableWindowShown(bool visible) override;
     void SetApplicationTitle(std::string_view) override {}
     void SetResultDialogTitle(std::string_view title) override { resultTitle = title; }
     void CloseMainWindow() override;
@@ -49,6 +51,7 @@ private:
     // the scenario, when this pump is a moment for it.
     void DeliverAtPump(bool firstOfPace);
     void EditorPump();
+    void TablePump();
     // Delivers a main-window action or an idle.
     void DeliverMain(const scenario::Action& a);
     void StartIdle(const scenario::Action& a);
@@ -64,6 +67,9 @@ private:
     bool paceFresh = false;         // no pump yet in the current PaceAndPump call
     uint32_t idleCalls = 0;         // PaceAndPump calls still to pass
     bool idlePassing = false;       // the current call passes without deliveries
+    bool tableShows = false;        // the product table window shows
+    bool tableBusy = false;         // one of its commands runs
+    ChangeHistory tableHistory;     // its changes since the load or the save
     std::string resultTitle;        // title of the result-file dialog, Windows-1251
     struct MemoLook {
         bool visible = true;

@@ -1,0 +1,87 @@
+#include "app/exchange_commands.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "app/operation_log.h"
+#include "convert/spreadsheet_export.h"
+#include "editor/spreadsheet_import.h"
+#include "textio/ascii_case.h"
+#include "textio/cp1251.h"
+#include "textio/file_choice.h"
+#include "textio/os_files.h"
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: bdtovar-run export FILE.tov OUT.csv|OUT.xlsx\n"
+                 "       bdtovar-run import [--update] IN.csv|IN.xlsx OUT.tov\n");
+    return 2;
+}
+
+// A command-line path (UTF-8) as the program's Windows-1251 path; false
+// after "Ошибка в имени файла" when it cannot be one.
+bool ProgramPath(const char* argument, char* path) {
+    std::string text;
+    if (!Utf8ToCp1251(argument, text) || text.empty() || text.size() >= PathBufferSize) {
+        LogLine("Ошибка в имени файла");
+        return false;
+    }
+    std::memcpy(path, text.c_str(), text.size() + 1);
+    return true;
+}
+
+int ExitStatus(ExchangeResult result) { return static_cast<int>(result); }
+
+// Whether the path ends in ".tov", letters without regard to case.
+bool EndsWithTov(const char* path) {
+    const size_t length = std::strlen(path);
+    return length > 4 && path[length - 4] == '.' && EqualNoCase(path + length - 3, "tov");
+}
+
+int Export(const char* from, const char* to) {
+    char tov[PathBufferSize], table[PathBufferSize];
+    if (!ProgramPath(from, tov) || !ProgramPath(to, table)) return 2;
+    const FileHandle input(OpenInputFile(tov));
+    if (!input) return 2;
+    LogLine("Преобразование файла:");
+    LogLine(tov);
+    LogLine("Файл результирующий:");
+    LogLine(table);
+    return ExitStatus(ExportCommonFile(input.get(), table));
+}
+
+int Import(const char* from, const char* to, bool update) {
+    char table[PathBufferSize], tov[PathBufferSize];
+    if (!ProgramPath(from, table) || !ProgramPath(to, tov)) return 2;
+    LogLine("Преобразование файла:");
+    LogLine(table);
+    LogLine("Файл результирующий:");
+    LogLine(tov);
+    // A common file only: a mistyped command never writes over a table.
+    if (!EndsWithTov(tov)) {
+        LogLine("Недопустимое расширение имени файла");
+        return 2;
+    }
+    // Nothing to update yet: the table makes a new file.
+    if (update && !PathExists(tov)) update = false;
+    return ExitStatus(ImportSpreadsheet(table, tov, update));
+}
+
+}  // namespace
+
+bool IsExchangeCommand(int argc, char** argv) {
+    return argc >= 2 && (std::strcmp(argv[1], "export") == 0 || std::strcmp(argv[1], "import") == 0);
+}
+
+int RunExchangeCommand(int argc, char** argv) {
+    if (std::strcmp(argv[1], "export") == 0) {
+        if (argc != 4) return Usage();
+        return Export(argv[2], argv[3]);
+    }
+    const bool update = argc >= 3 && std::strcmp(argv[2], "--update") == 0;
+    if (argc != (update ? 5 : 4)) return Usage();
+    return Import(argv[update ? 3 : 2], argv[update ? 4 : 3], update);
+}

@@ -1,0 +1,50 @@
+#include "checks/key_repeats.h"
+
+#include <cstring>
+
+#include "checks/key_value.h"
+#include "productdb/record_layout.h"
+
+namespace {
+
+// An open-addressing index over the slots of one key table: each cell holds
+// a slot number + 1 (0: empty), the slot of the first record of its key. Twice
+// as many cells as slots keeps the probes short.
+constexpr unsigned IndexBits = 17;
+constexpr uint32_t IndexCells = 1u << IndexBits;
+static_assert(IndexCells >= 2 * TableSlots, "the index is at most half full");
+static_assert(TableSlots < 0xFFFF, "a slot number + 1 fits in a cell");
+
+struct KeyTable {
+    uint64_t keys[TableSlots];  // slot i: the key value of record i + 1
+    uint16_t index[IndexCells];
+};
+
+// ---- Shared state ----------------------------------------------------------------
+KeyTable codeTable, barcodeTable;
+
+uint32_t Cell(uint64_t value) {
+    return static_cast<uint32_t>((value * 0x9E3779B97F4A7C15ull) >> (64 - IndexBits));
+}
+
+}  // namespace
+
+void ForgetKeys() {
+    std::memset(codeTable.index, 0, sizeof codeTable.index);
+    std::memset(barcodeTable.index, 0, sizeof barcodeTable.index);
+}
+
+uint32_t NoteKey(RepeatKey which, const char* digits, uint32_t recordNumber) {
+    KeyTable& table = which == RepeatKey::Code ? codeTable : barcodeTable;
+    const uint64_t value = KeyValue(digits, which == RepeatKey::Code ? CodeField.width : BarcodeField.width);
+    const uint32_t slot = recordNumber - 1;
+    table.keys[slot] = value;
+    for (uint32_t cell = Cell(value);; cell = (cell + 1) & (IndexCells - 1)) {
+        const uint16_t held = table.index[cell];
+        if (held == 0) {
+            table.index[cell] = static_cast<uint16_t>(slot + 1);
+            return 0;
+        }
+        if (table.keys[held - 1] == value) return held;
+    }
+}

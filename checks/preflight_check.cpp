@@ -1,0 +1,57 @@
+#include "checks/preflight_check.h"
+
+#include <string>
+#include <vector>
+
+#include "app/operation_log.h"
+#include "app/record_loop.h"
+#include "productdb/record_file.h"
+#include "productdb/record_layout.h"
+#include "textio/file_choice.h"
+#include "textio/line_io.h"
+
+// Runs `report` (which logs the lines that end a run) and gives each line it
+// logged to the sink as an error of the file's structure at `lineNumber`.
+template <typename Report>
+static void ReportEnding(uint32_t lineNumber, const FindingSink& sink, Report report) {
+    std::vector<std::string> lines;
+    {
+        LogCapture capture([&lines](const char* text) { lines.emplace_back(text); });
+        report();
+    }
+    for (const std::string& text : lines) {
+        const Finding finding{lineNumber, FindingRule::FileStructure, FindingSeverity::Error, text.c_str(), 0};
+        CountPreflightFinding(finding);
+        sink(finding);
+    }
+}
+
+PreflightEnd RunPreflight(std::FILE* file, const FindingSink& sink) {
+    BeginPreflight();
+    RecordLoopSteps loop(LoopVariant::Processing, file);
+    char line[RecordReadBound + 1];
+    for (uint32_t lineNumber = 1;; ++lineNumber) {
+        if (!loop.BeforeLine(lineNumber)) return PreflightEnd::Stopped;
+        const ReadLineResult result = ReadTextLine(file, RecordReadBound, line);
+        if (result == EndOfFile) return PreflightEnd::Complete;
+        if (result != Ok) {
+            ReportEnding(lineNumber, sink, [&] { LineErrorReport(lineNumber, result); });
+            return PreflightEnd::Stopped;
+        }
+        PreflightRecord(line, lineNumber, sink);
+        bool withinLimit = true;
+        ReportEnding(lineNumber, sink, [&] { withinLimit = loop.AfterLine(); });
+        if (!withinLimit) return PreflightEnd::Stopped;
+    }
+}
+
+int CheckBeforeLoading() {
+    char path[PathBufferSize] = "";
+    FileLock unused;  // only read: no lock is taken
+    const FileHandle file = OpenChosenRecordFile(path, RecordUse::View, unused);
+    if (!file) return 1;
+    const auto logFinding = [](const Finding& finding) { LogLine(finding.message); };
+    if (RunPreflight(file.get(), logFinding) != PreflightEnd::Complete) return 1;
+    WritePreflightSummary(PreflightTotals(), LogLine);
+    return ReadyForLoading(PreflightTotals()) ? 0 : 1;
+}

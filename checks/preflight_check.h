@@ -1,0 +1,26 @@
+#pragma once
+// "5.Контроль перед загрузкой в ЮРМ": every rule of the record check, the
+// repeated codes and barcodes and the warnings over a common file in one
+// pass, and the verdict whether the file is fit for loading.
+
+#include <cstdio>
+
+#include "checks/preflight_rules.h"
+
+enum class PreflightEnd {
+    Complete,  // read to its end: the tally holds the whole file
+    Stopped,   // a line that could not be read or 60000 lines (given to the sink), or an abort (logged)
+};
+
+// Reads the open file from where it stands with RecordLoopSteps (processing
+// variant: progress lines, abort, the 60000-line limit), feeding every line
+// to PreflightRecord after BeginPreflight. A line error and the length limit
+// end the run with their lines given to `sink` as FindingRule::FileStructure
+// errors; an abort is logged as in every loop. Leaves the file open.
+PreflightEnd RunPreflight(std::FILE* file, const FindingSink& sink);
+
+// The menu operation: the common file chosen as the record operations choose
+// it, the findings and the summary logged. 0 when the file is fit; 1 when it
+// is not, or when there is no file, a line error or an abort (no summary then).
+// Closes the file.
+int CheckBeforeLoading();

@@ -1,0 +1,193 @@
+#include "checks/preflight_rules.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/operation_log.h"
+#include "checks/barcode_check_digit.h"
+#include "checks/key_repeats.h"
+#include "checks/record_check.h"
+#include "productdb/record_layout.h"
+
+// ---- Shared state ----------------------------------------------------------------
+static PreflightTally tally;
+// The structure faults of the record being checked, as the record check
+// logged them; kept between records so that a clean record allocates nothing.
+static std::vector<std::string> structureFaults;
+
+namespace {
+
+// Whether the field is all there and all digits. A shorter line ends before
+// it: its text is not looked at past the terminator.
+bool AllDigits(const char* text, FieldSpan span) {
+    if (strnlen(text, RecordLength) < span.offset + span.width) return false;
+    for (unsigned k = span.offset; k < span.offset + span.width; ++k)
+        if (text[k] < '0' || text[k] > '9') return false;
+    return true;
+}
+
+// Hands one finding to the sink and counts it.
+void Report(const FindingSink& sink, uint32_t record, FindingRule rule, FindingSeverity severity,
+            const char* message, uint32_t first = 0) {
+    const Finding finding{record, rule, severity, message, first};
+    CountPreflightFinding(finding);
+    sink(finding);
+}
+
+// The record check's lines for the record, in its order. Its first line for
+// a record marked deleted is the note that says so, which is no fault.
+void ReportStructureFaults(const char* line, uint32_t record, const FindingSink& sink) {
+    structureFaults.clear();
+    {
+        LogCapture capture([](const char* text) { structureFaults.emplace_back(text); });
+        CommonRecordCheck(line, record, RecordCheckVariant::Position);
+    }
+    const size_t skip = line[0] == StatusDeleted ? 1 : 0;
+    for (size_t i = skip; i < structureFaults.size(); ++i)
+        Report(sink, record, FindingRule::Structure, FindingSeverity::Error, structureFaults[i].c_str());
+}
+
+// A code, then a barcode, that an earlier record of the run already has.
+// Only records with status '7' and keys of digits take part, as in the
+// duplicate checks; a barcode of zeros is no barcode and repeats nothing.
+void ReportRepeats(const char* line, uint32_t record, const FindingSink& sink) {
+    if (line[0] != StatusValid) return;
+    char message[96];
+    if (AllDigits(line, CodeField)) {
+        if (const uint32_t first = NoteKey(RepeatKey::Code, line + CodeField.offset, record)) {
+            std::snprintf(message, sizeof message, "Запись %u. Код %.8s повторяет запись %u",
+                          static_cast<unsigned>(record), line + CodeField.offset, static_cast<unsigned>(first));
+            Report(sink, record, FindingRule::CodeRepeat, FindingSeverity::Error, message, first);
+        }
+    }
+    const char* barcode = line + BarcodeField.offset;
+    if (AllDigits(line, BarcodeField) && ClassifyBarcode(barcode) != BarcodeKind::None) {
+        if (const uint32_t first = NoteKey(RepeatKey::Barcode, barcode, record)) {
+            std::snprintf(message, sizeof message, "Запись %u. Штрих-код %.13s повторяет запись %u",
+                          static_cast<unsigned>(record), barcode, static_cast<unsigned>(first));
+            Report(sink, record, FindingRule::BarcodeRepeat, FindingSeverity::Error, message, first);
+        }
+    }
+}
+
+// Counts the barcode's kind and warns of a wrong check digit. A barcode with
+// other characters than digits is a structure fault and is not looked at.
+void ReportBarcode(const char* line, uint32_t record, const FindingSink& sink) {
+    if (!AllDigits(line, BarcodeField)) return;
+    const char* barcode = line + BarcodeField.offset;
+    const BarcodeKind kind = ClassifyBarcode(barcode);
+    if (kind == BarcodeKind::None) ++tally.noBarcode;
+    if (kind == BarcodeKind::Short) ++tally.shortCodes;
+    if (kind == BarcodeKind::InStore) ++tally.inStore;
+    if (kind != BarcodeKind::Checked && kind != BarcodeKind::InStore) return;
+    const char expected = ExpectedCheckDigit(barcode);
+    if (barcode[BarcodeField.width - 1] == expected) return;
+    unsigned zeros = 0;
+    while (barcode[zeros] == '0') ++zeros;
+    char message[128];
+    std::snprintf(message, sizeof message, "Запись %u. Неверная контрольная цифра штрих-кода %.*s, должна быть %c",
+                  static_cast<unsigned>(record), static_cast<int>(BarcodeField.width - zeros), barcode + zeros,
+                  expected);
+    Report(sink, record, FindingRule::CheckDigit, FindingSeverity::Warning, message);
+}
+
+// Characters past the end of a short line count as blanks of the name.
+bool NameIsBlank(const char* line) {
+    const size_t length = strnlen(line, RecordLength);
+    for (unsigned k = NameField.offset; k < NameField.offset + NameField.width && k < length; ++k)
+        if (line[k] != ' ') return false;
+    return true;
+}
+
+bool PriceIsZero(const char* line) {
+    if (strnlen(line, RecordLength) < PriceField.offset + PriceField.width) return false;
+    for (unsigned k = PriceField.offset; k < PriceField.offset + PriceField.width; ++k)
+        if (line[k] != '0') return false;
+    return true;
+}
+
+// The warnings of a record not marked deleted, in their order.
+void ReportWarnings(const char* line, uint32_t record, const FindingSink& sink) {
+    char message[64];
+    ReportBarcode(line, record, sink);
+    if (PriceIsZero(line)) {
+        std::snprintf(message, sizeof message, "Запись %u. Нулевая цена", static_cast<unsigned>(record));
+        Report(sink, record, FindingRule::ZeroPrice, FindingSeverity::Warning, message);
+    }
+    if (NameIsBlank(line)) {
+        std::snprintf(message, sizeof message, "Запись %u. Пустое наименование", static_cast<unsigned>(record));
+        Report(sink, record, FindingRule::BlankName, FindingSeverity::Warning, message);
+    }
+}
+
+}  // namespace
+
+void BeginPreflight() {
+    ForgetKeys();
+    tally = PreflightTally{};
+}
+
+void CountPreflightFinding(const Finding& finding) {
+    if (finding.severity == FindingSeverity::Error) ++tally.errors;
+    if (finding.severity == FindingSeverity::Warning) ++tally.warnings;
+}
+
+void PreflightRecord(const char* line, uint32_t recordNumber, const FindingSink& sink) {
+    ++tally.records;
+    if (IsClearCommand(line)) {
+        std::string note;
+        {
+            LogCapture capture([&note](const char* text) { note = text; });
+            LogClearCommandNote();
+        }
+        Report(sink, recordNumber, FindingRule::ClearCommand, FindingSeverity::Note, note.c_str());
+        return;
+    }
+    const bool deleted = line[0] == StatusDeleted;
+    ++(deleted ? tally.deleted : tally.active);
+    ReportStructureFaults(line, recordNumber, sink);
+    ReportRepeats(line, recordNumber, sink);
+    if (!deleted) ReportWarnings(line, recordNumber, sink);
+}
+
+const PreflightTally& PreflightTotals() { return tally; }
+
+void WritePreflightSummary(const PreflightTally& t, const SummaryLineSink& sink) {
+    char line[128];
+    std::snprintf(line, sizeof line, "Записей: %u, действующих: %u, удаленных: %u", static_cast<unsigned>(t.records),
+                  static_cast<unsigned>(t.active), static_cast<unsigned>(t.deleted));
+    sink(line);
+    std::snprintf(line, sizeof line, "Штрих-кодов: внутренних %u, коротких %u, без штрих-кода %u",
+                  static_cast<unsigned>(t.inStore), static_cast<unsigned>(t.shortCodes),
+                  static_cast<unsigned>(t.noBarcode));
+    sink(line);
+    std::snprintf(line, sizeof line, "Ошибок: %u, предупреждений: %u", static_cast<unsigned>(t.errors),
+                  static_cast<unsigned>(t.warnings));
+    sink(line);
+    sink(ReadyForLoading(t) ? "Файл готов к загрузке в ЮРМ" : "Файл не готов к загрузке в ЮРМ");
+}
+
+const char* FindingRuleName(FindingRule rule) {
+    switch (rule) {
+        case FindingRule::Structure: return "structure";
+        case FindingRule::CodeRepeat: return "code-repeat";
+        case FindingRule::BarcodeRepeat: return "barcode-repeat";
+        case FindingRule::CheckDigit: return "check-digit";
+        case FindingRule::ZeroPrice: return "zero-price";
+        case FindingRule::BlankName: return "blank-name";
+        case FindingRule::ClearCommand: return "clear-command";
+        case FindingRule::FileStructure: return "file";
+    }
+    return "";
+}
+
+const char* FindingSeverityName(FindingSeverity severity) {
+    switch (severity) {
+        case FindingSeverity::Error: return "error";
+        case FindingSeverity::Warning: return "warning";
+        case FindingSeverity::Note: return "note";
+    }
+    return "";
+}

@@ -1,0 +1,118 @@
+#include "convert/compare_files.h"
+
+#include <cstdio>
+
+#include "app/operation_log.h"
+#include "convert/repricing_document.h"
+#include "productdb/load_save.h"
+#include "productdb/record_file.h"
+#include "productdb/result_file.h"
+#include "textio/file_identity.h"
+#include "textio/result_target.h"
+#include "textio/file_choice.h"
+#include "textio/file_handle.h"
+#include "textio/output_file.h"
+#include "toolkit/services.h"
+
+// Loads the open file at `path` into `table` after the name checks of the
+// record operations. False after the messages of a refusal or a failed load.
+static bool LoadCompared(const FileHandle& file, const char* path, ProductTable& table) {
+    bool clearCommand = false;
+    return file && AcceptRecordFileName(path) && LoadRecordTable(file.get(), table, clearCommand) == 0;
+}
+
+// Chooses one common file in the input dialog and loads it.
+static bool ChooseAndLoad(const char* heading, char* path, ProductTable& table) {
+    const FileHandle file(OpenOperationInput("tov", "", heading, path));
+    return LoadCompared(file, path, table);
+}
+
+// Loads the common file named on the command line, logged as a chosen one.
+static bool OpenAndLoad(const char* heading, const char* path, ProductTable& table) {
+    LogLine(heading);
+    LogLine(path);
+    const FileHandle file(OpenInputFile(path));
+    return LoadCompared(file, path, table);
+}
+
+namespace {
+
+// The window's change lines: the memo and the result file.
+struct MemoAndFile : ChangeSink {
+    OutputFile& out;
+    explicit MemoAndFile(OutputFile& out) : out(out) {}
+    bool Line(const char* text) override {
+        LogLine(text);
+        return WriteOutputLine(out, text);
+    }
+};
+
+}  // namespace
+
+// False, after the refusal, when `path` is one of the two compared files
+// (under any name): writing it would destroy what the comparison read.
+static bool AcceptBesideInputs(const char* path, const char* earlier, const char* later) {
+    return AcceptResultBesideInput(path, IdentifyPath(earlier)) &&
+           AcceptResultBesideInput(path, IdentifyPath(later));
+}
+
+// The comparison into a chosen result text file, put under its name only
+// when it is complete.
+static int CompareIntoResultFile(const char* earlier, const char* later, char* resultPath,
+                                 ComparisonCounts& counts) {
+    OutputFile result;
+    if (!ChooseResultFile("txt", result.path)) {
+        LogLine("Отказ от создания файла");
+        return 1;
+    }
+    if (!AcceptBesideInputs(result.path, earlier, later) || !BeginOutput(result)) return 1;
+    MemoAndFile sink(result);
+    if (WalkComparison(sink, counts) != 0 || !CommitOutput(result)) return 1;
+    std::snprintf(resultPath, PathBufferSize, "%s", result.path);
+    return 0;
+}
+
+// The question after a comparison with price changes, and on Yes the PDF.
+static int OfferRepricingDocument(const char* earlier, const char* later, const char* resultPath) {
+    if (tk::AskUser("Сформировать акт переоценки и ценники?", "Запрос выполнения", tk::YesNo) !=
+        tk::IdYes)
+        return 0;
+    char pdf[PathBufferSize];
+    if (!ChooseResultFile("pdf", pdf)) {
+        LogLine("Отказ от создания файла");
+        return 1;
+    }
+    if (!AcceptBesideInputs(pdf, earlier, later) ||
+        !AcceptResultBesideInput(pdf, IdentifyPath(resultPath)))
+        return 1;
+    return WriteRepricingDocument(earlier, later, pdf);
+}
+
+int CompareCommonFiles() {
+    char earlier[PathBufferSize], later[PathBufferSize], resultPath[PathBufferSize];
+    if (!ChooseAndLoad("Файл прежний:", earlier, EarlierProducts) ||
+        !ChooseAndLoad("Файл новый:", later, Products) || !IndexComparedTables(earlier, later))
+        return 1;
+    ComparisonCounts counts;
+    if (CompareIntoResultFile(earlier, later, resultPath, counts) != 0) return 1;
+    // Printing needs a display's fonts; without a printer there is nothing to offer.
+    if (counts.repriced > 0 && tk::CurrentPrinter() &&
+        OfferRepricingDocument(earlier, later, resultPath) != 0)
+        return 1;
+    LogLine("Сравнение успешно завершено");
+    return 0;
+}
+
+int CompareFilesCommand(const char* earlierPath, const char* laterPath, const char* pdfPath,
+                        ChangeSink& sink) {
+    if (pdfPath && (!AcceptResultTarget(pdfPath) || !AcceptBesideInputs(pdfPath, earlierPath, laterPath)))
+        return 2;
+    if (!OpenAndLoad("Файл прежний:", earlierPath, EarlierProducts) ||
+        !OpenAndLoad("Файл новый:", laterPath, Products) ||
+        !IndexComparedTables(earlierPath, laterPath))
+        return 2;
+    ComparisonCounts counts;
+    if (WalkComparison(sink, counts) != 0) return 2;
+    if (pdfPath && WriteRepricingDocument(earlierPath, laterPath, pdfPath) != 0) return 2;
+    return counts.AnyChange() ? 1 : 0;
+}

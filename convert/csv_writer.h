@@ -1,0 +1,13 @@
+#pragma once
+// Writing a CSV table as a Russian spreadsheet opens it directly:
+// Windows-1251, fields separated by ';', lines ended by CR LF, a field quoted
+// (its quotes doubled) exactly when it holds ';', '"', CR or LF.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+inline constexpr char CsvExportSeparator = ';';
+
+// Writes one row of Windows-1251 fields and CR LF. False when a write failed.
+bool WriteCsvRow(std::FILE* file, const std::vector<std::string>& fields);

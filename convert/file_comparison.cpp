@@ -1,0 +1,192 @@
+#include "convert/file_comparison.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "app/operation_log.h"
+#include "app/record_loop.h"
+#include "convert/record_texts.h"
+
+// ---- Shared state ----------------------------------------------------------------
+// The earlier file of a comparison: a second fixed table of the product
+// table's size, so that neither file needs storage that grows with it.
+ProductTable EarlierProducts;
+RepricingLists LastRepricing;
+
+// A record's place in the code order: its code's eight bytes as one
+// big-endian number (which orders as the bytes compare), and its slot.
+struct CodeKey {
+    uint64_t code;
+    uint32_t slot;
+    bool operator<(const CodeKey& other) const {
+        return code != other.code ? code < other.code : slot < other.slot;
+    }
+};
+
+// The valid records of each table, sorted by code, equal codes in file order.
+static CodeKey EarlierIndex[TableSlots], LaterIndex[TableSlots];
+static uint32_t EarlierCount, LaterCount;
+
+// ---- Indexing ----------------------------------------------------------------------
+static uint64_t CodeOrder(const char* line) {
+    static_assert(CodeField.width == sizeof(uint64_t));
+    uint64_t bytes;
+    std::memcpy(&bytes, line + CodeField.offset, sizeof bytes);
+    return __builtin_bswap64(bytes);  // the first byte the most significant
+}
+
+static uint32_t IndexByCode(const ProductTable& table, CodeKey* index) {
+    uint32_t n = 0;
+    for (uint32_t slot = 0; slot < table.count; ++slot)
+        if (table.slots[slot][StatusField.offset] == StatusValid)
+            index[n++] = {CodeOrder(table.slots[slot]), slot};
+    std::sort(index, index + n);
+    return n;
+}
+
+// The first record in file order whose code an earlier record has; false
+// when every code occurs once.
+static bool FirstRepeat(const CodeKey* index, uint32_t n, uint32_t& slot) {
+    bool found = false;
+    for (uint32_t i = 1; i < n; ++i) {
+        if (index[i - 1].code != index[i].code) continue;
+        // Within equal codes the slots ascend, so index[i] is a repeat and
+        // the one right after the group's first is its earliest.
+        if (!found || index[i].slot < slot) slot = index[i].slot;
+        found = true;
+    }
+    return found;
+}
+
+static bool RefuseRepeats(const ProductTable& table, const CodeKey* index, uint32_t n,
+                          const char* path) {
+    uint32_t slot = 0;
+    if (!FirstRepeat(index, n, slot)) return false;
+    LogLinef("Код %s повторяется в файле %s. Сравнение невозможно",
+             ShownRecordTexts(table.slots[slot]).code.c_str(), path);
+    LogLine("Все повторы кодов покажет проверка \"2.Дублированность кодов\"");
+    return true;
+}
+
+bool IndexComparedTables(const char* earlierPath, const char* laterPath) {
+    EarlierCount = IndexByCode(EarlierProducts, EarlierIndex);
+    LaterCount = IndexByCode(Products, LaterIndex);
+    return !RefuseRepeats(EarlierProducts, EarlierIndex, EarlierCount, earlierPath) &&
+           !RefuseRepeats(Products, LaterIndex, LaterCount, laterPath);
+}
+
+// ---- The walk ----------------------------------------------------------------------
+static int CodeOrderOf(const CodeKey& earlier, const CodeKey& later) {
+    return earlier.code < later.code ? -1 : earlier.code > later.code ? 1 : 0;
+}
+
+static bool SameField(const char* earlier, const char* later, FieldSpan field) {
+    return std::memcmp(earlier + field.offset, later + field.offset, field.width) == 0;
+}
+
+// The Russian names of the changed fields other than the price, comma
+// separated; empty when nothing else changed.
+static void ChangedFieldNames(const char* earlier, const char* later, char* names, size_t size) {
+    struct Named {
+        FieldSpan field;
+        const char* name;
+    };
+    static constexpr Named fields[] = {{NameField, "наименование"},
+                                       {BarcodeField, "штрих-код"},
+                                       {DeptField, "отдел"},
+                                       {TaxesField, "налоги"}};
+    names[0] = '\0';
+    for (const Named& f : fields) {
+        if (SameField(earlier, later, f.field)) continue;
+        const size_t used = std::strlen(names);
+        std::snprintf(names + used, size - used, "%s%s", used ? ", " : "", f.name);
+    }
+}
+
+namespace {
+
+// One step of the walk: the line it gives (if any) and what it counts.
+struct Walk {
+    ChangeSink& sink;
+    ComparisonCounts& counts;
+    char line[256];
+
+    bool Added(const char* later, uint32_t slot) {
+        const RecordTexts t = ShownRecordTexts(later);
+        std::snprintf(line, sizeof line, "Добавлен: код %s, %s, цена %s", t.code.c_str(), t.name.c_str(),
+                      t.price.c_str());
+        LastRepricing.added[LastRepricing.addedCount++] = slot;
+        ++counts.added;
+        return sink.Line(line);
+    }
+
+    bool Removed(const char* earlier) {
+        const RecordTexts t = ShownRecordTexts(earlier);
+        std::snprintf(line, sizeof line, "Удален: код %s, %s", t.code.c_str(), t.name.c_str());
+        ++counts.removed;
+        return sink.Line(line);
+    }
+
+    // A record in both files: its price change alone, whatever else changed,
+    // or the other changed fields.
+    bool Matched(const char* earlier, const char* later, uint32_t earlierSlot, uint32_t laterSlot) {
+        if (!SameField(earlier, later, PriceField)) {
+            const RecordTexts t = ShownRecordTexts(later);
+            std::snprintf(line, sizeof line, "Цена: код %s, %s: %s -> %s", t.code.c_str(), t.name.c_str(),
+                          ShownRecordTexts(earlier).price.c_str(), t.price.c_str());
+            uint32_t* pair = LastRepricing.repriced[LastRepricing.repricedCount++];
+            pair[0] = earlierSlot;
+            pair[1] = laterSlot;
+            ++counts.repriced;
+            return sink.Line(line);
+        }
+        char names[64];
+        ChangedFieldNames(earlier, later, names, sizeof names);
+        if (names[0] == '\0') {
+            ++counts.unchanged;
+            return true;
+        }
+        const RecordTexts t = ShownRecordTexts(later);
+        std::snprintf(line, sizeof line, "Изменен: код %s, %s: %s", t.code.c_str(), t.name.c_str(), names);
+        ++counts.changed;
+        return sink.Line(line);
+    }
+};
+
+}  // namespace
+
+int WalkComparison(ChangeSink& sink, ComparisonCounts& counts) {
+    counts = {};
+    LastRepricing.repricedCount = LastRepricing.addedCount = 0;
+    Walk walk{sink, counts, {}};
+    RecordLoopSteps loop(LoopVariant::Processing);
+    uint32_t i = 0, j = 0;
+    for (uint32_t step = 1; i < EarlierCount || j < LaterCount; ++step) {
+        if (!loop.BeforeLine(step)) return 1;
+        const uint32_t earlierSlot = i < EarlierCount ? EarlierIndex[i].slot : 0;
+        const uint32_t laterSlot = j < LaterCount ? LaterIndex[j].slot : 0;
+        // Past the end of one index, the rest of the other is all removed or added.
+        const int order = i == EarlierCount ? 1
+                          : j == LaterCount ? -1
+                                            : CodeOrderOf(EarlierIndex[i], LaterIndex[j]);
+        bool written;
+        if (order < 0) {
+            written = walk.Removed(EarlierProducts.slots[earlierSlot]);
+            ++i;
+        } else if (order > 0) {
+            written = walk.Added(Products.slots[laterSlot], laterSlot);
+            ++j;
+        } else {
+            written = walk.Matched(EarlierProducts.slots[earlierSlot], Products.slots[laterSlot],
+                                   earlierSlot, laterSlot);
+            ++i;
+            ++j;
+        }
+        if (!written) return 1;
+    }
+    std::snprintf(walk.line, sizeof walk.line,
+                  "Добавлено: %u, удалено: %u, изменена цена: %u, изменено прочее: %u, без изменений: %u",
+                  counts.added, counts.removed, counts.repriced, counts.changed, counts.unchanged);
+    return sink.Line(walk.line) ? 0 : 1;
+}

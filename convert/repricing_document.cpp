@@ -1,0 +1,121 @@
+#include "convert/repricing_document.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "app/operation_log.h"
+#include "convert/file_comparison.h"
+#include "convert/price_amounts.h"
+#include "convert/record_texts.h"
+#include "productdb/record_layout.h"
+#include "productdb/result_file.h"
+#include "textio/file_choice.h"
+
+// The text, cut to the buffer's size.
+template <size_t N>
+static void Put(char (&buffer)[N], const std::string& text) {
+    std::snprintf(buffer, N, "%s", text.c_str());
+}
+
+void FillPriceTag(const char* line, tk::PriceTag& tag) {
+    const RecordTexts t = ShownRecordTexts(line);
+    Put(tag.name, t.name);
+    Put(tag.price, t.price);
+    Put(tag.code, t.code);
+    // The barcode as stored, all 13 digits: the printer decides between
+    // EAN-13 and EAN-8 from them.
+    const size_t length = strnlen(line, RecordLength);
+    const size_t from = std::min<size_t>(BarcodeField.offset, length);
+    Put(tag.barcode, std::string(line + from, std::min<size_t>(BarcodeField.width, length - from)));
+}
+
+void SlotPriceTags::Tag(uint32_t i, tk::PriceTag& tag) const {
+    FillPriceTag(table.slots[slots[i]], tag);
+}
+
+namespace {
+
+// The act over LastRepricing: row i is the i-th price change; the tags are
+// the changed records (new prices) followed by the added ones.
+class RepricingAct : public tk::RepricingSource {
+public:
+    RepricingAct(const char* earlierPath, const char* laterPath)
+        : earlierPath(earlierPath), laterPath(laterPath) {}
+    const char* EarlierPath() const override { return earlierPath; }
+    const char* LaterPath() const override { return laterPath; }
+    uint32_t RowCount() const override { return LastRepricing.repricedCount; }
+
+    void Row(uint32_t i, tk::ActRow& row) const override {
+        const char* earlier = EarlierProducts.slots[LastRepricing.repriced[i][0]];
+        const char* later = Products.slots[LastRepricing.repriced[i][1]];
+        const RecordTexts t = ShownRecordTexts(later);
+        Put(row.code, t.code);
+        Put(row.name, t.name);
+        Put(row.oldPrice, ShownRecordTexts(earlier).price);
+        Put(row.newPrice, t.price);
+        CentsText(PriceCents(later) - PriceCents(earlier), true, row.difference,
+                  sizeof row.difference);
+    }
+
+    void Totals(char* oldSum, char* newSum, char* difference) const override {
+        int64_t before = 0, after = 0;
+        for (uint32_t i = 0; i < LastRepricing.repricedCount; ++i) {
+            before += PriceCents(EarlierProducts.slots[LastRepricing.repriced[i][0]]);
+            after += PriceCents(Products.slots[LastRepricing.repriced[i][1]]);
+        }
+        CentsText(before, false, oldSum, tk::TotalTextSize);
+        CentsText(after, false, newSum, tk::TotalTextSize);
+        CentsText(after - before, true, difference, tk::TotalTextSize);
+    }
+
+    uint32_t TagCount() const override {
+        return LastRepricing.repricedCount + LastRepricing.addedCount;
+    }
+
+    void Tag(uint32_t i, tk::PriceTag& tag) const override {
+        const uint32_t slot = i < LastRepricing.repricedCount
+                                  ? LastRepricing.repriced[i][1]
+                                  : LastRepricing.added[i - LastRepricing.repricedCount];
+        FillPriceTag(Products.slots[slot], tag);
+    }
+
+private:
+    const char* earlierPath;
+    const char* laterPath;
+};
+
+int ReportPrinting(bool written, const char* pdfPath, const char* heading) {
+    if (!written) {
+        NotifyUser((std::string("Не могу записать файл \r(") + pdfPath + ")").c_str());
+        return 1;
+    }
+    LogLine(heading);
+    LogLine(pdfPath);
+    return 0;
+}
+
+}  // namespace
+
+int WriteRepricingDocument(const char* earlierPath, const char* laterPath, const char* pdfPath) {
+    tk::Printer* printer = tk::CurrentPrinter();
+    const RepricingAct act(earlierPath, laterPath);
+    return ReportPrinting(printer && printer->WriteRepricing(act, pdfPath), pdfPath,
+                          "Акт переоценки и ценники записаны в файл:");
+}
+
+int WritePriceTagsDocument(const tk::PriceTagSource& tags, const char* pdfPath) {
+    tk::Printer* printer = tk::CurrentPrinter();
+    return ReportPrinting(printer && printer->WritePriceTags(tags, pdfPath), pdfPath,
+                          "Ценники записаны в файл:");
+}
+
+int PrintPriceTags(const ProductTable& table, const uint32_t* slots, uint32_t count) {
+    char pdf[PathBufferSize];
+    if (!ChooseResultFile("pdf", pdf)) {
+        LogLine("Отказ от создания файла");
+        return 1;
+    }
+    return WritePriceTagsDocument(SlotPriceTags(table, slots, count), pdf);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The printable documents of a comparison: the repricing act of every price
+// change and the price tags of the changed and the added records, drawn by
+// the toolkit's printer from the slots LastRepricing names. Price tags of any
+// chosen records of a table go the same way.
+
+#include <cstdint>
+
+#include "productdb/product_table.h"
+#include "toolkit/printing.h"
+
+// The tag of a record line.
+void FillPriceTag(const char* line, tk::PriceTag& tag);
+
+// Tags of chosen slots of a table, in the order given.
+class SlotPriceTags : public tk::PriceTagSource {
+public:
+    SlotPriceTags(const ProductTable& table, const uint32_t* slots, uint32_t count)
+        : table(table), slots(slots), count(count) {}
+    uint32_t TagCount() const override { return count; }
+    void Tag(uint32_t i, tk::PriceTag& tag) const override;
+
+private:
+    const ProductTable& table;
+    const uint32_t* slots;
+    uint32_t count;
+};
+
+// Writes the act and the tags of the last comparison of `earlierPath` and
+// `laterPath` to `pdfPath`. 0 written (logged); 1 no printer or the file
+// could not be written ("Не могу записать файл \r(path)"), nothing left under
+// that name.
+int WriteRepricingDocument(const char* earlierPath, const char* laterPath, const char* pdfPath);
+
+// Writes the tags to `pdfPath`; results and messages as above.
+int WritePriceTagsDocument(const tk::PriceTagSource& tags, const char* pdfPath);
+
+// Price tags of chosen records of a table (such as the selected rows of a
+// window): the PDF result dialog and its checks, then the tags of `slots`
+// in their order. 0 written; 1 declined ("Отказ от создания файла") or
+// not written.
+int PrintPriceTags(const ProductTable& table, const uint32_t* slots, uint32_t count);

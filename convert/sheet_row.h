@@ -1,0 +1,42 @@
+#pragma once
+// One row of a spreadsheet as the CSV and XLSX readers hand it on, and the
+// row-by-row protocol between a reader and the import.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct SheetCell {
+    enum class Kind { Empty, Text, Number, Boolean, Date };
+    Kind kind = Kind::Empty;
+    // Windows-1251: the text of a text cell, the shown form of a boolean
+    // ("ИСТИНА", "ЛОЖЬ") or a date ("ДД.ММ.ГГГГ"), the digits of a number as stored.
+    std::string text;
+    double number = 0;  // the value of a number cell
+};
+
+struct SheetRow {
+    uint32_t number = 0;            // the row's number in the sheet, the first row 1
+    std::vector<SheetCell> cells;   // from the first column; missing cells are Empty
+    // A fault that makes the whole row unusable (a character the program
+    // cannot hold, a broken reference), or nullptr.
+    const char* fault = nullptr;
+};
+
+// Called for each row in sheet order; false stops the reading (the sink has
+// said why).
+using SheetRowSink = std::function<bool(SheetRow& row)>;
+
+// What a reader gives: every row handed on, stopped by the sink, or failed
+// on the file itself (logged by the reader, naming the row or the file).
+enum class SheetReadResult { Done, Stopped, Failed };
+
+// The longest cell text a reader takes; a longer cell fails the file, so
+// that no single cell can take memory without bound.
+inline constexpr size_t MaxCellBytes = 64 * 1024;
+// The most columns a row may have (XFD, the last column of a sheet), and
+// the most text all its cells may hold together; a row past either fails
+// the file, for the same reason.
+inline constexpr size_t MaxColumns = 16384;
+inline constexpr size_t MaxRowBytes = 1024 * 1024;

@@ -1,0 +1,37 @@
+#pragma once
+// A spreadsheet row to a record line, through the record editor's own field
+// rules (AcceptEditorFields) and write checks, so that an imported record is
+// one the editor would have accepted as typed.
+
+#include <string>
+
+#include "convert/header_mapping.h"
+#include "convert/record_texts.h"
+#include "editor/editor_exchange.h"
+#include "productdb/record_layout.h"
+
+// The text the editor's rules get for a cell of `field`: text cells as they
+// are (all but the name without surrounding blanks); number cells as digits,
+// a price with two decimals when it has no more (119.9 is 119.90), taxes
+// filled to four digits (12 is 0012); booleans and dates as shown.
+std::string CellText(const SheetCell& cell, SheetField field);
+
+// The six texts of a new record: the row's cells where the sheet has their
+// columns and they are not empty, else zeros for the barcode and the
+// department and 0000 for the taxes.
+EditorTextSet NewRecordTexts(const SheetRow& row, const ColumnMap& map);
+
+// The six texts of an existing record (as the editor shows it) with the
+// fields the row has cells for taken from the row: a missing column or an
+// empty cell leaves the field as it is, so a price list that names only
+// codes and prices changes only prices.
+EditorTextSet UpdatedRecordTexts(const RecordTexts& old, const SheetRow& row, const ColumnMap& map);
+
+// The "Удалена" cell: empty, нет, no, 0, false mean not deleted; да, yes, 1,
+// x, true mean deleted. False for any other text.
+bool ReadDeletedCell(const SheetCell& cell, bool& deleted);
+
+// Checks the texts with the editor's rules and the write checks and packs the
+// record into `line` (status '0' when deleted). nullptr, or the message of
+// the first refusal.
+const char* PackRowRecord(const EditorTextSet& texts, bool deleted, char (&line)[SlotSize]);

@@ -1,0 +1,257 @@
+#include "editor/spreadsheet_import.h"
+
+#include <cstring>
+#include <string>
+#include <unordered_map>
+
+#include "app/operation_log.h"
+#include "app/record_loop.h"
+#include "convert/csv_reader.h"
+#include "convert/header_mapping.h"
+#include "convert/record_texts.h"
+#include "convert/spreadsheet_choice.h"
+#include "convert/xlsx_reader.h"
+#include "editor/row_to_record.h"
+#include "productdb/load_save.h"
+#include "productdb/product_table.h"
+#include "productdb/result_file.h"
+#include "textio/cp1251.h"
+#include "textio/field_text.h"
+#include "textio/file_choice.h"
+#include "textio/line_io.h"
+#include "textio/os_files.h"
+#include "textio/output_file.h"
+#include "textio/result_target.h"
+#include "toolkit/services.h"
+
+namespace {
+
+// One run of the import: the column map, the counts, and where accepted
+// records go (the stream of a new file, or the product table).
+struct ImportRun {
+    bool update = false;
+    OutputFile out;                                    // a new file
+    FileLock lock;                                     // the result, while the run lasts
+    std::unordered_map<std::string, uint32_t> byCode;  // update: code field -> slot
+    ColumnMap map{};
+    bool headerRead = false, failed = false, tableFullTold = false;
+    RecordLoopSteps loop{LoopVariant::Processing};
+    uint32_t rows = 0, accepted = 0, refused = 0;
+    uint32_t updated = 0, added = 0, unchanged = 0;
+
+    void Refuse(const SheetRow& row, const char* message) {
+        LogLinef("Строка %u. %s", row.number, message);
+        ++refused;
+    }
+    bool Header(const SheetRow& row);
+    bool Row(SheetRow& row);
+    void NewRecord(const SheetRow& row);
+    void UpdateRecord(const SheetRow& row);
+};
+
+// A row with nothing in the columns the import reads (a blank line, a note
+// in a column of its own) is no data row: it is skipped and not counted.
+bool RowIsEmpty(const SheetRow& row, const ColumnMap& map) {
+    if (row.fault) return false;
+    for (size_t f = 0; f < SheetFieldCount; ++f)
+        if (CellOf(row, map, SheetField(f)).kind != SheetCell::Kind::Empty) return false;
+    return true;
+}
+
+bool ImportRun::Header(const SheetRow& row) {
+    headerRead = true;
+    map = MapHeaderRow(row);
+    const char* missing =
+        update ? FirstMissingColumn(map, {SheetField::Code, SheetField::Price})
+               : FirstMissingColumn(map, {SheetField::Code, SheetField::Name, SheetField::Price});
+    if (!missing) return true;
+    LogLinef("Нет столбца '%s'", missing);
+    failed = true;
+    return false;
+}
+
+bool ImportRun::Row(SheetRow& row) {
+    if (!headerRead) return Header(row);
+    if (RowIsEmpty(row, map)) return true;
+    ++rows;
+    if (!loop.BeforeLine(rows)) return !(failed = true);
+    if (row.fault) Refuse(row, row.fault);
+    else if (update) UpdateRecord(row);
+    else NewRecord(row);
+    if (failed) return false;
+    if (!loop.AfterLine()) return !(failed = true);
+    return true;
+}
+
+// The record of a row of a new file, written at once.
+void ImportRun::NewRecord(const SheetRow& row) {
+    bool deleted = false;
+    if (!ReadDeletedCell(CellOf(row, map, SheetField::Deleted), deleted))
+        return Refuse(row, "Неверное значение в поле 'Удалена'");
+    char line[SlotSize];
+    if (const char* refusal = PackRowRecord(NewRecordTexts(row, map), deleted, line))
+        return Refuse(row, refusal);
+    if (!WriteOutputLine(out, line)) {
+        failed = true;  // said by the write; the result is never committed
+        return;
+    }
+    ++accepted;
+}
+
+// The code field a row names (eight digits), or empty when its code cell
+// is not 1 to 8 digits (the editor's rules then refuse the row).
+std::string CodeKey(const SheetRow& row, const ColumnMap& map) {
+    const std::string code = CellText(CellOf(row, map, SheetField::Code), SheetField::Code);
+    if (code.empty() || code.size() > CodeField.width ||
+        code.find_first_not_of("0123456789") != std::string::npos)
+        return {};
+    char key[16];
+    RightAlignZeroFilled(code.c_str(), CodeField.width, key, sizeof key);
+    return key;
+}
+
+void ImportRun::UpdateRecord(const SheetRow& row) {
+    bool deleted = false;
+    if (!ReadDeletedCell(CellOf(row, map, SheetField::Deleted), deleted))
+        return Refuse(row, "Неверное значение в поле 'Удалена'");
+    const std::string key = CodeKey(row, map);
+    const auto found = key.empty() ? byCode.end() : byCode.find(key);
+    char line[SlotSize];
+    if (found != byCode.end()) {
+        char* slot = Products.slots[found->second];
+        const RecordTexts old = ShownRecordTexts(slot);
+        if (!map.Has(SheetField::Deleted)) deleted = old.deleted;
+        if (const char* refusal = PackRowRecord(UpdatedRecordTexts(old, row, map), deleted, line))
+            return Refuse(row, refusal);
+        ++accepted;
+        if (std::strcmp(slot, line) == 0) {
+            ++unchanged;
+            return;
+        }
+        std::memcpy(slot, line, SlotSize);
+        ++updated;
+        return;
+    }
+    // A new record needs a name; a row whose code is no code at all gets the
+    // editor's word on the code instead.
+    if (!map.Has(SheetField::Name) && !key.empty()) return Refuse(row, "Нет столбца 'Наименование'");
+    if (const char* refusal = PackRowRecord(NewRecordTexts(row, map), deleted, line))
+        return Refuse(row, refusal);
+    if (Products.count >= MaxRecords) {
+        // Told once: every later new row meets the same full table.
+        if (!tableFullTold)
+            Refuse(row, "Исчерпана длина буфера БД. Дальнейшее добавление записей в БД невозможно");
+        else
+            ++refused;
+        tableFullTold = true;
+        return;
+    }
+    std::memcpy(Products.slots[Products.count], line, SlotSize);
+    byCode.emplace(std::string(line + CodeField.offset, CodeField.width), Products.count);
+    ++Products.count;
+    ++accepted;
+    ++added;
+}
+
+// Loads the common file to update into the table and indexes its codes
+// (the first record of a code is the one a row changes).
+bool LoadTarget(const char* path, ImportRun& run) {
+    const FileHandle target(OpenInputFile(path));
+    if (!target || !LockChosenFile(run.lock, target.get(), path) || LoadProductTable(target.get()) != 0)
+        return false;
+    for (uint32_t i = 0; i < Products.count; ++i)
+        run.byCode.emplace(std::string(Products.slots[i] + CodeField.offset,
+                                       strnlen(Products.slots[i] + CodeField.offset, CodeField.width)),
+                           i);
+    return true;
+}
+
+// Reads the table through the run. CSV unless the file is a ZIP package or
+// named .xlsx.
+SheetReadResult ReadTable(const char* path, ImportRun& run) {
+    FileHandle file(OpenInputFile(path));
+    if (!file) return SheetReadResult::Failed;
+    char magic[4] = {};
+    const bool zip =
+        std::fread(magic, 1, 4, file.get()) == 4 && std::memcmp(magic, "PK\x03\x04", 4) == 0;
+    std::rewind(file.get());
+    const SheetRowSink sink = [&run](SheetRow& row) { return run.Row(row); };
+    if (!zip && SheetKindOf(path) != SheetKind::Xlsx) return ReadCsvRows(file.get(), sink);
+    file.Close();  // libzip opens the package by name
+    return ReadXlsxRows(Cp1251ToUtf8(path), sink);
+}
+
+// The end of a run that read the whole table: the counts, then the result.
+ExchangeResult FinishImport(ImportRun& run, const char* resultPath) {
+    LogLinef("Прочитано строк: %u, принято: %u, отклонено: %u", run.rows, run.accepted, run.refused);
+    if (run.accepted == 0 && run.refused > 0) {
+        LogLine("Ни одна строка таблицы не принята");
+        return ExchangeResult::Failed;
+    }
+    const ExchangeResult done = run.refused ? ExchangeResult::DoneWithRefusals : ExchangeResult::Done;
+    if (!run.update) {
+        if (!CommitOutput(run.out)) return ExchangeResult::Failed;
+        LogLine("Преобразование успешно завершено");
+        return done;
+    }
+    LogLinef("Обновлено записей: %u, добавлено: %u, без изменений: %u", run.updated, run.added,
+             run.unchanged);
+    if (run.updated + run.added == 0) {
+        LogLine("Файл не изменен");
+        return done;
+    }
+    LogLine("Сохранение внесенных изменений");
+    return SaveProductTable(resultPath, SaveVariant::Edit, run.lock.Identity()) == 0
+               ? done
+               : ExchangeResult::Failed;
+}
+
+}  // namespace
+
+ExchangeResult ImportSpreadsheet(const char* tablePath, const char* resultPath, bool update) {
+    ImportRun run;
+    run.update = update;
+    // Never through a link, over a directory, or over the table itself.
+    if (!AcceptResultTarget(resultPath) || !AcceptResultBesideInput(resultPath, IdentifyPath(tablePath)))
+        return ExchangeResult::Failed;
+    std::snprintf(run.out.path, sizeof run.out.path, "%s", resultPath);
+    if (update ? !LoadTarget(resultPath, run)
+               : !LockExistingResult(run.lock, resultPath) || !BeginOutput(run.out))
+        return ExchangeResult::Failed;
+    const SheetReadResult read = ReadTable(tablePath, run);
+    if (read == SheetReadResult::Failed || run.failed) return ExchangeResult::Failed;
+    if (!run.headerRead) {
+        LogLinef("Нет столбца '%s'", ExportHeader[size_t(SheetField::Code)]);
+        return ExchangeResult::Failed;
+    }
+    return FinishImport(run, resultPath);
+}
+
+int ImportFromSpreadsheet() {
+    char tablePath[PathBufferSize];
+    if (!ChooseSpreadsheetInput(tablePath)) {
+        LogLine("Отказ от выбора файла");
+        return 1;
+    }
+    LogLine("Преобразование файла:");
+    LogLine(tablePath);
+    char resultPath[PathBufferSize];
+    // A link or a directory is refused before any question.
+    if (!ChooseResultPath("tov", resultPath) || !AcceptResultTarget(resultPath)) return 1;
+    bool update = false;
+    if (PathExists(resultPath)) {
+        const int answer = tk::AskUser("Файл уже существует. Обновить его данными таблицы?",
+                                       resultPath, tk::YesNoCancel);
+        if (answer == tk::IdCancel) {
+            LogLine("Отказ от продолжения выполнения");
+            return 1;
+        }
+        update = answer == tk::IdYes;
+        if (!update && !AgreeToOverwrite(resultPath)) {
+            LogLine("Отказ от переписи существующего файла");
+            return 1;
+        }
+        if (!update) LogLine("Результирующий файл будет переписан");
+    }
+    return ImportSpreadsheet(tablePath, resultPath, update) == ExchangeResult::Failed ? 1 : 0;
+}

@@ -1,0 +1,67 @@
+// The product table window's run: the file chosen and loaded as the record
+// operations do, the window shown until it closes, and the scanner polled
+// meanwhile.
+
+#include "table/form3.h"
+
+
+#include "app/operation_log.h"
+#include "productdb/load_save.h"
+#include "productdb/product_table.h"
+#include "productdb/record_file.h"
+#include "scanner/poll_scanner.h"
+#include "textio/file_choice.h"
+#include "toolkit/services.h"
+
+// ---- The window of the run under way ----------------------------------------------
+TForm3* Form3 = nullptr;
+
+namespace {
+
+// The file's name after its directories.
+const char* FileNameOf(const char* path) {
+    const char* name = path;
+    for (const char* p = path; *p; ++p)
+        if (*p == '/' || *p == '\\') name = p + 1;
+    return name;
+}
+
+// Polls the scanner set in the main window until the window closes; each
+// barcode read goes to the table.
+void PollUntilClosed() {
+    PollScanner({.openPause = 10,
+                 .pause = 50,
+                 .stopped = [] { return Form3->closing; },
+                 .reading = [] { return true; },
+                 .followSettings = false},
+                [](const char* barcode) {
+                    if (barcode[0] != '\0') TableBarcodeRead(barcode);
+                });
+}
+
+}  // namespace
+
+void PrepareTableWindow(TForm3& form, const char* path) {
+    form.path = path;
+    form.caption = std::string("Таблица товаров — ") + FileNameOf(path);
+    ResetRows(form.rows, Products.count);
+    CheckTable(form.findings);
+}
+
+int RunProductTable(tk::Window& mainWindow) {
+    char path[PathBufferSize] = "";
+    TForm3 form;
+    {
+        const FileHandle file = OpenChosenRecordFile(path, RecordUse::Change, form.lock);
+        if (!file || LoadProductTable(file.get()) != 0) return 1;
+    }
+    PrepareTableWindow(form, path);
+    Form3 = &form;
+    tk::HideWindow(mainWindow);
+    tk::TableWindowShown(true);
+    PollUntilClosed();
+    tk::TableWindowShown(false);
+    tk::ShowWindow(mainWindow);
+    Form3 = nullptr;
+    return form.discarded ? 1 : 0;
+}

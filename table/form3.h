@@ -1,0 +1,90 @@
+#pragma once
+// The product table window ("Таблица товаров — NAME"): the state of one run
+// and the commands its controls give. The back-ends show the window (the Qt
+// one as a grid, the runner as lines), hand the user's input to these
+// commands and keep the history of changes: every command that changes the
+// table applies the change and passes it to `record`.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "table/table_change.h"
+#include "table/table_findings.h"
+#include "table/table_rows.h"
+#include "textio/file_lock.h"
+
+namespace tk {
+struct Window;
+}
+
+struct TForm3 {
+    std::string path;     // the loaded common file, as chosen
+    FileLock lock;        // keeps a second run off the file while the window shows
+    std::string caption;  // "Таблица товаров — NAME"
+    TableRows rows;
+    TableFindings findings;           // of the last check (the opening is one)
+    std::vector<uint32_t> selection;  // the selected slots
+    // Takes each change just made into the back-end's history.
+    std::function<void(TableChange&&)> record;
+    bool closing = false;    // Close was accepted: the window's run ends
+    bool discarded = false;  // closed with its changes dropped
+};
+
+// ---- Shared state ----------------------------------------------------------------
+extern TForm3* Form3;  // the window of the run under way, or nullptr
+
+// The operation of "6.Таблица товаров": chooses a common file as the record
+// operations do, loads it, and runs the window until it closes, with the
+// main window hidden meanwhile. 0 success; 1 no file, a failed load, or the
+// window closed with its changes dropped (all logged).
+int RunProductTable(tk::Window& mainWindow);
+
+// Fills the window's state for the table as loaded from `path`: the caption,
+// every row in file order, and the findings of the check before loading.
+void PrepareTableWindow(TForm3& form, const char* path);
+
+// ---- Commands (on *Form3) ------------------------------------------------------
+void TableFind(std::string text);
+void TableFilter(RowFilter filter);
+// A click on a column's header: ascending, or the reverse when the rows are
+// sorted by that column ascending already.
+void TableSort(TableColumn column);
+void TableSortBy(TableColumn column, bool descending);
+void TableSelectOnly(uint32_t slot);
+void TableSelectShown();
+
+// The typed text of one cell, checked by the record editor's rule for its
+// field and the write check; a refused text shows the rule's message and
+// changes nothing. True when the cell took the text.
+bool TableEditCell(uint32_t slot, TableColumn column, const std::string& text);
+// A new row at the end with the given barcode (empty: zeros), selected
+// alone; refused with the editor's message when the table is full.
+bool TableAddRow(const std::string& barcode);
+// Marks the selected rows deleted (status '0') or restores them ('7');
+// rows already so are left alone. True when a row changed.
+bool TableMarkSelected(bool deleted);
+void TableSetClearFlag(bool set);
+bool TableClearFlag();
+// The bulk price change of the selected rows (see table/reprice.h); shows
+// how many prices changed, or refuses, naming the record, when a new price
+// would not fit the field or fall below zero. True when prices changed.
+bool TableReprice(const std::string& percent, const std::string& step);
+// Runs the check before loading on the table as it stands.
+void TableCheck();
+// "Ценники": the price tags of the selected rows not marked deleted, in the
+// order of the selection, as a PDF file chosen in the result dialog (the
+// comparison's tag sheet). False when none was written (no such row: told).
+bool TablePrintTags();
+// The record operations' save (bak copy, write checks, memo lines). True
+// when the file was written; the back-end then clears its history.
+bool TableSave();
+// Close: with `changed`, asks "Сохранить изменения?" (Yes saves and closes,
+// No drops the changes and closes, Cancel stays). True when the window closes.
+bool TableClose(bool changed);
+// Undo or redo of a change from the history.
+void TableUndo(const TableChange& change);
+void TableRedo(const TableChange& change);
+// A barcode from the scanner: selects its row, or asks whether to add one.
+void TableBarcodeRead(const std::string& barcode);

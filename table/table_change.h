@@ -1,0 +1,43 @@
+#pragma once
+// One change of the product table made in the table window, as plain data:
+// the bytes it replaced and put in, the number of records and the clear
+// flag before and after. Undo and redo apply it backwards or forwards; the
+// runner keeps changes in a ChangeHistory, the Qt window in a QUndoStack.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "productdb/record_layout.h"
+
+struct TableChange {
+    const char* what = "";            // what it did, for an undo command's text
+    FieldSpan span{0, SlotSize};      // the bytes of each slot it changes
+    std::vector<uint32_t> slotIndices;  // the slots it changes (not `slots`: a Qt keyword)
+    std::string before, after;        // span.width bytes a slot, in the order of `slotIndices`
+    uint32_t countBefore = 0, countAfter = 0;  // Products.count around the change
+    bool flagBefore = false, flagAfter = false;  // ClearOldDbFlag around the change
+};
+
+// A change that will replace `span` of the given slots; before-bytes, count
+// and flag taken from the table as it stands now.
+TableChange BeginChange(const char* what, FieldSpan span, std::vector<uint32_t> indices);
+
+// Writes the after-bytes (forward) or the before-bytes into the table and
+// sets the count and the flag to match.
+void ApplyChange(const TableChange& change, bool forward);
+
+// The changes since the load or the last save, and how far they are undone.
+struct ChangeHistory {
+    std::vector<TableChange> changes;
+    size_t done = 0;  // changes[0 .. done - 1] are in the table
+
+    // A change just made: the undone ones after it are dropped.
+    void Push(TableChange change);
+    // The change to undo or redo, or nullptr when there is none; the
+    // position moves past it.
+    const TableChange* Undo();
+    const TableChange* Redo();
+    bool Changed() const { return done > 0; }
+    void Clear() { *this = ChangeHistory{}; }
+};

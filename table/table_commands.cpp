@@ -1,0 +1,275 @@
+// The commands of the product table window over the product table.
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "app/operation_log.h"
+#include "convert/repricing_document.h"
+#include "editor/pack_record.h"
+#include "productdb/load_save.h"
+#include "productdb/product_table.h"
+#include "table/form3.h"
+#include "table/reprice.h"
+#include "textio/field_text.h"
+#include "textio/file_handle.h"
+#include "textio/regular_file.h"
+#include "toolkit/services.h"
+
+namespace {
+
+// Hands a change made to the back-end's history, which shows it.
+void Record(TableChange&& change) {
+    if (Form3->record) Form3->record(std::move(change));
+}
+
+// Applies a change whose after-bytes are set, and records it.
+void Commit(TableChange&& change) {
+    ApplyChange(change, true);
+    Record(std::move(change));
+}
+
+// The rows shown and the selection after the number of records changed.
+void FollowCount(uint32_t before, uint32_t after) {
+    TForm3& f = *Form3;
+    if (after > before) {
+        for (uint32_t slot = before; slot < after; ++slot) AppendRow(f.rows, slot);
+        return;
+    }
+    for (uint32_t slot = after; slot < before; ++slot) {
+        RemoveRow(f.rows, slot);
+        std::erase(f.selection, slot);
+    }
+}
+
+// The ten stored price digits of the slot as a value; false when the field
+// is not ten digits.
+bool StoredPrice(uint32_t slot, int64_t* price) {
+    const char* line = Products.slots[slot];
+    if (strnlen(line, RecordLength) < PriceField.offset + PriceField.width) return false;
+    int64_t value = 0;
+    for (unsigned i = 0; i < PriceField.width; ++i) {
+        const char c = line[PriceField.offset + i];
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    *price = value;
+    return true;
+}
+
+// Ten-digit text of a price.
+std::string PriceDigits(int64_t price) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%010lld", static_cast<long long>(price));
+    return digits;
+}
+
+}  // namespace
+
+// ---- Rows shown and selection --------------------------------------------------
+
+void TableFind(std::string text) { FindRows(Form3->rows, std::move(text), Form3->findings); }
+
+void TableFilter(RowFilter filter) { FilterRows(Form3->rows, filter, Form3->findings); }
+
+void TableSort(TableColumn column) {
+    const TableRows& rows = Form3->rows;
+    TableSortBy(column, rows.sortColumn == column && !rows.descending);
+}
+
+void TableSortBy(TableColumn column, bool descending) {
+    SortRows(Form3->rows, column, descending, Form3->findings);
+}
+
+void TableSelectOnly(uint32_t slot) { Form3->selection.assign(1, slot); }
+
+void TableSelectShown() { Form3->selection = Form3->rows.shown; }
+
+// ---- Changes ----------------------------------------------------------------------
+
+bool TableEditCell(uint32_t slot, TableColumn column, const std::string& text) {
+    EditorField field;
+    if (!ColumnField(column, &field) || slot >= Products.count) return false;
+    RecordFieldSet typed{};
+    const char* refusal = AcceptEditorField(field, text, typed);
+    if (!refusal) refusal = WriteCheckMessage(typed);
+    if (refusal) {
+        tk::ShowModalMessage(refusal);
+        return false;
+    }
+    TableChange change = BeginChange("Правка ячейки", {0, SlotSize}, {slot});
+    char line[SlotSize];
+    std::memcpy(line, Products.slots[slot], SlotSize);
+    // A line too short for the field is filled with blanks up to it, so the
+    // field lands at its place; the rest of the line stays as it was.
+    const size_t length = strnlen(line, RecordLength);
+    std::memset(line + length, ' ', RecordLength - length);
+    PackRecordField(line, field, typed);
+    const FieldSpan span = PackedSpan(field);
+    const size_t end = std::max<size_t>(length, span.offset + span.width);
+    std::memset(line + end, 0, SlotSize - end);
+    if (std::memcmp(line, Products.slots[slot], SlotSize) == 0) return true;
+    change.after.assign(line, SlotSize);
+    Commit(std::move(change));
+    return true;
+}
+
+bool TableAddRow(const std::string& barcode) {
+    const uint32_t slot = Products.count;
+    if (slot >= MaxRecords) {
+        NotifyUser("Исчерпана длина буфера БД. Дальнейшее добавление записей в БД невозможно");
+        return false;
+    }
+    RecordFieldSet fields{};
+    std::snprintf(fields.barcode, sizeof fields.barcode, "%s", barcode.c_str());
+    TableChange change = BeginChange("Добавление записи", {0, SlotSize}, {slot});
+    char line[SlotSize];
+    PackRecordInto(line, fields);
+    change.after.assign(line, SlotSize);
+    change.countAfter = slot + 1;
+    // The row is in place and selected before the back-end shows the change.
+    ApplyChange(change, true);
+    FollowCount(slot, slot + 1);
+    TableSelectOnly(slot);
+    Record(std::move(change));
+    return true;
+}
+
+bool TableMarkSelected(bool deleted) {
+    std::vector<uint32_t> slots;
+    for (uint32_t slot : Form3->selection)
+        if (SlotDeleted(slot) != deleted) slots.push_back(slot);
+    if (slots.empty()) return false;
+    std::sort(slots.begin(), slots.end());
+    TableChange change = BeginChange(deleted ? "Удаление записей" : "Восстановление записей",
+                                     StatusField, std::move(slots));
+    change.after.assign(change.slotIndices.size(), deleted ? StatusDeleted : StatusValid);
+    Commit(std::move(change));
+    return true;
+}
+
+void TableSetClearFlag(bool set) {
+    if (ClearOldDbFlag == set) return;
+    TableChange change = BeginChange("Очистка старой БД", {0, 0}, {});
+    change.flagAfter = set;
+    Commit(std::move(change));
+}
+
+bool TableClearFlag() { return ClearOldDbFlag; }
+
+bool TableReprice(const std::string& percentText, const std::string& stepText) {
+    int64_t percent = 0, step = 0;
+    if (!ParsePercent(percentText, &percent) || !ParseStep(stepText, &step)) {
+        tk::ShowModalMessage("Неверный формат или значение в поле 'Процент'");
+        return false;
+    }
+    std::vector<uint32_t> slots;
+    std::string after;
+    std::vector<uint32_t> selected = Form3->selection;
+    std::sort(selected.begin(), selected.end());
+    for (uint32_t slot : selected) {
+        int64_t price = 0, repriced = 0;
+        if (SlotDeleted(slot) || !StoredPrice(slot, &price)) continue;
+        const RepriceResult result = RepricedValue(price, percent, step, &repriced);
+        if (result != RepriceResult::Done) {
+            char refusal[128];
+            std::snprintf(refusal, sizeof refusal,
+                          result == RepriceResult::TooLarge
+                              ? "Запись %u. Новая цена не помещается в поле 'Цена'"
+                              : "Запись %u. Новая цена меньше нуля",
+                          slot + 1);
+            tk::ShowModalMessage(refusal);
+            return false;
+        }
+        if (repriced == price) continue;
+        slots.push_back(slot);
+        after += PriceDigits(repriced);
+    }
+    const size_t changed = slots.size();
+    if (changed > 0) {
+        TableChange change = BeginChange("Изменение цен", PriceField, std::move(slots));
+        change.after = std::move(after);
+        Commit(std::move(change));
+    }
+    char report[64];
+    std::snprintf(report, sizeof report, "Изменено цен: %u", static_cast<unsigned>(changed));
+    tk::ShowModalMessage(report);
+    return changed > 0;
+}
+
+void TableUndo(const TableChange& change) {
+    ApplyChange(change, false);
+    FollowCount(change.countAfter, change.countBefore);
+}
+
+void TableRedo(const TableChange& change) {
+    ApplyChange(change, true);
+    FollowCount(change.countBefore, change.countAfter);
+}
+
+// ---- Check, save, close, scanner -------------------------------------------------
+
+void TableCheck() {
+    CheckTable(Form3->findings);
+    RefreshShown(Form3->rows, Form3->findings);
+}
+
+bool TableSave() {
+    TForm3& f = *Form3;
+    LogLine("Сохранение внесенных изменений");
+    if (SaveProductTable(f.path.c_str(), SaveVariant::Edit, f.lock.Identity()) != 0) return false;
+    // The file at the path is now the one just written: the lock moves to it,
+    // and a later save compares the file with it.
+    if (const FileHandle saved{OpenRegularFile(f.path.c_str())}) {
+        f.lock.Release();
+        f.lock.Take(saved.get());
+    }
+    return true;
+}
+
+bool TableClose(bool changed) {
+    if (changed) {
+        const int answer = tk::AskUser("Сохранить изменения?", Form3->caption, tk::YesNoCancel);
+        if (answer == tk::IdCancel) return false;
+        if (answer == tk::IdYes && !TableSave()) return false;
+        if (answer == tk::IdNo) {
+            LogLine("Изменения не сохранены");
+            Form3->discarded = true;
+        }
+    }
+    Form3->closing = true;
+    return true;
+}
+
+void TableBarcodeRead(const std::string& barcode) {
+    char key[16];
+    RightAlignZeroFilled(barcode.c_str(), BarcodeField.width, key, sizeof key);
+    for (uint32_t slot = 0; slot < Products.count; ++slot) {
+        if (std::strncmp(Products.slots[slot] + BarcodeField.offset, key, BarcodeField.width) != 0) continue;
+        if (ShownIndex(Form3->rows, slot) < 0) {
+            // The row is hidden by the search or the filter: show every row.
+            FindRows(Form3->rows, "", Form3->findings);
+            FilterRows(Form3->rows, RowFilter::All, Form3->findings);
+        }
+        TableSelectOnly(slot);
+        tk::TableUpdated();
+        return;
+    }
+    char question[96];
+    std::snprintf(question, sizeof question, "Штрих-код %s не найден. Добавить запись?", barcode.c_str());
+    if (tk::AskUser(question, Form3->caption, tk::YesNo) != tk::IdYes) return;
+    if (TableAddRow(barcode)) tk::TableUpdated();
+}
+
+// ---- Price tags -------------------------------------------------------------------
+
+bool TablePrintTags() {
+    std::vector<uint32_t> tags;
+    for (uint32_t slot : Form3->selection)
+        if (!SlotDeleted(slot)) tags.push_back(slot);
+    if (tags.empty()) {
+        tk::ShowModalMessage("Не выбраны записи для ценников");
+        return false;
+    }
+    return PrintPriceTags(Products, tags.data(), static_cast<uint32_t>(tags.size())) == 0;
+}

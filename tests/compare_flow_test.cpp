@@ -1,0 +1,193 @@
+// The window's side of the comparison, in process with the test back-end and
+// a stand-in printer: when the act and the tags are offered, the PDF's file
+// choice and its refusals, a printer that fails, and an abort of the walk.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "app/operation_log.h"
+#include "app/operations.h"
+#include "app/startup.h"
+#include "convert/file_comparison.h"
+#include "convert/repricing_document.h"
+#include "productdb/load_save.h"
+#include "tests/convert_fixtures.h"
+#include "tests/records_fixtures.h"
+#include "tests/test_backend.h"
+#include "toolkit/printing.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct StandInPrinter : tk::Printer {
+    bool succeed = true;
+    std::vector<std::string> written;  // "act ROWS TAGS PATH"
+    bool WriteRepricing(const tk::RepricingSource& act, const char* path) override {
+        written.push_back("act " + std::to_string(act.RowCount()) + " " +
+                          std::to_string(act.TagCount()) + " " + path);
+        return succeed;
+    }
+    bool WritePriceTags(const tk::PriceTagSource& tags, const char* path) override {
+        std::string names;
+        tk::PriceTag tag;
+        for (uint32_t i = 0; i < tags.TagCount(); ++i) {
+            tags.Tag(i, tag);
+            names += std::string(tag.name) + "/" + tag.price + "/" + tag.code + "/" + tag.barcode + " ";
+        }
+        written.push_back("tags " + names + path);
+        return succeed;
+    }
+};
+
+std::string Rec(const char* code, const char* name, const char* price) {
+    return Record('7', "4607001234567", code, name, std::string(price) + "051200");
+}
+
+// A work directory with bd_tovar/old.tov, bd_tovar/new.tov and report/.
+struct CompareFlow : ::testing::Test {
+    TestBackend backend;
+    StandInPrinter printer;
+    fs::path dir = records_test::FreshDirectory("compare-flow");
+    std::string savedWorkDirectory = WorkDirectory;
+    std::string earlier = (dir / "bd_tovar" / "old.tov").string();
+    std::string later = (dir / "bd_tovar" / "new.tov").string();
+    std::string result = (dir / "report" / "changes.txt").string();
+
+    void SetUp() override {
+        fs::create_directories(dir / "bd_tovar");
+        fs::create_directories(dir / "report");
+        WorkDirectory = dir.string();
+        tk::SetPrinter(&printer);
+    }
+    void TearDown() override {
+        tk::SetPrinter(nullptr);
+        WorkDirectory = savedWorkDirectory;
+    }
+    void Files(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+        records_test::WriteBytes(earlier, Lines(before));
+        records_test::WriteBytes(later, Lines(after));
+    }
+    bool Memo(const std::string& utf8) const {
+        for (const std::string& line : backend.memo)
+            if (line == W(utf8)) return true;
+        return false;
+    }
+};
+
+const std::string Milk = Rec("00000123", "Молоко", "0000001250");
+const std::string DearMilk = Rec("00000123", "Молоко", "0000001390");
+const std::string Salt = Rec("00000005", "Соль", "0000000990");
+
+}  // namespace
+
+// The act and the tags are offered after price changes only; Yes asks for
+// the PDF in `report` and hands it to the printer, No ends the run as done.
+TEST_F(CompareFlow, OfferedAfterPriceChanges) {
+    struct Case {
+        const char* comment;
+        std::vector<std::string> later;
+        std::deque<int> answers;
+        bool asked;
+        std::vector<std::string> written;
+    };
+    const std::string pdf = (dir / "report" / "act.pdf").string();
+    const std::vector<Case> cases = {
+        {"a price change, Yes", {DearMilk, Salt}, {tk::IdYes}, true, {"act 1 2 " + pdf}},
+        {"a price change, No", {DearMilk}, {tk::IdNo}, true, {}},
+        {"an added record only", {Milk, Salt}, {}, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.comment);
+        Files({Milk}, c.later);
+        fs::remove(result);
+        backend.questions.clear();
+        backend.dialogs.clear();
+        printer.written.clear();
+        backend.answers = c.answers;
+        backend.dialogPaths = {earlier, later, result, pdf};
+        EXPECT_EQ(CompareCommonFiles(), 0);
+        EXPECT_EQ(backend.questions.size(), c.asked ? 1u : 0u);
+        if (c.asked) {
+            EXPECT_EQ(backend.questions[0], W("Запрос выполнения|Сформировать акт переоценки и ценники?"));
+        }
+        EXPECT_EQ(printer.written, c.written);
+        EXPECT_EQ(backend.dialogs.size(), c.written.empty() ? 3u : 4u);
+        if (!c.written.empty()) {
+            EXPECT_EQ(backend.dialogs[3], "result|" + (dir / "report").string() + "|*.pdf|*.pdf");
+            EXPECT_TRUE(Memo("Акт переоценки и ценники записаны в файл:"));
+        }
+        EXPECT_TRUE(Memo("Сравнение успешно завершено"));
+    }
+}
+
+// A result that is one of the inputs under another name is refused before
+// anything is written; a PDF the printer cannot write fails the run.
+TEST_F(CompareFlow, RefusalsAndPrinterFailure) {
+    Files({Milk}, {DearMilk});
+    const std::string linked = (dir / "report" / "old.txt").string();
+    fs::create_hard_link(earlier, linked);
+
+    backend.dialogPaths = {earlier, later, linked};
+    backend.answers = {tk::IdYes};  // would overwrite
+    EXPECT_EQ(CompareCommonFiles(), 1);
+    EXPECT_TRUE(Memo("Файл " + linked + " является исходным файлом операции. Запись в него невозможна"));
+    EXPECT_EQ(records_test::ReadBytes(earlier), Lines({Milk}));
+
+    backend.memo.clear();
+    backend.messages.clear();
+    backend.dialogPaths = {earlier, later, result, result.substr(0, result.size() - 3) + "pdf"};
+    backend.answers = {tk::IdYes};
+    printer.succeed = false;
+    EXPECT_EQ(CompareCommonFiles(), 1);
+    const std::string pdf = (dir / "report" / "changes.pdf").string();
+    EXPECT_EQ(backend.messages, std::vector<std::string>{W("Не могу записать файл \r(") + pdf + ")"});
+    EXPECT_FALSE(Memo("Сравнение успешно завершено"));
+    EXPECT_EQ(records_test::ReadBytes(result),
+              Lines({W("Цена: код 123, Молоко: 12.50 -> 13.90"),
+                     W("Добавлено: 0, удалено: 0, изменена цена: 1, изменено прочее: 0, без изменений: 0")}));
+}
+
+// Abort during the walk ends it before its first step, with the step's number.
+TEST_F(CompareFlow, AbortOfTheWalk) {
+    Files({Milk}, {DearMilk});
+    bool flag = false;
+    std::FILE* a = std::fopen(earlier.c_str(), "rb");
+    std::FILE* b = std::fopen(later.c_str(), "rb");
+    ASSERT_EQ(LoadRecordTable(a, EarlierProducts, flag), 0);
+    ASSERT_EQ(LoadProductTable(b), 0);
+    std::fclose(a);
+    std::fclose(b);
+    ASSERT_TRUE(IndexComparedTables(earlier.c_str(), later.c_str()));
+    struct NoLines : ChangeSink {
+        bool Line(const char*) override { return true; }
+    } sink;
+    ComparisonCounts counts;
+    AbortRequest = 1;
+    backend.memo.clear();
+    EXPECT_EQ(WalkComparison(sink, counts), 1);
+    EXPECT_EQ(AbortRequest, 0);
+    EXPECT_EQ(backend.memo, (std::vector<std::string>{W("Прервано оператором"), W("Запись 1")}));
+}
+
+// Price tags of chosen records of the table, in the order chosen (the table
+// window's selection).
+TEST_F(CompareFlow, PriceTagsOfChosenRecords) {
+    Files({}, {Milk, Salt, Rec("00000077", "Чай", "0000012345")});
+    std::FILE* file = std::fopen(later.c_str(), "rb");
+    ASSERT_EQ(LoadProductTable(file), 0);
+    std::fclose(file);
+    const uint32_t chosen[] = {2, 0};
+    const std::string pdf = (dir / "report" / "tags.pdf").string();
+    backend.dialogPaths = {pdf};
+    EXPECT_EQ(PrintPriceTags(Products, chosen, 2), 0);
+    EXPECT_EQ(printer.written, std::vector<std::string>{W("tags Чай/123.45/77/4607001234567 "
+                                                          "Молоко/12.50/123/4607001234567 ") + pdf});
+    EXPECT_TRUE(Memo("Ценники записаны в файл:"));
+    backend.dialogPaths = {""};
+    EXPECT_EQ(PrintPriceTags(Products, chosen, 2), 1);
+    EXPECT_TRUE(Memo("Отказ от создания файла"));
+}

@@ -1,0 +1,355 @@
+// The real product table window on the Qt back-end (offscreen platform): the
+// grid's model over the table, a cell refused by the record editor's rule
+// through the grid's own editor, sorting by the headers, a click on a
+// finding, undo, and saving on close. Each test runs the window as the menu
+// item does, from the file dialog to the close.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <functional>
+
+#include "scanner/scanner.h"
+#include "table/form3.h"
+#include "tests/qt/main_window_fixture.h"
+#include "toolkit/printing.h"
+#include "toolkit/qt/form3_window.h"
+#include "toolkit/qt/print/pdf_printer.h"
+#include "toolkit/qt/table_model.h"
+
+namespace {
+
+// A record line of the common file from its fields (Windows-1251 name).
+std::string Record(char status, const char* barcode, const char* code, const std::string& name,
+                   const char* price, const char* dept, const char* taxes) {
+    char line[100];
+    std::snprintf(line, sizeof line, "%c%s%s%-40s%s%s%s", status, barcode, code, name.c_str(), price, dept, taxes);
+    return line;
+}
+
+class TableWindowTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ScannerPortIndex = 0;  // no scanner: no port message
+        ASSERT_TRUE(QDir(workDir.path()).mkdir(QStringLiteral("bd_tovar")));
+        file = workDir.path() + QStringLiteral("/bd_tovar/goods.tov");
+        original = Record('7', "4607001234567", "00000123", W("Хлеб белый"), "0000001250", "05", "1200") + "\r\n" +
+                   Record('0', "4607001234579", "00000124", W("Молоко"), "0000008990", "01", "0000") + "\r\n" +
+                   Record('7', "0000073513537", "00000125", W("яблоки"), "0000000000", "16", "0000") + "\r\n";
+        Write(original);
+    }
+
+    void Write(const std::string& bytes) {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    std::string Read() {
+        QFile in(file);
+        EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+        return in.readAll().toStdString();
+    }
+
+    // Runs "6.Таблица товаров" on the fixture: the file dialog is answered,
+    // `act` runs once the window shows and must end by closing it.
+    int RunTable(std::function<void(tkqt::Form3Window*)> act) {
+        OnNextModal([this](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectFile(file);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        auto* timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, timer, [this, timer, act] {
+            tkqt::Form3Window* window = backend.TableWindow();
+            if (!window || !window->isVisible()) return;
+            timer->stop();
+            timer->deleteLater();
+            act(window);
+        });
+        timer->start(5);
+        return RunProductTable(Form1->window);
+    }
+
+    static QString Cell(tkqt::Form3Window* w, int row, TableColumn column, int role = Qt::DisplayRole) {
+        return w->Model()->index(row, static_cast<int>(column)).data(role).toString();
+    }
+    static QStringList Column(tkqt::Form3Window* w, TableColumn column) {
+        QStringList texts;
+        for (int row = 0; row < w->Model()->rowCount(); ++row) texts << Cell(w, row, column);
+        return texts;
+    }
+    static void Click(tkqt::Form3Window* w, const char* command) { w->Command(QString::fromUtf8(command))->click(); }
+
+    QString file;
+    std::string original;
+};
+
+TEST_F(TableWindowTest, TheGridShowsEveryRecordAsTheEditorShowsItsFields) {
+    const int result = RunTable([this](tkqt::Form3Window* w) {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Таблица товаров — goods.tov"));
+        EXPECT_FALSE(Main()->isVisible());  // the main window waits, hidden
+        QStringList titles;
+        for (int c = 0; c < TableColumnCount; ++c)
+            titles << w->Model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        EXPECT_EQ(titles, QStringList({"№", "Уд.", "Штрихкод", "Код", "Наименование", "Цена", "Отдел", "Налоги"}));
+        ASSERT_EQ(w->Model()->rowCount(), 3);
+        EXPECT_EQ(Column(w, TableColumn::Number), QStringList({"1", "2", "3"}));
+        EXPECT_EQ(Column(w, TableColumn::Deleted), QStringList({"", "Да", ""}));
+        EXPECT_EQ(Column(w, TableColumn::Barcode), QStringList({"4607001234567", "4607001234579", "73513537"}));
+        EXPECT_EQ(Column(w, TableColumn::Code), QStringList({"123", "124", "125"}));
+        EXPECT_EQ(Column(w, TableColumn::Price), QStringList({"12.50", "89.90", "0.00"}));
+        EXPECT_EQ(Column(w, TableColumn::Dept), QStringList({"5", "1", "16"}));
+        EXPECT_EQ(Cell(w, 0, TableColumn::Name), QStringLiteral("Хлеб белый") + QString(30, QLatin1Char(' ')));
+        EXPECT_EQ(Cell(w, 0, TableColumn::Name, Qt::EditRole), QStringLiteral("Хлеб белый"));
+        // The deleted record greyed, the record with a zero price marked with its finding.
+        EXPECT_TRUE(w->Model()->index(1, 4).data(Qt::ForegroundRole).isValid());
+        EXPECT_FALSE(w->Model()->index(0, 4).data(Qt::ForegroundRole).isValid());
+        EXPECT_EQ(Cell(w, 2, TableColumn::Name, Qt::ToolTipRole), QStringLiteral("Запись 3. Нулевая цена"));
+        EXPECT_TRUE(w->Model()->index(2, 0).data(Qt::BackgroundRole).isValid());
+        EXPECT_TRUE(w->Model()->index(0, 0).data(Qt::FontRole).value<QFont>().fixedPitch());
+        EXPECT_FALSE(w->Model()->flags(w->Model()->index(0, 0)) & Qt::ItemIsEditable);
+        EXPECT_TRUE(w->Model()->flags(w->Model()->index(0, 5)) & Qt::ItemIsEditable);
+        Click(w, "Закрыть");
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(Main()->isVisible());
+    EXPECT_EQ(Read(), original);
+}
+
+TEST_F(TableWindowTest, ARefusedCellShowsTheEditorsMessageAndKeepsItsValue) {
+    QStringList messages;
+    const int result = RunTable([&](tkqt::Form3Window* w) {
+        QTableView* grid = w->Grid();
+        const QModelIndex price = w->Model()->index(0, static_cast<int>(TableColumn::Price));
+        // Typed through the grid's own editor, committed with Enter.
+        auto type = [&](const QString& text) {
+            grid->setCurrentIndex(price);
+            grid->edit(price);
+            auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(price));
+            ASSERT_NE(editor, nullptr);
+            editor->setText(text);
+            PressKey(editor, Qt::Key_Return);
+            QCoreApplication::sendPostedEvents();  // the typed text reaches the model
+            QApplication::processEvents();
+        };
+        // "12\n50" as pasted: a line edit keeps the line feed, the rule refuses it.
+        for (const char* refused : {"12.5", "1.2.3", "", "12\n50", "123456789"}) {
+            OnNextModal([&](QWidget* modal) {
+                messages << qobject_cast<QMessageBox*>(modal)->text();
+                ClickButton(modal, QStringLiteral("OK"));
+            });
+            type(QString::fromUtf8(refused));
+            EXPECT_EQ(Cell(w, 0, TableColumn::Price), QStringLiteral("12.50")) << refused;
+        }
+        // The same through the model, for a code.
+        OnNextModal([&](QWidget* modal) {
+            messages << qobject_cast<QMessageBox*>(modal)->text();
+            ClickButton(modal, QStringLiteral("OK"));
+        });
+        EXPECT_FALSE(w->Model()->setData(w->Model()->index(0, static_cast<int>(TableColumn::Code)),
+                                         QStringLiteral("12\n3"), Qt::EditRole));
+        EXPECT_EQ(Cell(w, 0, TableColumn::Code), QStringLiteral("123"));
+        type(QStringLiteral("12,99"));
+        EXPECT_EQ(Cell(w, 0, TableColumn::Price), QStringLiteral("12.99"));
+        Click(w, "Отменить");
+        EXPECT_EQ(Cell(w, 0, TableColumn::Price), QStringLiteral("12.50"));
+        Click(w, "Повторить");
+        EXPECT_EQ(Cell(w, 0, TableColumn::Price), QStringLiteral("12.99"));
+        OnNextModal([](QWidget* box) {
+            EXPECT_EQ(qobject_cast<QMessageBox*>(box)->text(), QStringLiteral("Сохранить изменения?"));
+            ClickButton(box, QStringLiteral("Да"));
+        });
+        Click(w, "Закрыть");
+    });
+    EXPECT_EQ(result, 0);
+    const QString priceMessage = QStringLiteral("Неверный формат или значение в поле 'Цена'");
+    EXPECT_EQ(messages, QStringList({priceMessage, priceMessage, priceMessage, priceMessage,
+                                     QStringLiteral("Ошибка записи БД товаров. Цена товара"),
+                                     QStringLiteral("Неверное значение в поле 'Код'")}));
+    std::string expected = original;
+    expected.replace(62, 10, "0000001299");
+    EXPECT_EQ(Read(), expected);
+    EXPECT_TRUE(QFile::exists(workDir.path() + QStringLiteral("/bd_tovar/goods.bak")));
+}
+
+TEST_F(TableWindowTest, HeadersSortAndTheNumberColumnGivesTheFileOrderBack) {
+    RunTable([](tkqt::Form3Window* w) {
+        QHeaderView* header = w->Grid()->horizontalHeader();
+        // A click on a header as the mouse gives it.
+        auto click = [&](TableColumn c) {
+            const QPoint at(header->sectionViewportPosition(static_cast<int>(c)) + 5, header->height() / 2);
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                QMouseEvent event(type, at, header->viewport()->mapToGlobal(at), Qt::LeftButton,
+                                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(header->viewport(), &event);
+            }
+        };
+        w->Grid()->selectRow(0);  // record 1 stays selected through the sorts
+        click(TableColumn::Price);
+        EXPECT_EQ(Column(w, TableColumn::Number), QStringList({"3", "1", "2"}));
+        click(TableColumn::Price);
+        EXPECT_EQ(Column(w, TableColumn::Number), QStringList({"2", "1", "3"}));
+        click(TableColumn::Name);
+        EXPECT_EQ(Column(w, TableColumn::Number), QStringList({"2", "1", "3"}));  // М, Х, я: case folded
+        click(TableColumn::Number);
+        EXPECT_EQ(Column(w, TableColumn::Number), QStringList({"1", "2", "3"}));
+        EXPECT_EQ(Form3->selection, std::vector<uint32_t>{0});
+        Click(w, "Закрыть");
+    });
+}
+
+TEST_F(TableWindowTest, AClickOnAFindingSelectsItsRowEvenWhenTheFilterHidesIt) {
+    RunTable([](tkqt::Form3Window* w) {
+        QListView* findings = w->FindingsPanel();
+        ASSERT_EQ(findings->model()->rowCount(), 2);
+        EXPECT_EQ(findings->model()->index(0, 0).data().toString(),
+                  QStringLiteral("Запись 1. Неверная контрольная цифра штрих-кода 4607001234567, должна быть 2"));
+        auto* filter = w->findChild<QComboBox*>(QStringLiteral("filter"));
+        filter->setCurrentIndex(2);
+        Q_EMIT filter->activated(2);
+        EXPECT_EQ(w->Model()->rowCount(), 1);  // the deleted record alone
+        // A click on the line of record 3.
+        const QRect line = findings->visualRect(findings->model()->index(1, 0));
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, line.center(), findings->viewport()->mapToGlobal(line.center()), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(findings->viewport(), &event);
+        }
+        EXPECT_EQ(w->Model()->rowCount(), 3);
+        EXPECT_EQ(filter->currentIndex(), 0);  // the filter shows every row again
+        const QModelIndexList selected = w->Grid()->selectionModel()->selectedRows();
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(Cell(w, selected.front().row(), TableColumn::Number), QStringLiteral("3"));
+        EXPECT_EQ(Form3->selection, std::vector<uint32_t>{2});
+        Click(w, "Закрыть");
+    });
+}
+
+TEST_F(TableWindowTest, CommandsGoThroughTheUndoStackAndTheRepriceDialog) {
+    QStringList messages;
+    const int result = RunTable([&](tkqt::Form3Window* w) {
+        w->Grid()->selectRow(0);
+        Click(w, "Удалить");
+        EXPECT_EQ(Cell(w, 0, TableColumn::Deleted), QStringLiteral("Да"));
+        Click(w, "Добавить");
+        ASSERT_EQ(w->Model()->rowCount(), 4);
+        EXPECT_EQ(Form3->selection, std::vector<uint32_t>{3});
+        const QModelIndexList added = w->Grid()->selectionModel()->selectedRows();
+        ASSERT_EQ(added.size(), 1);
+        EXPECT_EQ(added.front().row(), 3);  // the grid shows the new row, selected
+        EXPECT_EQ(w->History()->count(), 2);
+        Click(w, "Отменить");
+        EXPECT_EQ(w->Model()->rowCount(), 3);
+        Click(w, "Отменить");
+        EXPECT_EQ(Cell(w, 0, TableColumn::Deleted), QString());
+        EXPECT_FALSE(w->Command(QStringLiteral("Отменить"))->isEnabled());
+        Click(w, "Повторить");
+        EXPECT_EQ(Cell(w, 0, TableColumn::Deleted), QStringLiteral("Да"));
+
+        Click(w, "Отменить");
+        // The bulk price change of every row: record 2 is deleted, record 3's
+        // zero price stays zero.
+        w->Grid()->selectAll();
+        OnNextModal([&](QWidget* dialog) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("percent"))->setText(QStringLiteral("10"));
+            dialog->findChild<QComboBox*>(QStringLiteral("step"))->setCurrentIndex(2);  // 1.00
+            OnNextModal([&](QWidget* box) {
+                messages << qobject_cast<QMessageBox*>(box)->text();
+                ClickButton(box, QStringLiteral("OK"));
+            });
+            ClickButton(dialog, QStringLiteral("Изменить"));
+        });
+        Click(w, "Изменить цены");
+        EXPECT_EQ(Column(w, TableColumn::Price), QStringList({"14.00", "89.90", "0.00"}));
+        EXPECT_EQ(w->History()->count(), 1);  // the undone changes gave way to the prices
+        OnNextModal([](QWidget* box) { ClickButton(box, QStringLiteral("Нет")); });
+        Click(w, "Закрыть");
+    });
+    EXPECT_EQ(messages, QStringList({QStringLiteral("Изменено цен: 1")}));
+    EXPECT_EQ(result, 1);  // closed with its changes dropped
+    EXPECT_EQ(Read(), original);
+}
+
+}  // namespace
+
+namespace {
+
+// The picture of the window for the guide (tools/screenshots.sh): a small
+// shop's file with a deleted record and a few findings, searched by nothing.
+// "Ценники": the tags of the selected rows not marked deleted, in the tag
+// sheet of the comparison, as a PDF that pdftotext reads back.
+TEST_F(TableWindowTest, PriceTagsOfTheSelectedRows) {
+    tkprint::PdfPrinter printer;
+    tk::SetPrinter(&printer);
+    const QString pdf = workDir.path() + QStringLiteral("/tags.pdf");
+    const int result = RunTable([&](tkqt::Form3Window* w) {
+        w->Grid()->selectAll();  // records 1, 2 (marked deleted) and 3
+        OnNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("*.pdf (*.pdf)")});
+            dialog->selectFile(pdf);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        Click(w, "Ценники");
+        Click(w, "Закрыть");
+    });
+    tk::SetPrinter(nullptr);
+    EXPECT_EQ(result, 0);
+    std::string text;
+    if (FILE* pipe = popen(("pdftotext -layout '" + pdf.toStdString() + "' -").c_str(), "r")) {
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+        pclose(pipe);
+    }
+    for (const char* shown : {"Хлеб белый", "12.50", "Код 123", "яблоки", "0.00", "Код 125"})
+        EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+    EXPECT_EQ(text.find("Молоко"), std::string::npos);
+}
+
+TEST_F(TableWindowTest, DISABLED_Screenshots) {
+    const QString shots = qEnvironmentVariable("BDTOVAR_SHOTS_DIR");
+    if (shots.isEmpty()) GTEST_SKIP() << "BDTOVAR_SHOTS_DIR is not set";
+    const char* names[] = {"Хлеб белый нарезной", "Батон подмосковный", "Молоко 3,2% 1 л", "Кефир 1% 0,5 л",
+                           "Сыр российский весовой", "Масло сливочное 82%", "Яйцо куриное С1 10 шт",
+                           "Сахар-песок 1 кг", "Чай черный листовой", "Кофе молотый 250 г", "Гречка ядрица 900 г",
+                           "Рис круглозерный 1 кг", "Макароны спагетти", "Яблоки Голден весовые",
+                           "Бананы весовые", "Вода питьевая 1,5 л", ""};
+    std::string bytes;
+    for (int i = 0; i < 17; ++i) {
+        char barcode[16], code[12], price[12];
+        std::snprintf(barcode, sizeof barcode, "460700%06d", 123450 + i * 7);
+        int sum = 0;  // the EAN-13 check digit, wrong on purpose for one record
+        for (int k = 11; k >= 0; --k) sum += (barcode[k] - '0') * ((11 - k) % 2 ? 1 : 3);
+        barcode[12] = static_cast<char>('0' + ((10 - sum % 10) % 10 + (i == 7)) % 10);
+        barcode[13] = '\0';
+        std::snprintf(code, sizeof code, "%08d", 100 + i);
+        std::snprintf(price, sizeof price, "%010d", i == 9 ? 0 : 4990 + i * 1375);
+        bytes += Record(i == 4 ? '0' : '7', barcode, i == 12 ? "00000105" : code, W(names[i]), price,
+                        i % 3 == 0 ? "01" : "02", i % 2 ? "1200" : "0000") + "\r\n";
+    }
+    Write(bytes);
+    RunTable([&](tkqt::Form3Window* w) {
+        w->resize(1060, 560);
+        Click(w, "Проверить");
+        w->Grid()->selectRow(2);
+        QApplication::processEvents();
+        EXPECT_TRUE(w->grab().save(QDir(shots).filePath(QStringLiteral("table-window.png"))));
+        Click(w, "Закрыть");
+    });
+}
+
+}  // namespace

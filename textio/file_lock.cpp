@@ -1,0 +1,31 @@
+#include "textio/file_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+FileLock::Outcome FileLock::Take(std::FILE* opened) {
+    Release();
+    if (!opened) return Failed;
+    identity_ = IdentifyOpenFile(opened);
+    fd_ = fcntl(fileno(opened), F_DUPFD_CLOEXEC, 0);
+    if (fd_ < 0) return Failed;
+    if (flock(fd_, LOCK_EX | LOCK_NB) == 0) return Taken;
+    const bool busy = errno == EWOULDBLOCK;
+    close(fd_);
+    fd_ = -1;
+    if (busy) identity_ = {};
+    return busy ? Busy : Failed;
+}
+
+bool FileLock::ChangedOnDisk(const char* path) const {
+    return !Unchanged(identity_, IdentifyPath(path));
+}
+
+void FileLock::Release() {
+    if (fd_ >= 0) close(fd_);  // closing the last descriptor ends the lock
+    fd_ = -1;
+    identity_ = {};
+}

@@ -1,0 +1,145 @@
+#include "textio/safe_write.h"
+
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "textio/os_files.h"
+
+std::string DirectoryOf(const std::string& nativePath) {
+    const size_t separator = nativePath.rfind('/');
+    if (separator == std::string::npos) return ".";
+    if (separator == 0) return "/";
+    return nativePath.substr(0, separator);
+}
+
+void SyncDirectory(const std::string& nativeDir) {
+    const int fd = open(nativeDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);  // some file systems cannot sync a directory; the rename stands anyway
+    close(fd);
+}
+
+// `base` + "." + six letters or digits that no file in the directory is
+// likely to have; the caller creates or links it exclusively and tries again
+// on a clash.
+static std::string UniqueName(const std::string& base) {
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned char random[6] = {};
+    if (getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
+        // Without the kernel's randomness, the process id and a counter are unique enough
+        // among runs, and O_EXCL still refuses a clash.
+        static unsigned counter = 0;
+        const unsigned value = static_cast<unsigned>(getpid()) * 7919u + counter++;
+        for (unsigned i = 0; i < sizeof random; ++i) random[i] = static_cast<unsigned char>(value >> (i * 5));
+    }
+    std::string name = base + ".";
+    for (unsigned char r : random) name += letters[r % (sizeof letters - 1)];
+    return name;
+}
+
+// Creates a new file named after `base` (UniqueName) for writing; its name
+// in `name`. -1 when none can be created.
+static int CreateExclusive(const std::string& base, std::string& name) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = UniqueName(base);
+        // O_EXCL never follows a link and never opens a file that is already there.
+        const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// Copies the regular file `from` to a new, synced file named after `base`
+// (its name in `name`). False, with nothing left behind, when that fails.
+static bool CopyToNewFile(const std::string& from, const std::string& base, std::string& name) {
+    const int in = open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0) return false;
+    const int out = CreateExclusive(base, name);
+    bool copied = out >= 0;
+    char buffer[65536];
+    for (ssize_t n; copied && (n = read(in, buffer, sizeof buffer)) != 0;)
+        copied = n > 0 && write(out, buffer, static_cast<size_t>(n)) == n;
+    close(in);
+    if (out < 0) return false;
+    copied = fsync(out) == 0 && copied;
+    copied = close(out) == 0 && copied;
+    if (!copied) unlink(name.c_str());
+    return copied;
+}
+
+bool AtomicFile::Begin(const char* path) {
+    Abandon();
+    written_ = true;
+    if (!SystemPath(path, target_)) return false;
+    const int fd = CreateExclusive(target_, temporary_);
+    if (fd < 0) {
+        temporary_.clear();
+        return false;
+    }
+    struct stat old;
+    if (lstat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 0777);
+    stream_ = fdopen(fd, "wb");
+    if (!stream_) {
+        close(fd);
+        Abandon();
+        return false;
+    }
+    return true;
+}
+
+bool AtomicFile::Finish() {
+    if (!stream_) return false;
+    bool whole = std::fflush(stream_) == 0 && std::ferror(stream_) == 0;
+    whole = fsync(fileno(stream_)) == 0 && whole;
+    whole = std::fclose(stream_) == 0 && whole;
+    stream_ = nullptr;
+    written_ = whole;
+    return whole;
+}
+
+AtomicFile::Backup AtomicFile::KeepOldAs(const char* bakPath) {
+    std::string bak;
+    if (!SystemPath(bakPath, bak)) return Backup::Failed;
+    // A second name for the old file first, then that name renamed over the
+    // backup: the chosen name keeps the old contents throughout.
+    std::string second;
+    int linked = -1;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        second = UniqueName(bak);
+        linked = link(target_.c_str(), second.c_str());
+        if (linked == 0 || errno != EEXIST) break;
+    }
+    if (linked != 0) {
+        if (errno == ENOENT) return Backup::NoOldFile;
+        // A file system without hard links (FAT on a memory stick): a copy of
+        // the old file serves as well, at the price of its bytes.
+        if (!CopyToNewFile(target_, bak, second)) return Backup::Failed;
+    }
+    if (rename(second.c_str(), bak.c_str()) != 0) {
+        unlink(second.c_str());
+        return Backup::Failed;
+    }
+    return Backup::Kept;
+}
+
+bool AtomicFile::Replace() {
+    if (stream_ || temporary_.empty() || !written_) return false;
+    if (rename(temporary_.c_str(), target_.c_str()) != 0) {
+        Abandon();
+        return false;
+    }
+    temporary_.clear();
+    SyncDirectory(DirectoryOf(target_));
+    return true;
+}
+
+void AtomicFile::Abandon() {
+    if (stream_) std::fclose(stream_);
+    stream_ = nullptr;
+    if (!temporary_.empty()) unlink(temporary_.c_str());
+    temporary_.clear();
+}

@@ -1,0 +1,62 @@
+#pragma once
+// Printable documents the logic hands to the toolkit: the repricing act and
+// price tags. The logic describes what to print through the sources below
+// (fixed-size Windows-1251 texts, fetched one item at a time while the pages
+// are drawn), and the back-end's printer writes them as a PDF file.
+
+#include <cstdint>
+
+namespace tk {
+
+// One price tag: the texts as printed. `barcode` holds the stored 13 digits;
+// the printer draws an EAN-13 or EAN-8 symbol when they make a valid one.
+struct PriceTag {
+    char name[41];     // without trailing blanks
+    char price[24];    // 123.45
+    char code[9];      // without leading zeros
+    char barcode[14];  // 13 digits
+};
+
+class PriceTagSource {
+public:
+    virtual ~PriceTagSource() = default;
+    virtual uint32_t TagCount() const = 0;
+    virtual void Tag(uint32_t i, PriceTag& tag) const = 0;
+};
+
+// One row of the repricing act.
+struct ActRow {
+    char code[9];
+    char name[41];
+    char oldPrice[24];
+    char newPrice[24];
+    char difference[25];  // signed: -1.50, +2.00
+};
+
+// The act: a heading naming both files, its rows, totals; then the tags of
+// the changed and the added records.
+class RepricingSource : public PriceTagSource {
+public:
+    virtual const char* EarlierPath() const = 0;
+    virtual const char* LaterPath() const = 0;
+    virtual uint32_t RowCount() const = 0;
+    virtual void Row(uint32_t i, ActRow& row) const = 0;
+    // The sums of the old and new prices and of the differences, as printed.
+    virtual void Totals(char* oldSum, char* newSum, char* difference) const = 0;
+};
+inline constexpr unsigned TotalTextSize = 32;
+
+class Printer {
+public:
+    virtual ~Printer() = default;
+    // Writes the document to `path` (Windows-1251) in full or not at all:
+    // false, with nothing left under that name, when it cannot be written.
+    virtual bool WriteRepricing(const RepricingSource& act, const char* path) = 0;
+    virtual bool WritePriceTags(const PriceTagSource& tags, const char* path) = 0;
+};
+
+// The printer of the running program; none where documents cannot be drawn.
+void SetPrinter(Printer* printer);
+Printer* CurrentPrinter();
+
+}  // namespace tk

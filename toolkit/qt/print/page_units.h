@@ -1,0 +1,28 @@
+#pragma once
+// Millimetres on a printed page, the page's fonts and the program's
+// Windows-1251 texts as QString, shared by the act and the price tags.
+
+#include <QFont>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+
+namespace tkprint {
+
+// The writer's resolution: fine enough for bars of a fraction of a millimetre.
+inline constexpr int Dpi = 600;
+inline constexpr double PageWidthMm = 210.0, PageHeightMm = 297.0;  // A4
+
+inline constexpr double Mm(double mm) { return mm * Dpi / 25.4; }
+inline QRectF MmRect(double x, double y, double w, double h) {
+    return QRectF(Mm(x), Mm(y), Mm(w), Mm(h));
+}
+
+// The printed font at `points`.
+QFont PageFont(double points, bool bold = false);
+QString FromCp1251(const char* text);
+// The text drawn in `box` with the flags, shortened with "…" when one line
+// of it would not fit.
+void DrawElided(QPainter& painter, const QRectF& box, int flags, const QString& text);
+
+}  // namespace tkprint
