@@ -301,7 +301,9 @@ void Act(QMessageBox* box, const BoxAction& action) {
         return;
     }
     if (named) named->setFocus();
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+    // The box's own focus child: the application's focus widget lags until the
+    // window manager has activated the box, which a loaded machine delays.
+    QWidget* target = box->focusWidget() ? box->focusWidget() : box;
     PressKey(target, action.key);
 }
 
