@@ -300,9 +300,10 @@ void Act(QMessageBox* box, const BoxAction& action) {
         named->click();
         return;
     }
+    // The focused button gets the key; with none named, the box (and in it
+    // the button that has the focus at first).
     if (named) named->setFocus();
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : box;
-    PressKey(target, action.key);
+    PressKey(named ? static_cast<QWidget*>(named) : box, action.key);
 }
 
 TEST_F(QtBackendTest, QuestionsAnswerEnterOnTheFocusedButtonAndEscapeOnlyWithCancel) {

@@ -47,6 +47,19 @@ double MeanDifference(const QImage& a, const QImage& b) {
     return sum / (3.0 * a.width() * a.height());
 }
 
+// Runs `act` once the record editor shows and waits for a button (polled
+// from a timer), however long a loaded machine takes to get there.
+void WhenTheEditorWaits(std::function<void()> act) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
+        if (!Form2 || !Form2->window.visible || EditorResult != Running) return;
+        timer->stop();
+        timer->deleteLater();
+        act();
+    });
+    timer->start(50);
+}
+
 class XServerBoxesTest : public MainWindowTest {
 protected:
     void SetUp() override {
@@ -120,9 +133,9 @@ TEST_F(XServerBoxesTest, BoxesOverTheEditorAndAfterItPaint) {
         ASSERT_NE(dialog, nullptr);
         dialog->selectFile(file);
         static_cast<QDialog*>(dialog)->accept();
-        QTimer::singleShot(500, [this] {
+        WhenTheEditorWaits([this] {
             LookAtNextBox("over the editor", [this] {
-                QTimer::singleShot(300, [this] {
+                WhenTheEditorWaits([this] {
                     LookAtNextBox("after the editor");  // "Да": save
                     QWidget* editor = backend.WidgetOf(Form2->window);
                     editor->findChild<QLineEdit*>(QStringLiteral("Edit2"))->setText(QStringLiteral("5"));
