@@ -300,10 +300,11 @@ void Act(QMessageBox* box, const BoxAction& action) {
         named->click();
         return;
     }
-    // The focused button gets the key; with none named, the box (and in it
-    // the button that has the focus at first).
     if (named) named->setFocus();
-    PressKey(named ? static_cast<QWidget*>(named) : box, action.key);
+    // The box's own focus child: the application's focus widget lags until the
+    // window manager has activated the box, which a loaded machine delays.
+    QWidget* target = box->focusWidget() ? box->focusWidget() : box;
+    PressKey(target, action.key);
 }
 
 TEST_F(QtBackendTest, QuestionsAnswerEnterOnTheFocusedButtonAndEscapeOnlyWithCancel) {
