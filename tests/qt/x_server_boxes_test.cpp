@@ -103,6 +103,9 @@ TEST_F(XServerBoxesTest, AQuestionAtRestPaintsOverTheMainWindow) {
 }
 
 TEST_F(XServerBoxesTest, AMessageInTheBarcodePollingPaints) {
+    // No scanner: the polling waits without a port (a serial device of the
+    // machine, perhaps held by another program, would give a message first).
+    ScannerPortIndex = 0;
     Choose("box_up", 1);
     QTimer::singleShot(500, [this] {
         LookAtNextBox("barcode polling");
