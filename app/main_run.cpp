@@ -12,8 +12,6 @@
 #include <sstream>
 #include <string>
 
-#include <QCoreApplication>
-
 #include "app/check_command.h"
 #include "app/exchange_commands.h"
 #include "app/form1.h"
@@ -22,6 +20,8 @@
 #include "toolkit/scripted/scenario.h"
 #include "toolkit/scripted/scripted_backend.h"
 #include "toolkit/scripted/scripted_output.h"
+// Last: Qt's headers make `slots` a keyword.
+#include "toolkit/qt/print/offscreen_printing.h"
 
 namespace {
 
@@ -53,7 +53,13 @@ int main(int argc, char** argv) {
         return status;
     }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: bdtovar-run SCENARIO\n       bdtovar-run --version\n");
+        std::fprintf(stderr,
+                     "usage: bdtovar-run SCENARIO\n"
+                     "       bdtovar-run --version\n"
+                     "       bdtovar-run check [--json] FILE...\n"
+                     "       bdtovar-run compare OLD.tov NEW.tov [--pdf OUT.pdf]\n"
+                     "       bdtovar-run export FILE.tov OUT.csv|OUT.xlsx\n"
+                     "       bdtovar-run import [--update] IN.csv|IN.xlsx OUT.tov\n");
         return 2;
     }
     // Line-buffered, so that what was printed survives a crash of the program.
@@ -68,8 +74,9 @@ int main(int argc, char** argv) {
     if (!script.workdir.empty() && chdir(script.workdir.c_str()) != 0)
         scripted::ScenarioFail(2, "cannot enter the directory " + script.workdir);
 
-    // The serial ports need Qt's event machinery, though no window is shown.
-    QCoreApplication application(argc, argv);
+    // The serial ports need Qt's event machinery and the act and the price
+    // tags Qt's drawing, though no window is shown.
+    const tkprint::OffscreenPrinting printing(argv[0]);
     ScriptedBackend backend(std::move(script));
     tk::SetBackend(&backend);
     try {
