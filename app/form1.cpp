@@ -8,6 +8,8 @@
 
 #include "app/operation_log.h"
 #include "app/operations.h"
+#include "app/read_progress.h"
+#include "app/save_protocol.h"
 #include "app/startup.h"
 #include "editor/form2.h"
 #include "scanner/poll_scanner.h"
@@ -153,6 +155,11 @@ TForm1::TForm1() {
     Define(window, BitBtn4, Kind::Button, "BitBtn4", 498, 84, 110, 30, "Очистить");
     Define(window, BitBtn1, Kind::Button, "BitBtn1", 616, 84, 102, 30, "Выход");
     Define(window, Memo1, Kind::Memo, "Memo1", 16, 158, 702, 276, "Memo1");
+    // A thin bar in the free band above the memo: the window keeps its size.
+    Define(window, Progress1, Kind::Progress, "Progress1", 16, 150, 702, 5);
+    Progress1.visible = false;
+    Memo1.menu.push_back({"Сохранить протокол…", [this] { SaveProtocol(Memo1); },
+                          [] { return !OperationRunning; }});
 
     box_up.onEvent = [this] { box_upChange(); };
     box_dw.onEvent = [this] { box_dwChange(); };
@@ -164,6 +171,9 @@ TForm1::TForm1() {
     BitBtn6.onEvent = [this] { BitBtn6Click(); };
     BitBtn7.onEvent = [this] { BitBtn7Click(); };
     BitBtn1.onEvent = [this] { BitBtn1Click(); };
+    Edit1.onEnter = [this] {
+        if (BitBtn6.visible) BitBtn6Click();
+    };
     // The window has no close box; a close by the window manager is an Exit.
     window.onCloseRequest = [this] { BitBtn1Click(); };
 }
@@ -266,6 +276,7 @@ void TForm1::BitBtn2Click() {
     if (group == 2 && item >= 0 && item < static_cast<int>(std::size(ConvertItems))) entry = &ConvertItems[item];
 
     RunningGuard running;
+    ReadProgressGuard progress;
     if (entry) {
         tk::SetVisible(BitBtn2, false);
         tk::SetVisible(BitBtn3, true);
@@ -280,6 +291,7 @@ void TForm1::BitBtn2Click() {
         if (AddRecords() != 0) ReportResultCode(ResultNotDone);
         tk::SetText(Label2, "");
         tk::SetVisible(BitBtn2, true);
+        tk::SetFocus(BitBtn2);  // Add has no key field: the next Add is one Enter away
     } else if (group == 1 && item == 5) {
         // The table window takes the place of the main window, as the
         // record editor does.
@@ -310,33 +322,41 @@ void TForm1::BitBtn4Click() {
     LogLine("----------- Очистка формы вывода -----------");
 }
 
-// View and Edit share everything but the mode, the start line and the operation.
+// View and Edit share everything but the mode, the start line and the
+// operation. False when the key was refused; `kind` is then not set.
+static bool LookUp(TForm1& form, bool edit, KeyKind& kind) {
+    RunningGuard running;
+    ScannerStop = 1;
+    std::snprintf(LookupKey, sizeof LookupKey, "%s", form.Edit1.text.c_str());
+
+    const int item = form.box_dw.itemIndex;
+    if (item < 1 || item > 3) return false;
+    const KeyRule& rule = KeyRules[item - 1];
+    if (const char* refusal = KeyRefusal(LookupKey, rule)) {
+        NotifyUser(refusal);
+        return false;
+    }
+    ReadProgressGuard progress;
+    LogLine(edit ? rule.editLine : rule.viewLine);
+    tk::SetVisible(form.BitBtn6, false);
+    tk::SetVisible(form.BitBtn7, false);
+    tk::SetVisible(form.BitBtn3, false);
+    kind = rule.kind;
+    const int result = edit ? EditRecords(kind, LookupKey) : ViewRecords(kind, LookupKey);
+    tk::SetVisible(form.BitBtn6, true);
+    tk::SetVisible(form.BitBtn7, true);
+    if (result != 0) ReportResultCode(ResultNotDone);
+    return true;
+}
+
+// The keyboard goes back to the key field, ready for the next key (and not
+// to a button that a stray Space would press).
 static void RunLookup(TForm1& form, bool edit) {
     if (OperationRunning) return;
     KeyKind kind;
-    {
-        RunningGuard running;
-        ScannerStop = 1;
-        std::snprintf(LookupKey, sizeof LookupKey, "%s", form.Edit1.text.c_str());
-
-        const int item = form.box_dw.itemIndex;
-        if (item < 1 || item > 3) return;
-        const KeyRule& rule = KeyRules[item - 1];
-        if (const char* refusal = KeyRefusal(LookupKey, rule)) {
-            NotifyUser(refusal);
-            return;
-        }
-        LogLine(edit ? rule.editLine : rule.viewLine);
-        tk::SetVisible(form.BitBtn6, false);
-        tk::SetVisible(form.BitBtn7, false);
-        tk::SetVisible(form.BitBtn3, false);
-        kind = rule.kind;
-        const int result = edit ? EditRecords(kind, LookupKey) : ViewRecords(kind, LookupKey);
-        tk::SetVisible(form.BitBtn6, true);
-        tk::SetVisible(form.BitBtn7, true);
-        if (result != 0) ReportResultCode(ResultNotDone);
-    }
-    if (kind == KeyKind::Barcode) StartBarcodePolling();
+    const bool ran = LookUp(form, edit, kind);
+    tk::SetFocus(form.Edit1);
+    if (ran && kind == KeyKind::Barcode) StartBarcodePolling();
 }
 
 void TForm1::BitBtn1Click() {
@@ -357,6 +377,7 @@ void CreateMainWindow() {
     Form1 = new TForm1;
     Form1->Memo1.lines = {"Memo1"};
     SetLogMemo(&Form1->Memo1);
+    SetProgressBar(&Form1->Progress1);
     CreateEditorWindow(&Form1->window);
     StartUp(*Form1);
     tk::ShowWindow(Form1->window);
@@ -365,6 +386,7 @@ void CreateMainWindow() {
 void DestroyMainWindow() {
     DestroyEditorWindow();
     SetLogMemo(nullptr);
+    SetProgressBar(nullptr);
     delete Form1;
     Form1 = nullptr;
 }

@@ -13,6 +13,7 @@ struct TForm1 {
     tk::Control Edit1;
     tk::Control BitBtn2, BitBtn3, BitBtn6, BitBtn7, BitBtn4, BitBtn1;
     tk::Control Memo1;
+    tk::Control Progress1;  // the share of the input file read, while an operation runs
 
     // Layout routines
     void ShowIdleLayout();

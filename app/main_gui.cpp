@@ -2,19 +2,34 @@
 // event loop until Exit.
 
 #include <QApplication>
+#include <cstdio>
 #include <exception>
 
 #include "app/form1.h"
+#include "app/start_options.h"
 #include "toolkit/qt/print/pdf_printer.h"
 #include "toolkit/qt/qt_backend.h"
+#include "toolkit/qt/qt_translations.h"
 
-int main(int, char* argv[]) {
-    // The program reads no command-line argument: Qt sees the program name only.
+int main(int argc, char* argv[]) {
+    StartOptions options;
+    std::string error;
+    if (!ParseStartOptions(argc, argv, options, error) || !options.rest.empty()) {
+        std::fprintf(stderr, "%s\nusage: bdtovar [--user-dir | --work-dir DIR]\n",
+                     error.empty() ? "unexpected argument" : error.c_str());
+        return 2;
+    }
+    if (!ApplyStartOptions(options, error)) {
+        std::fprintf(stderr, "bdtovar: %s\n", error.c_str());
+        return 2;
+    }
+    // Qt sees the program name only: the program's options are its own.
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     // The program ends by Exit only; hiding the main window for the record
     // editor must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
+    tkqt::InstallQtTranslations();  // Qt's own dialogs and menus in Russian
     tkqt::QtBackend backend;
     tk::SetBackend(&backend);
     tkprint::PdfPrinter printer;

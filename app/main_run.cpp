@@ -16,6 +16,7 @@
 #include "app/exchange_commands.h"
 #include "app/form1.h"
 #include "app/main_compare.h"
+#include "app/start_options.h"
 #include "toolkit/scripted/command_backend.h"
 #include "toolkit/scripted/scenario.h"
 #include "toolkit/scripted/scripted_backend.h"
@@ -52,9 +53,12 @@ int main(int argc, char** argv) {
         tk::SetBackend(nullptr);
         return status;
     }
-    if (argc != 2) {
+    StartOptions options;
+    std::string error;
+    if (!ParseStartOptions(argc, argv, options, error) || options.rest.size() != 1) {
+        if (!error.empty()) std::fprintf(stderr, "bdtovar-run: %s\n", error.c_str());
         std::fprintf(stderr,
-                     "usage: bdtovar-run SCENARIO\n"
+                     "usage: bdtovar-run [--user-dir | --work-dir DIR] SCENARIO\n"
                      "       bdtovar-run --version\n"
                      "       bdtovar-run check [--json] FILE...\n"
                      "       bdtovar-run compare OLD.tov NEW.tov [--pdf OUT.pdf]\n"
@@ -62,15 +66,18 @@ int main(int argc, char** argv) {
                      "       bdtovar-run import [--update] IN.csv|IN.xlsx OUT.tov\n");
         return 2;
     }
+    const char* scenarioPath = options.rest[0].c_str();
     // Line-buffered, so that what was printed survives a crash of the program.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     std::string text;
-    if (!ReadWhole(argv[1], text))
-        scripted::ScenarioFail(2, std::string("cannot read the scenario ") + argv[1]);
+    if (!ReadWhole(scenarioPath, text))
+        scripted::ScenarioFail(2, std::string("cannot read the scenario ") + scenarioPath);
     scenario::Scenario script;
-    std::string error;
     if (!scenario::Parse(text, script, error)) scripted::ScenarioFail(2, error);
+    // After the scenario is read, so that its own path is taken from where
+    // the runner was started.
+    if (!ApplyStartOptions(options, error)) scripted::ScenarioFail(2, error);
     if (!script.workdir.empty() && chdir(script.workdir.c_str()) != 0)
         scripted::ScenarioFail(2, "cannot enter the directory " + script.workdir);
 

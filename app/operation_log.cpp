@@ -57,13 +57,16 @@ void LogLinef(const char* format, ...) {
     LogLine(line);
 }
 
+// After the first pump each further one waits for events with the time that
+// is left, so a pause costs no processor time.
 void PaceAndPump(uint32_t ms) {
     tk::PaceBegins();
     tk::PumpEvents();
     const uint32_t start = tk::GetTickCount();
+    uint32_t now = start;
     for (;;) {
-        tk::PumpEvents();
-        const uint32_t now = tk::GetTickCount();
+        tk::WaitForEvents(ms - (now - start) + 1);
+        now = tk::GetTickCount();
         if (now < start || now - start > ms) return;
     }
 }

@@ -40,8 +40,9 @@ private:
 // LogLine of a printf-formatted text (at most 511 characters are kept).
 void LogLinef(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// Pumps events, then keeps pumping until more than `ms` milliseconds of the
-// tick counter have passed, or at once when the counter wraps around.
+// Pumps events, then keeps waiting for events and handling them until more
+// than `ms` milliseconds of the tick counter have passed, or at once when
+// the counter wraps around. Events are pumped at least twice.
 void PaceAndPump(uint32_t ms);
 
 // Logs the message with its carriage returns turned into blanks (the first

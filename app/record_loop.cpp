@@ -1,9 +1,13 @@
 #include "app/record_loop.h"
 
 #include "app/operation_log.h"
+#include "app/read_progress.h"
+
+RecordLoopSteps::~RecordLoopSteps() { ShowReadProgress(source); }
 
 bool RecordLoopSteps::BeforeLine(uint32_t lineNumber) {
     if (++pace > PaceBound(variant)) {
+        ShowReadProgress(source);
         PaceAndPump(0);
         pace = 0;
     }

@@ -2,7 +2,7 @@
 // The per-line protocol every file loop follows: pacing, progress lines, the
 // abort poll and the 60000-line limit. One RecordLoopSteps per loop run.
 //
-//   RecordLoopSteps loop(LoopVariant::Processing);
+//   RecordLoopSteps loop(LoopVariant::Processing, file);
 //   for (;;) {
 //       if (!loop.BeforeLine(lineNumber)) return 1;     // aborted, logged
 //       ReadLineResult r = ReadTextLine(file, bound, buffer);
@@ -11,6 +11,7 @@
 //   }
 
 #include <cstdint>
+#include <cstdio>
 
 enum class LoopVariant {
     Loading,     // pacing bound 5000, progress "Считана запись %u"
@@ -23,8 +24,13 @@ struct RecordLoopSteps {
     // The pace counter starts at its bound, so that events are pumped before
     // the first line and then before every (bound + 1)-th: lines 1, 502, 1003
     // or 1, 5002, 10003.
-    explicit RecordLoopSteps(LoopVariant variant)
-        : variant(variant), pace(PaceBound(variant)) {}
+    // `source`, when given, is the file the loop reads: the progress bar
+    // shows its share read at each pacing point and when the loop ends.
+    explicit RecordLoopSteps(LoopVariant variant, std::FILE* source = nullptr)
+        : variant(variant), source(source), pace(PaceBound(variant)) {}
+    ~RecordLoopSteps();
+    RecordLoopSteps(const RecordLoopSteps&) = delete;
+    RecordLoopSteps& operator=(const RecordLoopSteps&) = delete;
 
     static uint16_t PaceBound(LoopVariant v) { return v == LoopVariant::Loading ? 5000 : 500; }
 
@@ -38,6 +44,7 @@ struct RecordLoopSteps {
     bool AfterLine();
 
     LoopVariant variant;
+    std::FILE* source;
     // The second line of the length-limit failure when not the usual
     // "Превышена длина файла": the merge of the five partial files has its own.
     const char* limitText = nullptr;

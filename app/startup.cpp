@@ -33,11 +33,16 @@ std::string CurrentDirectory() {
     return converted;
 }
 
-// The configuration directory is the work directory when a file can be
-// created in it; otherwise the current directory is. The probe is a new file
-// of a name of its own, removed again: no file already there is touched.
+// The directory the command line named is the work directory. Else the
+// configuration directory is when a file can be created in it; otherwise
+// the current directory is. The probe is a new file of a name of its own,
+// removed again: no file already there is touched.
 void ChooseWorkDirectory() {
     WorkDirectory = CurrentDirectory();
+    if (!NamedWorkDirectory.empty()) {
+        WorkDirectory = NamedWorkDirectory;
+        return;
+    }
     AtomicFile probe;
     if (probe.Begin((std::string(ConfigDirectory) + PathSeparator + "test_file").c_str()))
         WorkDirectory = ConfigDirectory;

@@ -7,7 +7,7 @@
 #include "textio/line_io.h"
 
 DeletedCount CountDeletedRecords(std::FILE* file) {
-    RecordLoopSteps loop(LoopVariant::Processing);
+    RecordLoopSteps loop(LoopVariant::Processing, file);
     char line[RecordReadBound + 1];
     bool found = false;
     uint32_t lineNumber = 1;
@@ -34,7 +34,7 @@ DeletedCount CountDeletedRecords(std::FILE* file) {
 
 CopyResult CopyWithoutDeleted(std::FILE* input, std::FILE* output) {
     std::rewind(input);  // the count pass has read it to its end
-    RecordLoopSteps loop(LoopVariant::Processing);
+    RecordLoopSteps loop(LoopVariant::Processing, input);
     char line[RecordReadBound + 1];
     bool errorMark = false;
     uint32_t written = 0;

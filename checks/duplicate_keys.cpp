@@ -77,7 +77,7 @@ static bool StoreKey(const char* line, uint32_t recordNumber, const MemberRules&
 
 int FindDuplicateKeys(std::FILE* file, DuplicateMember member, bool partialMode) {
     const MemberRules& rules = RulesOf(member);
-    RecordLoopSteps loop(LoopVariant::Loading);
+    RecordLoopSteps loop(LoopVariant::Loading, file);
     bool errorMark = false;
     char line[RecordReadBound + 1];
     uint32_t recordNumber = 1;

@@ -28,7 +28,7 @@ static void ReportEnding(uint32_t lineNumber, const FindingSink& sink, Report re
 
 PreflightEnd RunPreflight(std::FILE* file, const FindingSink& sink) {
     BeginPreflight();
-    RecordLoopSteps loop(LoopVariant::Processing);
+    RecordLoopSteps loop(LoopVariant::Processing, file);
     char line[RecordReadBound + 1];
     for (uint32_t lineNumber = 1;; ++lineNumber) {
         if (!loop.BeforeLine(lineNumber)) return PreflightEnd::Stopped;

@@ -95,7 +95,7 @@ static int WriteSummary(FileKind kind, uint32_t linesRead, const CheckRun& run) 
 // that cannot be converted, an abort and the length limit end it without a
 // summary.
 static int RunChecker(std::FILE* file, FileKind kind) {
-    RecordLoopSteps loop(LoopVariant::Processing);
+    RecordLoopSteps loop(LoopVariant::Processing, file);
     CheckRun run;
     const uint16_t bound = ReadBound(kind);
     char line[SprReadBound + 1];

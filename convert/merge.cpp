@@ -99,7 +99,8 @@ static constexpr uint16_t LongestReadBound() {
 }
 
 int MergeRecordLoop(FileHandle (&parts)[5], OutputFile& result) {
-    RecordLoopSteps loop(LoopVariant::Processing);
+    // The five files advance together: the first one's share is the whole's.
+    RecordLoopSteps loop(LoopVariant::Processing, parts[0].get());
     loop.limitText = "Превышены длины файлов";
     char lines[PartialCount][LongestReadBound()];
     bool errors = false;

@@ -56,7 +56,7 @@ static int FinishSplit(OutputFile (&parts)[5], uint32_t records, bool errors) {
 }
 
 int SplitRecordLoop(std::FILE* input, OutputFile (&parts)[5]) {
-    RecordLoopSteps loop(LoopVariant::Processing);
+    RecordLoopSteps loop(LoopVariant::Processing, input);
     char line[RecordReadBound];
     bool errors = false;
     uint32_t record = 1;  // the clear command line takes no number

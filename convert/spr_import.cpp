@@ -29,7 +29,7 @@ static int FinishImport(OutputFile& result, uint32_t lines, bool errors, bool cl
 }
 
 int ConvertSprCatalogue(std::FILE* catalogue, OutputFile& result) {
-    RecordLoopSteps loop(LoopVariant::Processing);
+    RecordLoopSteps loop(LoopVariant::Processing, catalogue);
     TaxSchemeTable schemes{};  // a scheme serves only the products below it
     char line[SprReadBound];
     char record[SlotSize];

@@ -81,7 +81,7 @@ ExchangeResult ExportCommonFile(std::FILE* input, const char* resultPath) {
     if (!AcceptResultTarget(resultPath) || !AcceptResultBesideInput(resultPath, IdentifyOpenFile(input)) ||
         !LockExistingResult(lock, resultPath) || !out.Open(resultPath))
         return ExchangeResult::Failed;
-    RecordLoopSteps loop(LoopVariant::Processing);
+    RecordLoopSteps loop(LoopVariant::Processing, input);
     char line[RecordReadBound];
     bool errors = false;
     uint32_t record = 1;  // the clear command line takes no number

@@ -75,6 +75,7 @@ TForm2::TForm2() {
     Place(w, Label1, Kind::Label, "Label1", Left, 8, 112, LabelH, Title, "Наименование");
     Place(w, Label12, Kind::Label, "Label12", LimitX, 8, 160, LabelH, Serif, "(до 40 символов)");
     Place(w, Edit1, Kind::Edit, "Edit1", Left, 28, 336, EntryH, Mono, "");
+    Edit1.maxLength = 40;  // the name field's width: nothing typed past it is lost unseen
     Place(w, Label8, Kind::Label, "Label8", RulerX, 54, 352, LabelH, Mono,
           "1    |    |10  |    |20  |    |30  |    |40");
 
@@ -136,6 +137,7 @@ void TForm2::Run() {
     tk::SetText(Edit7, RecordNumberText);
     ShowModeLayout();
     FillFields();
+    FocusFirstField();
     tk::EditorFilled();
     PollScanner();
     tk::HideWindow(window);
@@ -153,10 +155,19 @@ void TForm2::ShowModeLayout() {
     tk::SetVisible(BitBtn5, view);   // Finish
     tk::SetVisible(BitBtn6, !edit);  // Next
     tk::SetVisible(BitBtn7, view);   // Prev
+    // View shows the values read-only, in the normal colours.
     for (tk::Control* entry : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6})
-        tk::SetEnabled(*entry, !view);
+        tk::SetReadOnly(*entry, view);
     tk::SetEnabled(CheckBox1, !view);
     tk::SetEnabled(Edit7, false);
+}
+
+// The keyboard starts in the field a refusal named, else in the first
+// field to type into; View has none, so there "След.запись" takes Enter.
+void TForm2::FocusFirstField() {
+    tk::Control* first = EditorMode == View ? &BitBtn6 : &Edit1;
+    tk::SetFocus(refusedEntry ? *refusedEntry : *first);
+    refusedEntry = nullptr;
 }
 
 // A stored digit field as shown: without leading zeros, "0" for none.
@@ -205,7 +216,10 @@ void TForm2::PollScanner() {
 // refusal message and Refused with the typed texts kept for the next run.
 void TForm2::AcceptFields(int successResult) {
     const EditorTextSet typed{Edit1.text, Edit2.text, Edit3.text, Edit4.text, Edit5.text, Edit6.text};
-    if (const char* refusal = AcceptEditorFields(typed)) {
+    EditorField field = EditorField::Name;
+    if (const char* refusal = AcceptEditorFields(typed, &field)) {
+        tk::Control* const entries[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6};
+        refusedEntry = entries[static_cast<int>(field)];
         tk::ShowModalMessage(refusal);
         EditorResult = Refused;
         EditorTexts = typed;

@@ -29,11 +29,14 @@ struct TForm2 {
 
 private:
     void ShowModeLayout();
+    void FocusFirstField();
     void FillFields();
     void PollScanner();
     void ClearFields();
     void AcceptFields(int successResult);
     void CloseRequested();
+
+    tk::Control* refusedEntry = nullptr;  // the entry the last refusal named
 };
 
 // ---- Shared state ----------------------------------------------------------------

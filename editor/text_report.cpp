@@ -158,7 +158,7 @@ static int FinishReport(OutputFile& report, ReadLineResult read, uint32_t number
 // Streams the open common file into the open report, one block per line of
 // the range. The clear command line is not reported but counts as a line.
 static int ReportRecordLoop(std::FILE* input, OutputFile& report, ReportRange range) {
-    RecordLoopSteps loop(LoopVariant::Loading);
+    RecordLoopSteps loop(LoopVariant::Loading, input);
     char line[SlotSize];
     bool selected = false;
     for (uint32_t number = 1;; ++number) {

@@ -28,7 +28,7 @@ int LoadRecordTable(std::FILE* file, ProductTable& table, bool& clearFlag) {
     std::memset(table.slots, 0, sizeof table.slots);
     table.count = 0;
     uint32_t n = 0;
-    RecordLoopSteps loop(LoopVariant::Loading);
+    RecordLoopSteps loop(LoopVariant::Loading, file);
     for (;;) {
         if (!loop.BeforeLine(n + 1)) break;
         char* slot = table.slots[n];

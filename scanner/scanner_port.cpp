@@ -39,7 +39,9 @@ PortOpenResult OpenScannerPort(int portNumber, uint32_t baud) {
     if (portNumber < 1 || portNumber > 16) return PortNumberInvalid;
     CloseScannerPort();
     const std::string path = ScannerDevicePath(portNumber);
-    if (path.empty()) return PortUnavailable;
+    // A missing device is known without Qt's lock file, whose creation and
+    // sync would cost each of the 16 ports probed at start-up a disk write.
+    if (path.empty() || !QFile::exists(QFile::decodeName(path.c_str()))) return PortUnavailable;
     auto* port = new QSerialPort;
     port->setPortName(QFile::decodeName(path.c_str()));
     // Opening takes the port for this program alone: Qt holds a lock file for

@@ -36,6 +36,7 @@ for f in usr/bin/bdtovar-run usr/share/applications/bdtovar.desktop \
 done
 depends=$(dpkg-deb -f "$deb" Depends)
 grep -q 'libqt6core6' <<<"$depends" || fail "Depends names no Qt 6 runtime: $depends"
+grep -q 'qt6-translations-l10n' <<<"$depends" || fail "Depends lacks Qt's translations: $depends"
 grep -q 'libzint' <<<"$depends" || fail "Depends lacks the Zint barcode library: $depends"
 if [ -e "$src/app/main_gui.cpp" ]; then
   [ -x "$root/usr/bin/bdtovar" ] || fail "the package lacks /usr/bin/bdtovar"
@@ -45,7 +46,7 @@ fi
 desktop=$root/usr/share/applications/bdtovar.desktop
 grep -qx 'Name=БД товаров' "$desktop" || fail "desktop entry name"
 grep -qx 'Categories=Office;' "$desktop" || fail "desktop entry category"
-grep -qx 'Exec=bdtovar' "$desktop" || fail "desktop entry command"
+grep -qx 'Exec=bdtovar --user-dir' "$desktop" || fail "desktop entry command: the per-user directory"
 if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$desktop"; fi
 gzip -dc "$root/usr/share/man/man1/bdtovar-run.1.gz" | grep -q "^\.TH BDTOVAR-RUN 1 .*$version" \
   || fail "man page header"
@@ -58,6 +59,15 @@ done
 
 run=$root/usr/bin/bdtovar-run
 [ "$("$run" --version)" = "bdtovar-run $version" ] || fail "--version says: $("$run" --version)"
+
+# The menu entry's start in a new account: the per-user directory with its
+# sample, through the unpacked runner (the same start-up as the window's).
+home=$scratch/home
+mkdir -p "$home"
+printf 'press exit\n' > "$scratch/exit-scenario"
+HOME=$home XDG_DATA_HOME= "$run" --user-dir "$scratch/exit-scenario" >/dev/null || fail "--user-dir start failed"
+[ -s "$home/.local/share/bdtovar/bd_tovar/пример.tov" ] || fail "no sample in the new per-user directory"
+[ -s "$home/.local/share/bdtovar/log/bd.log" ] || fail "no trace file in the new per-user directory"
 
 # A small check through the unpacked runner.
 work=$scratch/shop

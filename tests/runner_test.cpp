@@ -355,7 +355,7 @@ TEST(ScenarioRunner, AWrongCommandLineListsEveryForm) {
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.lines, Lines{});
         EXPECT_EQ(r.errors,
-                  "usage: bdtovar-run SCENARIO\n"
+                  "usage: bdtovar-run [--user-dir | --work-dir DIR] SCENARIO\n"
                   "       bdtovar-run --version\n"
                   "       bdtovar-run check [--json] FILE...\n"
                   "       bdtovar-run compare OLD.tov NEW.tov [--pdf OUT.pdf]\n"

@@ -7,6 +7,7 @@
 
 // ---- Shared state ----------------------------------------------------------------
 std::string WorkDirectory;
+std::string NamedWorkDirectory;
 
 std::string InWorkDirectory(const char* name) {
     if (WorkDirectory.empty()) return name;

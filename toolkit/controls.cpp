@@ -60,6 +60,23 @@ void SetChecked(Control& c, bool checked) {
     Changed(c);
 }
 
+void SetReadOnly(Control& c, bool readOnly) {
+    if (c.readOnly == readOnly) return;
+    c.readOnly = readOnly;
+    Changed(c);
+}
+
+void SetValue(Control& c, int value) {
+    value = value < 0 ? 0 : value > 100 ? 100 : value;
+    if (c.value == value) return;
+    c.value = value;
+    Changed(c);
+}
+
+void SetFocus(Control& c) {
+    if (activeBackend) activeBackend->FocusControl(c);
+}
+
 void ClearLines(Control& c) {
     c.lines.clear();
     Changed(c);
@@ -85,6 +102,8 @@ void UserClick(Control& c) { Fire(c.onEvent); }
 
 void UserCheck(Control& c, bool checked) { c.checked = checked; }
 
+void UserEnter(Control& c) { Fire(c.onEnter); }
+
 void Fire(const std::function<void()>& handler) {
     if (!handler) return;
     try {
@@ -104,6 +123,7 @@ int AskUser(std::string_view text, std::string_view caption, AskKind kind) {
 }
 
 void PumpEvents() { activeBackend->PumpEvents(); }
+void WaitForEvents(uint32_t ms) { activeBackend->WaitForEvents(ms); }
 void PaceBegins() { activeBackend->PaceBegins(); }
 
 DialogOutcome RunOpenDialog(DialogKind kind, std::string_view initialDir, std::string_view filter,

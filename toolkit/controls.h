@@ -13,7 +13,7 @@
 
 namespace tk {
 
-enum class Kind { Label, Edit, Button, ComboBox, Memo, CheckBox };
+enum class Kind { Label, Edit, Button, ComboBox, Memo, CheckBox, Progress };
 
 // How a control looks; the Qt back-end applies it, the scripted one ignores it.
 struct Style {
@@ -26,6 +26,13 @@ struct Style {
 };
 
 struct Window;
+
+// An entry of a control's context menu (after the toolkit's own entries).
+struct MenuAction {
+    std::string text;
+    std::function<void()> run;
+    std::function<bool()> available;  // may be empty: always available
+};
 
 struct Control {
     Kind kind = Kind::Label;
@@ -40,7 +47,12 @@ struct Control {
     int itemIndex = -1;              // ComboBox selection, -1 none
     std::vector<std::string> lines;  // Memo lines
     bool checked = false;            // CheckBox state
+    bool readOnly = false;           // Edit: shown in the normal colours, not typed into
+    int maxLength = 0;               // Edit: most characters it takes, 0 no limit
+    int value = 0;                   // Progress: 0 to 100
     std::function<void()> onEvent;   // click or change handler, may be empty
+    std::function<void()> onEnter;   // Edit: Enter pressed in it, may be empty
+    std::vector<MenuAction> menu;    // Memo: entries added to its context menu
     Window* window = nullptr;
 };
 
@@ -66,6 +78,10 @@ void ClearItems(Control& c);
 void AddItem(Control& c, std::string_view item);
 void SetItemIndex(Control& c, int index);  // raises no change event
 void SetChecked(Control& c, bool checked);
+void SetReadOnly(Control& c, bool readOnly);
+void SetValue(Control& c, int value);  // a Progress value, kept within 0 to 100
+// The control takes the keyboard focus (when its window shows).
+void SetFocus(Control& c);
 void ClearLines(Control& c);
 void AddLine(Control& c, std::string_view line);
 
@@ -75,6 +91,7 @@ void UserSetText(Control& c, std::string_view text);  // an edit's text typed; f
 void UserSelect(Control& c, int index);               // list pick; fires only when it changes
 void UserClick(Control& c);                           // button press; fires onEvent
 void UserCheck(Control& c, bool checked);             // check box toggled; no handler
+void UserEnter(Control& c);                           // Enter in an edit; fires onEnter
 // Runs a handler; an exception that escapes it is shown with the toolkit's
 // standard exception message and the program goes on.
 void Fire(const std::function<void()>& handler);

@@ -28,6 +28,13 @@ public:
     virtual int AskUser(std::string_view text, std::string_view caption, AskKind kind) = 0;
     // Every pending window event is handled once.
     virtual void PumpEvents() = 0;
+    // Handles the pending window events, or waits at most `ms` milliseconds
+    // for one to come (a scanner port's data is one) and handles it. The
+    // scripted back-end has nothing to wait for and only pumps.
+    virtual void WaitForEvents(uint32_t ms) {
+        (void)ms;
+        PumpEvents();
+    }
     // A PaceAndPump call begins (the scripted back-end counts them).
     virtual void PaceBegins() {}
     virtual DialogOutcome RunOpenDialog(DialogKind kind, std::string_view initialDir,
@@ -39,6 +46,8 @@ public:
     // A line was added to a memo (sent instead of ControlChanged for speed).
     virtual void MemoLineAdded(Control& memo, std::string_view line) = 0;
     virtual void WindowShown(Window& w, bool visible) = 0;
+    // The control is to take the keyboard focus.
+    virtual void FocusControl(Control&) {}
     // The record editor has filled its fields for a run.
     virtual void EditorFilled() {}
     // The product table window (table/form3.h, its state in Form3) shows or
@@ -62,6 +71,7 @@ Backend& CurrentBackend();
 void ShowModalMessage(std::string_view text);
 int AskUser(std::string_view text, std::string_view caption, AskKind kind);
 void PumpEvents();
+void WaitForEvents(uint32_t ms);
 void PaceBegins();
 DialogOutcome RunOpenDialog(DialogKind kind, std::string_view initialDir, std::string_view filter,
                             bool fileMustExist, std::string& path);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -281,25 +282,60 @@ TEST_F(QtBackendTest, MainWindowHasNoCloseButton) {
 
 // ---- Modal services --------------------------------------------------------
 
-TEST_F(QtBackendTest, QuestionsAnswerWithTheButtonsOfTheirKind) {
+// What the user does in a box: press a key on the button that has the focus
+// (after moving the focus to `focus`, when given), or click a button.
+struct BoxAction {
+    int key;        // 0: click the `button`
+    QString button;  // the button to click, or to focus before the key
+};
+
+// Does the action on the box; Escape on a box that must not answer it, and
+// a window close, leave the box open, so the test answers "Нет" after them.
+void Act(QMessageBox* box, const BoxAction& action) {
+    QAbstractButton* named = nullptr;
+    for (QAbstractButton* b : box->buttons())
+        if (b->text() == action.button) named = b;
+    if (action.key == 0) {
+        ASSERT_NE(named, nullptr);
+        named->click();
+        return;
+    }
+    if (named) named->setFocus();
+    // The box's own focus child: the application's focus widget lags until the
+    // window manager has activated the box, which a loaded machine delays.
+    QWidget* target = box->focusWidget() ? box->focusWidget() : box;
+    PressKey(target, action.key);
+}
+
+TEST_F(QtBackendTest, QuestionsAnswerEnterOnTheFocusedButtonAndEscapeOnlyWithCancel) {
+    const QString yes = QStringLiteral("Да"), no = QStringLiteral("Нет"), cancel = QStringLiteral("Отмена");
     struct Case {
         tk::AskKind kind;
-        QString press;  // empty: Escape
-        int answer;
+        BoxAction action;
+        int answer;  // 0: the box stays open after the action
     };
     const Case cases[] = {
-        {tk::YesNo, QStringLiteral("Да"), tk::IdYes},
-        {tk::YesNo, QStringLiteral("Нет"), tk::IdNo},
-        {tk::YesNo, QString(), tk::IdNo},
-        {tk::YesNoCancel, QStringLiteral("Да"), tk::IdYes},
-        {tk::YesNoCancel, QStringLiteral("Нет"), tk::IdNo},
-        {tk::YesNoCancel, QStringLiteral("Отмена"), tk::IdCancel},
-        {tk::YesNoCancel, QString(), tk::IdCancel},
+        {tk::YesNo, {0, yes}, tk::IdYes},
+        {tk::YesNo, {0, no}, tk::IdNo},
+        {tk::YesNo, {Qt::Key_Return, QString()}, tk::IdYes},  // "Да" has the focus at first
+        {tk::YesNo, {Qt::Key_Return, no}, tk::IdNo},
+        {tk::YesNo, {Qt::Key_Enter, no}, tk::IdNo},
+        {tk::YesNo, {Qt::Key_Escape, QString()}, 0},  // nothing: typed data must survive a stray Escape
+        {tk::YesNoCancel, {0, yes}, tk::IdYes},
+        {tk::YesNoCancel, {0, no}, tk::IdNo},
+        {tk::YesNoCancel, {0, cancel}, tk::IdCancel},
+        {tk::YesNoCancel, {Qt::Key_Return, QString()}, tk::IdYes},
+        {tk::YesNoCancel, {Qt::Key_Return, cancel}, tk::IdCancel},
+        {tk::YesNoCancel, {Qt::Key_Escape, QString()}, tk::IdCancel},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " key " << c.action.key << " "
+                                        << c.action.button.toStdString());
         QStringList buttons;
         QString title, text;
         QMessageBox::Icon icon = QMessageBox::Warning;
+        bool stayedOpen = false, closeRefused = false;
+        int width = 0;
         OnNextModal([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             ASSERT_NE(box, nullptr);
@@ -307,20 +343,48 @@ TEST_F(QtBackendTest, QuestionsAnswerWithTheButtonsOfTheirKind) {
             title = box->windowTitle();
             text = box->text();
             icon = box->icon();
-            if (c.press.isEmpty()) PressKey(box, Qt::Key_Escape);
-            else ClickButton(box, c.press);
+            width = box->width();
+            Act(box, c.action);
+            QApplication::processEvents();
+            stayedOpen = box->isVisible();
+            if (!stayedOpen) return;
+            if (c.kind == tk::YesNo) {
+                box->close();  // a window-manager close is no answer either
+                closeRefused = box->isVisible();
+            }
+            ClickButton(box, no);
         });
         const int answer = tk::AskUser(W("Файл существует.\rПерезаписать?"), W("Запрос выполнения"), c.kind);
-        EXPECT_EQ(answer, c.answer) << c.press.toStdString();
+        EXPECT_EQ(answer, c.answer == 0 ? tk::IdNo : c.answer);
+        EXPECT_EQ(stayedOpen, c.answer == 0);
+        if (c.answer == 0) {
+            EXPECT_TRUE(closeRefused);
+        }
         EXPECT_EQ(title, QStringLiteral("Запрос выполнения"));
         EXPECT_EQ(text, QStringLiteral("Файл существует.\nПерезаписать?"));
         EXPECT_EQ(icon, QMessageBox::NoIcon);
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        EXPECT_GT(width, QFontMetrics(bold).horizontalAdvance(title)) << "the caption would be cut";
         buttons.sort();
-        QStringList expected{QStringLiteral("Да"), QStringLiteral("Нет")};
-        if (c.kind == tk::YesNoCancel) expected << QStringLiteral("Отмена");
+        QStringList expected{yes, no};
+        if (c.kind == tk::YesNoCancel) expected << cancel;
         expected.sort();
         EXPECT_EQ(buttons, expected);
     }
+}
+
+TEST_F(QtBackendTest, ALongCaptionWidensTheBox) {
+    const std::string caption = W("Запрос сохранения выполненных изменений в файле товаров магазина");
+    int width = 0;
+    OnNextModal([&](QWidget* modal) {
+        width = modal->width();
+        ClickButton(modal, QStringLiteral("Да"));
+    });
+    tk::AskUser(W("Да?"), caption, tk::YesNo);
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    EXPECT_GT(width, QFontMetrics(bold).horizontalAdvance(Q(caption)) + 100);
 }
 
 TEST_F(QtBackendTest, ModalMessageCarriesTheApplicationTitle) {
@@ -401,6 +465,12 @@ TEST_F(QtBackendTest, OpenDialogReturnsTheChosenPath) {
             EXPECT_EQ(path, "unchanged");
         }
     }
+}
+
+// Qt's own texts come from its Russian translations.
+TEST_F(QtBackendTest, StandardButtonsSpeakRussian) {
+    QMessageBox box(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Отмена"));
 }
 
 TEST(QtFilterText, WindowsFiltersBecomeQtNameFilters) {

@@ -96,8 +96,15 @@ TEST_F(EditorWindowTest, ViewShowsTheRecordReadOnlyInFixedWidthFieldsWithTheirRu
         EXPECT_EQ(Entry("Edit5")->text(), QStringLiteral("5"));
         EXPECT_EQ(Entry("Edit6")->text(), QStringLiteral("1200"));
         EXPECT_EQ(Entry("Edit7")->text(), QStringLiteral("7"));
-        for (const char* entry : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"})
-            EXPECT_FALSE(Entry(entry)->isEnabled()) << entry;
+        // Read-only in the normal text colour, not greyed out.
+        for (const char* entry : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"}) {
+            EXPECT_TRUE(Entry(entry)->isReadOnly()) << entry;
+            EXPECT_TRUE(Entry(entry)->isEnabled()) << entry;
+            EXPECT_EQ(Entry(entry)->palette().color(QPalette::Active, QPalette::Text),
+                      QApplication::palette().color(QPalette::Active, QPalette::Text)) << entry;
+        }
+        EXPECT_FALSE(Entry("Edit7")->isEnabled());
+        EXPECT_EQ(Editor()->focusWidget(), Button("BitBtn6"));  // Enter goes to the next record
         EXPECT_TRUE(In<QCheckBox>("CheckBox1")->isChecked());
         EXPECT_FALSE(In<QCheckBox>("CheckBox1")->isEnabled());
         EXPECT_EQ(VisibleButtons(),
@@ -139,12 +146,14 @@ TEST_F(EditorWindowTest, EditShowsSaveEraseCancelDeleteAndDeleteEndsTheRun) {
 
 TEST_F(EditorWindowTest, ARefusedPriceIsAnsweredAndTheTypedTextsComeBack) {
     QString refusal, secondRunPrice, secondRunName;
+    QWidget* firstFocus = nullptr;
+    QWidget* secondFocus = nullptr;
     RunEditor(Add, [&] {
         EXPECT_EQ(VisibleButtons(), (QStringList{QStringLiteral("Стереть"), QStringLiteral("Отменить"),
                                                  QStringLiteral("След.запись"), QStringLiteral("Сохранить")}));
         EXPECT_EQ(Entry("Edit5")->text(), QStringLiteral("0"));
         EXPECT_EQ(Entry("Edit6")->text(), QStringLiteral("0000"));
-        Entry("Edit1")->setFocus();
+        firstFocus = Editor()->focusWidget();
         TypeText(Entry("Edit1"), QStringLiteral("Чай"));
         TypeText(Entry("Edit2"), QStringLiteral("12.5"));
         TypeText(Entry("Edit3"), QStringLiteral("1"));
@@ -158,6 +167,7 @@ TEST_F(EditorWindowTest, ARefusedPriceIsAnsweredAndTheTypedTextsComeBack) {
             WhenTheNextRunWaits([&] {
                 secondRunPrice = Entry("Edit2")->text();
                 secondRunName = Entry("Edit1")->text();
+                secondFocus = Editor()->focusWidget();
                 Button("BitBtn3")->click();  // Cancel
             });
         });
@@ -167,15 +177,50 @@ TEST_F(EditorWindowTest, ARefusedPriceIsAnsweredAndTheTypedTextsComeBack) {
     EXPECT_EQ(secondRunPrice, QStringLiteral("12.5"));
     EXPECT_EQ(secondRunName, QStringLiteral("Чай"));
     EXPECT_EQ(EditorResult, Cancelled);
+    EXPECT_EQ(firstFocus, Entry("Edit1"));   // the first field to type into
+    EXPECT_EQ(secondFocus, Entry("Edit2"));  // the refused one
+}
+
+// After a refusal the keyboard is in the field the message named.
+TEST_F(EditorWindowTest, TheRefusedFieldHasTheFocusInTheNextRun) {
+    struct Case {
+        const char* field;  // the entry typed wrong
+        QString text;
+    };
+    const Case cases[] = {{"Edit3", QStringLiteral("x")}, {"Edit4", QStringLiteral("0000000000000")},
+                          {"Edit5", QStringLiteral("17")}, {"Edit6", QStringLiteral("1102")}};
+    for (const Case& c : cases) {
+        QWidget* focused = nullptr;
+        RunEditor(Edit, [&] {
+            Entry(c.field)->selectAll();
+            Entry(c.field)->setFocus();
+            TypeText(Entry(c.field), c.text);
+            OnNextModal([&](QWidget* modal) {
+                ClickButton(modal, QStringLiteral("OK"));
+                WhenTheNextRunWaits([&] {
+                    focused = Editor()->focusWidget();
+                    Button("BitBtn3")->click();
+                });
+            });
+            Button("BitBtn1")->click();
+        });
+        EXPECT_EQ(focused, Entry(c.field)) << c.field;
+    }
 }
 
 TEST_F(EditorWindowTest, TypedFieldsAreSavedIntoTheRecordFields) {
     RunEditor(Add, [&] {
-        TypeText(Entry("Edit1"), QStringLiteral("Кофе"));
+        TypeText(Entry("Edit1"), QStringLiteral("Кофе") + QString(33, QLatin1Char(' ')));
         TypeText(Entry("Edit2"), QStringLiteral("3,20"));
         TypeText(Entry("Edit3"), QStringLiteral("42"));
         TypeText(Entry("Edit4"), QStringLiteral("4600000000042"));
         In<QCheckBox>("CheckBox1")->click();
+        // The name takes 40 characters: what would be cut cannot be typed.
+        Entry("Edit1")->setFocus();
+        TypeText(Entry("Edit1"), QString(10, QLatin1Char('!')));
+        EXPECT_EQ(Entry("Edit1")->text().size(), 40);
+        Entry("Edit1")->setText(QStringLiteral("Кофе"));
+        tk::UserSetText(Form2->Edit1, W("Кофе"));
         Button("BitBtn1")->click();
     });
     EXPECT_EQ(EditorResult, Saved);

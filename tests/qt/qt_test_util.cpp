@@ -9,6 +9,7 @@
 
 #include "textio/cp1251.h"
 #include "toolkit/qt/qt_text.h"
+#include "toolkit/qt/qt_translations.h"
 
 void EnsureQtApp() {
     static int argc = 1;
@@ -18,6 +19,7 @@ void EnsureQtApp() {
     if (app) return;
     app = new QApplication(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    tkqt::InstallQtTranslations();
 }
 
 std::string W(std::string_view utf8) {

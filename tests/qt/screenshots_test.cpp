@@ -6,8 +6,16 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+
+#include "productdb/sample_database.h"
 
 #include "tests/qt/main_window_fixture.h"
 #include "toolkit/services.h"
@@ -27,7 +35,6 @@ TEST_F(MainWindowTest, DISABLED_Screenshots) {
     if (ShotsDirectory().isEmpty()) GTEST_SKIP() << "BDTOVAR_SHOTS_DIR is not set";
     Save(Main(), QStringLiteral("main-checks"));
     Choose("box_up", 1);
-    Choose("box_dw", 2);
     Find<QLineEdit>("Edit1")->setText(QStringLiteral("123"));
     Save(Main(), QStringLiteral("main-record-by-code"));
     Choose("box_dw", 4);
@@ -58,6 +65,47 @@ TEST_F(MainWindowTest, DISABLED_Screenshots) {
     });
     tk::AskUser(W("Файл уже существует. Обновить его данными таблицы?"), W("bd_tovar/shop.tov"),
                 tk::YesNoCancel);
+}
+
+// A check under way, with its progress bar, and the Russian file dialog
+// that started it, in bd_tovar with the sample of a new user directory.
+TEST_F(MainWindowTest, DISABLED_ScreenshotsOfARun) {
+    if (ShotsDirectory().isEmpty()) GTEST_SKIP() << "BDTOVAR_SHOTS_DIR is not set";
+    const QDir dir(workDir.path());
+    ASSERT_TRUE(dir.mkdir(QStringLiteral("bd_tovar")));
+    std::FILE* sample = std::fopen(dir.filePath(QStringLiteral("bd_tovar/пример.tov")).toUtf8().constData(), "wb");
+    ASSERT_NE(sample, nullptr);
+    ASSERT_TRUE(WriteSampleDatabase(sample));
+    std::fclose(sample);
+    // A larger file, so that the run lasts long enough to be seen.
+    const QString big = dir.filePath(QStringLiteral("bd_tovar/магазин.tov"));
+    QFile file(big);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QFile sampleFile(dir.filePath(QStringLiteral("bd_tovar/пример.tov")));
+    ASSERT_TRUE(sampleFile.open(QIODevice::ReadOnly));
+    const QByteArray lines = sampleFile.readAll();
+    for (int i = 0; i < 150; ++i) file.write(lines);
+    file.close();
+
+    auto* bar = Find<QProgressBar>("Progress1");
+    bool saved = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (saved || bar->isHidden() || bar->value() < 40) return;
+        saved = true;
+        Save(Main(), QStringLiteral("main-progress"));
+    });
+    OnNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        Save(dialog, QStringLiteral("file-dialog"));
+        // Typed as a user types it: the list of the folder is still loading.
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(big);
+        static_cast<QDialog*>(dialog)->accept();
+        watch.start(1);
+    });
+    Find<QPushButton>("BitBtn2")->click();
+    EXPECT_TRUE(saved);
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ public:
     void ControlChanged(tk::Control& c) override;
     void MemoLineAdded(tk::Control& memo, std::string_view line) override;
     void WindowShown(tk::Window& w, bool visible) override;
+    void FocusControl(tk::Control& c) override;
+    void WaitForEvents(uint32_t ms) override;
     void SetApplicationTitle(std::string_view title) override;
     void SetResultDialogTitle(std::string_view title) override;
     void CloseMainWindow() override;
@@ -64,6 +66,7 @@ private:
     QString appTitle_;
     QString resultDialogTitle_;
     QTimer memoTimer_;          // shows the waiting memo lines
+    QTimer wakeTimer_;          // ends a wait for events (WaitForEvents)
     QElapsedTimer sinceFlush_;  // since memo lines were last shown
     class Form3Window* tableWindow_ = nullptr;  // owned while it shows
 };

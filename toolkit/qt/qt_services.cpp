@@ -3,9 +3,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QCloseEvent>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QPushButton>
+#include <algorithm>
 #include <chrono>
 
 #include "toolkit/qt/qt_backend.h"
@@ -13,8 +19,77 @@
 
 namespace tkqt {
 
+namespace {
+
+// Room the window manager takes from a title bar beside the title: the
+// window's icon and its buttons.
+constexpr int TitleBarReserve = 140;
+
+// A message or question box. Without a Cancel button Escape and a window
+// close do nothing, so that only a button answers (one Escape must not say
+// "Нет" and throw typed data away).
+class ProgramBox : public QMessageBox {
+public:
+    ProgramBox(QMessageBox::Icon icon, const QString& title, const QString& text, QWidget* owner)
+        : QMessageBox(icon, title, text, QMessageBox::NoButton, owner) {
+        setTextFormat(Qt::PlainText);
+        KeepTitleWhole();
+    }
+    bool escapeAnswers = true;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!escapeAnswers && event->matches(QKeySequence::Cancel)) return;
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override {
+        if (!escapeAnswers) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+
+private:
+    // The box is at least as wide as its title in the title bar's bold font,
+    // so the window manager never shortens the title.
+    void KeepTitleWhole() {
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        if (!grid) return;
+        QFont bold = font();
+        bold.setBold(true);
+        const int width = QFontMetrics(bold).horizontalAdvance(windowTitle()) + TitleBarReserve;
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+};
+
+// The program's window the user looks at: the owner of a box, so the window
+// manager keeps the box above it and centres it there.
+QWidget* OwnerWindow() {
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->isWindow() && !qobject_cast<QMenu*>(top) && top->windowType() == Qt::Window)
+            return top;
+    return nullptr;
+}
+
+// The nearest existing directory of `dir` (itself or a parent), so that a
+// dialog never starts somewhere unrelated when the directory is missing.
+QString ExistingDirectory(const QString& dir) {
+    QDir at(dir.isEmpty() ? QDir::currentPath() : dir);
+    at.makeAbsolute();
+    while (!at.exists() && at.cdUp()) {
+    }
+    return at.path();
+}
+
+}  // namespace
+
 QtBackend::QtBackend() : resultDialogTitle_(QStringLiteral("Открыть")) {
     memoTimer_.setSingleShot(true);
+    wakeTimer_.setSingleShot(true);
+    wakeTimer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&memoTimer_, &QTimer::timeout, [this] { FlushMemos(); });
 }
 
@@ -24,23 +99,24 @@ QtBackend::~QtBackend() = default;
 // application title.
 void QtBackend::ShowModalMessage(std::string_view text) {
     FlushMemos();  // the log so far shows behind the modal window
-    QMessageBox box(QMessageBox::NoIcon, appTitle_, MessageToQt(text), QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
+    ProgramBox box(QMessageBox::NoIcon, appTitle_, MessageToQt(text), OwnerWindow());
+    box.setStandardButtons(QMessageBox::Ok);
     box.exec();
 }
 
-// A question without icon and without owner window. Escape and a window
-// close give the No answer of a Yes/No question, Cancel of a three-way one.
+// A question without icon over the program's window. Escape and a window
+// close give Cancel in a three-way question and nothing in a Yes/No one;
+// Enter presses the focused button ("Да" at first).
 int QtBackend::AskUser(std::string_view text, std::string_view caption, tk::AskKind kind) {
     FlushMemos();  // the log so far shows behind the modal window
-    QMessageBox box(QMessageBox::NoIcon, ToQt(caption), MessageToQt(text));
-    box.setTextFormat(Qt::PlainText);
+    ProgramBox box(QMessageBox::NoIcon, ToQt(caption), MessageToQt(text), OwnerWindow());
     QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
     QPushButton* cancel = nullptr;
     if (kind == tk::YesNoCancel) cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
     box.setDefaultButton(yes);
-    box.setEscapeButton(cancel ? cancel : no);
+    box.escapeAnswers = cancel != nullptr;
+    if (cancel) box.setEscapeButton(cancel);
     box.exec();
     if (box.clickedButton() == yes) return tk::IdYes;
     if (cancel && box.clickedButton() != no) return tk::IdCancel;
@@ -49,6 +125,20 @@ int QtBackend::AskUser(std::string_view text, std::string_view caption, tk::AskK
 
 void QtBackend::PumpEvents() { QCoreApplication::processEvents(); }
 
+// Sleeps in the event loop until an event comes, at the latest when the wake
+// timer runs out; the events that came are handled. A millisecond or less
+// is left only when the counter is about to change, finer than a timer
+// waits: then the events are pumped without waiting.
+void QtBackend::WaitForEvents(uint32_t ms) {
+    if (ms <= 1) {
+        PumpEvents();
+        return;
+    }
+    wakeTimer_.start(static_cast<int>(std::min<uint32_t>(ms, 60000)));
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    wakeTimer_.stop();
+}
+
 // The open dialog; the chosen path comes back with the platform's separators.
 // A name that Windows-1251 cannot write is refused rather than changed, so
 // that the program never opens a different file than the one chosen.
@@ -56,11 +146,15 @@ tk::DialogOutcome QtBackend::RunOpenDialog(tk::DialogKind kind, std::string_view
                                            std::string_view filter, bool fileMustExist,
                                            std::string& path) {
     FlushMemos();  // the log so far shows behind the modal window
-    QFileDialog dialog(nullptr, kind == tk::DialogKind::Result ? resultDialogTitle_ : QStringLiteral("Открыть"),
-                       ToQt(initialDir));
+    // The platform's own dialog where the desktop offers one (a portal, the
+    // desktop's theme), Qt's dialog elsewhere.
+    QFileDialog dialog(OwnerWindow(), kind == tk::DialogKind::Result ? resultDialogTitle_ : QStringLiteral("Открыть"),
+                       ExistingDirectory(ToQt(initialDir)));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilter(FilterToQt(filter));
+    // Room for the columns (name, size, type, date) to show whole.
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(780, 460)));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return tk::DialogOutcome::Cancelled;
     }
@@ -83,8 +177,8 @@ void QtBackend::ShowException(std::string_view what) {
     FlushMemos();  // the log so far shows behind the modal window
     QString text = what.empty() ? QStringLiteral("Неизвестная ошибка") : ToQt(what);
     if (!text.endsWith(QLatin1Char('.'))) text += QLatin1Char('.');
-    QMessageBox box(QMessageBox::Critical, appTitle_, text, QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
+    ProgramBox box(QMessageBox::Critical, appTitle_, text, OwnerWindow());
+    box.setStandardButtons(QMessageBox::Ok);
     box.exec();
 }
 

@@ -7,8 +7,11 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -39,6 +42,22 @@ protected:
 
 private:
     tk::Window& window_;
+};
+
+// A button that Enter presses when it has the focus, as Space does.
+class ProgramButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && event->modifiers() == Qt::NoModifier) {
+            if (!event->isAutoRepeat()) click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
 };
 
 // The border of each window of the program. The main window has no system
@@ -92,7 +111,7 @@ QWidget* MakeWidget(tk::Kind kind, QWidget* parent) {
     case tk::Kind::Edit:
         return new QLineEdit(parent);
     case tk::Kind::Button:
-        return new QPushButton(parent);
+        return new ProgramButton(parent);
     case tk::Kind::ComboBox: {
         auto* combo = new QComboBox(parent);
         combo->setEditable(false);
@@ -101,14 +120,42 @@ QWidget* MakeWidget(tk::Kind kind, QWidget* parent) {
     case tk::Kind::Memo: {
         auto* memo = new QPlainTextEdit(parent);
         memo->setReadOnly(true);
+        // Read-only text is selectable by mouse only; the keyboard selects
+        // and copies too.
+        memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         return memo;
     }
     case tk::Kind::CheckBox:
         return new QCheckBox(parent);
+    case tk::Kind::Progress: {
+        auto* bar = new QProgressBar(parent);
+        bar->setRange(0, 100);
+        bar->setTextVisible(false);
+        return bar;
+    }
     }
     return new QWidget(parent);
+}
+
+// The memo's context menu: the toolkit's own entries (copy, select all),
+// then the program's.
+void ConnectMemoMenu(tk::Control& c, QPlainTextEdit* memo) {
+    if (c.menu.empty()) return;
+    memo->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(memo, &QWidget::customContextMenuRequested, memo, [&c, memo](const QPoint& at) {
+        QMenu* menu = memo->createStandardContextMenu(at);
+        menu->addSeparator();
+        for (const tk::MenuAction& entry : c.menu) {
+            QAction* action = menu->addAction(ToQt(entry.text));
+            action->setEnabled(!entry.available || entry.available());
+            const std::function<void()> run = entry.run;
+            QObject::connect(action, &QAction::triggered, memo, [run] { tk::Fire(run); });
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(memo->viewport()->mapToGlobal(at));
+    });
 }
 
 // User input of a widget goes to the model's user side.
@@ -124,6 +171,7 @@ void Connect(tk::Control& c, QWidget* widget) {
         break;
     case tk::Kind::Edit: {
         auto* edit = static_cast<QLineEdit*>(widget);
+        QObject::connect(edit, &QLineEdit::returnPressed, edit, [&c] { tk::UserEnter(c); });
         QObject::connect(edit, &QLineEdit::textEdited, edit, [&c, edit](const QString& typed) {
             const std::string text = FromQtDropping(typed);
             const QString kept = ToQt(text);
@@ -142,8 +190,11 @@ void Connect(tk::Control& c, QWidget* widget) {
         QObject::connect(static_cast<QCheckBox*>(widget), &QCheckBox::clicked, widget,
                          [&c](bool checked) { tk::UserCheck(c, checked); });
         break;
-    case tk::Kind::Label:
     case tk::Kind::Memo:
+        ConnectMemoMenu(c, static_cast<QPlainTextEdit*>(widget));
+        break;
+    case tk::Kind::Label:
+    case tk::Kind::Progress:
         break;
     }
 }
@@ -217,6 +268,8 @@ void QtBackend::Sync(const tk::Control& c, Mirror& m) {
         auto* edit = static_cast<QLineEdit*>(widget);
         const QString text = ToQt(c.text);
         if (edit->text() != text) edit->setText(text);  // keeps the cursor while typing
+        edit->setReadOnly(c.readOnly);
+        edit->setMaxLength(c.maxLength > 0 ? c.maxLength : 32767);
         break;
     }
     case tk::Kind::Button:
@@ -248,10 +301,17 @@ void QtBackend::Sync(const tk::Control& c, Mirror& m) {
     case tk::Kind::CheckBox:
         static_cast<QCheckBox*>(widget)->setChecked(c.checked);
         break;
+    case tk::Kind::Progress:
+        static_cast<QProgressBar*>(widget)->setValue(c.value);
+        break;
     }
     widget->setToolTip(ToQt(c.hint));
     widget->setEnabled(c.enabled);
     widget->setHidden(!c.visible);
+}
+
+void QtBackend::FocusControl(tk::Control& c) {
+    if (QWidget* widget = WidgetOf(c)) widget->setFocus(Qt::OtherFocusReason);
 }
 
 void QtBackend::ControlChanged(tk::Control& c) {

@@ -18,6 +18,7 @@ namespace {
 void MustReach(const scenario::Action& a, const tk::Control& c) {
     if (!c.visible) Refuse(a, std::string(c.name) + " is hidden");
     if (!c.enabled) Refuse(a, std::string(c.name) + " is disabled");
+    if (c.readOnly) Refuse(a, std::string(c.name) + " is read-only");
 }
 
 // Presses the button, or types the action's text into the field, as a person

@@ -1,0 +1,82 @@
+#include "app/user_directory.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <filesystem>
+
+#include "productdb/sample_database.h"
+#include "textio/ascii_case.h"
+
+namespace {
+
+// The sample's name, "пример.tov", as the file system spells it (UTF-8).
+constexpr char SampleName[] = "\xD0\xBF\xD1\x80\xD0\xB8\xD0\xBC\xD0\xB5\xD1\x80.tov";
+
+bool IsDirectory(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// mkdir -p; `created` tells whether the last part was made now.
+bool MakeDirectories(const std::string& path, bool& created, std::string& error) {
+    created = false;
+    if (IsDirectory(path)) return true;
+    const size_t slash = path.find_last_of('/');
+    if (slash != std::string::npos && slash > 0) {
+        bool parentCreated = false;
+        if (!MakeDirectories(path.substr(0, slash), parentCreated, error)) return false;
+    }
+    if (mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) {
+        error = path + ": " + std::strerror(errno);
+        return false;
+    }
+    created = IsDirectory(path);
+    if (!created) error = path + ": not a directory";
+    return created;
+}
+
+// `dir`/`name`, or the existing directory whose name matches `name`
+// without regard to letter case, as the program itself matches them.
+std::string SubdirectoryPath(const std::string& dir, const char* name) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
+        const std::string entry = it->path().filename().string();
+        if (entry != name && EqualNoCase(entry.c_str(), name) && it->is_directory(error)) return dir + "/" + entry;
+    }
+    return dir + "/" + name;
+}
+
+// The sample, in a new file only ("x": an existing one stays as it is).
+void WriteSample(const std::string& path) {
+    std::FILE* out = std::fopen(path.c_str(), "wbx");
+    if (!out) return;
+    const bool written = WriteSampleDatabase(out);
+    if (std::fclose(out) != 0 || !written) std::remove(path.c_str());
+}
+
+}  // namespace
+
+std::string UserDirectory() {
+    // XDG: a relative XDG_DATA_HOME is invalid and ignored.
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && data[0] == '/') return std::string(data) + "/bdtovar";
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return std::string(home) + "/.local/share/bdtovar";
+    return "";
+}
+
+bool PrepareUserDirectory(const std::string& dir, std::string& error) {
+    bool created = false;
+    if (!MakeDirectories(dir, created, error)) return false;
+    for (const char* name : {"log", "bd_tovar", "report"}) {
+        const std::string path = SubdirectoryPath(dir, name);
+        if (!MakeDirectories(path, created, error)) return false;
+        if (created && std::strcmp(name, "bd_tovar") == 0) WriteSample(path + "/" + SampleName);
+    }
+    return true;
+}

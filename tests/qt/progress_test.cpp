@@ -1,0 +1,65 @@
+// The progress bar during a run: shown at 0, the share of the file read at
+// each pacing point, 100 at the end, never going back, hidden at rest.
+
+#include <QTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "tests/qt/main_window_fixture.h"
+
+#include <algorithm>
+
+namespace {
+
+// Records the bar's value whenever events are pumped and it shows a new one
+// (the program sets it without signals, as it sets every widget).
+class ValueLog {
+public:
+    explicit ValueLog(QProgressBar* bar) {
+        QObject::connect(&timer_, &QTimer::timeout, [this, bar] {
+            if (bar->isHidden()) return;
+            if (values.isEmpty() || values.last() != bar->value()) values << bar->value();
+        });
+        timer_.start(0);
+    }
+    QList<int> values;
+
+private:
+    QTimer timer_;
+};
+
+TEST_F(MainWindowTest, TheProgressBarFollowsTheShareOfTheFileRead) {
+    const QString path = QDir(workDir.path()).filePath(QStringLiteral("товары.tov"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (int i = 1; i <= 5000; ++i)
+        file.write(QByteArray("7") + QByteArray::number(4600000000000LL + i) +
+                   QByteArray::number(10000000 + i) + QByteArray(40, 'N') + "0000001000" "01" "1000\r\n");
+    file.close();
+
+    auto* bar = Find<QProgressBar>("Progress1");
+    EXPECT_TRUE(bar->isHidden());
+    EXPECT_EQ(bar->height(), 5);  // a thin bar above the memo
+    EXPECT_LE(bar->geometry().bottom(), Find<QWidget>("Memo1")->geometry().top());
+    ValueLog log(bar);
+    OnNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    Find<QPushButton>("BitBtn2")->click();  // the structure check
+    EXPECT_EQ(MemoLines().last(), QStringLiteral("Успешно")) << MemoLines().join(QLatin1Char('\n')).toStdString();
+    // The end of the file is the last value the bar was given, as it hides.
+    if (log.values.last() != bar->value()) log.values << bar->value();
+    ASSERT_GE(log.values.size(), 5) << "one value per pacing point";
+    EXPECT_EQ(log.values.first(), 0);
+    EXPECT_EQ(log.values.last(), 100);
+    EXPECT_TRUE(std::is_sorted(log.values.begin(), log.values.end()));
+    EXPECT_TRUE(bar->isHidden());
+    EXPECT_EQ(Main()->size(), QSize(734, 448));
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// Message and question boxes on a real X server with a window manager: what
+// the screen shows where a box stands is the box's own rendering
+// (QWidget::grab), in every place the program shows boxes from: at rest, in
+// the barcode lookup's polling loop, over the record editor, and over the
+// main window at once after the editor has closed. Run by
+// tests/x_server_test.sh under xvfb-run with openbox; skipped on any other
+// platform.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <functional>
+
+#include "editor/editor_exchange.h"
+#include "editor/form2.h"
+#include "scanner/scanner.h"
+#include "tests/qt/main_window_fixture.h"
+
+namespace {
+
+// Handles events for `ms` milliseconds: time for the window manager to map,
+// place and expose a window, and for the program to paint it.
+void Settle(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Mean difference of the colour channels of two pictures, 0 to 255.
+double MeanDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.isNull()) return 255;
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const QRgb* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            sum += std::abs(qRed(p[x]) - qRed(q[x])) + std::abs(qGreen(p[x]) - qGreen(q[x])) +
+                   std::abs(qBlue(p[x]) - qBlue(q[x]));
+    }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+class XServerBoxesTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+            GTEST_SKIP() << "needs a real X server (tests/x_server_test.sh)";
+        MainWindowTest::SetUp();
+        Settle(500);
+    }
+
+    // When the next box shows: compares the screen with the box's own
+    // rendering, then presses its first button and runs `then`.
+    void LookAtNextBox(const char* where, std::function<void()> then = nullptr) {
+        OnNextModal([this, where, then](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr) << where;
+            Settle(400);
+            const QPoint origin = box->mapToGlobal(QPoint(0, 0));
+            const QImage screen = box->screen()
+                                      ->grabWindow(0, origin.x(), origin.y(), box->width(), box->height())
+                                      .toImage()
+                                      .convertToFormat(QImage::Format_RGB32);
+            const QImage own = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const double difference = MeanDifference(screen, own);
+            EXPECT_LT(difference, 2.0) << where << ": the screen does not show the box";
+            if (difference >= 2.0 && !qEnvironmentVariableIsEmpty("BDTOVAR_SHOTS_DIR")) {
+                screen.save(qEnvironmentVariable("BDTOVAR_SHOTS_DIR") + QStringLiteral("/box-screen.png"));
+                own.save(qEnvironmentVariable("BDTOVAR_SHOTS_DIR") + QStringLiteral("/box-own.png"));
+            }
+            ++looked;
+            box->buttons().first()->click();
+            if (then) then();
+        });
+    }
+    int looked = 0;
+};
+
+TEST_F(XServerBoxesTest, AQuestionAtRestPaintsOverTheMainWindow) {
+    LookAtNextBox("at rest");
+    tk::AskUser(W("Изменения сохранить?"), W("Запрос выполнения"), tk::YesNo);
+    EXPECT_EQ(looked, 1);
+}
+
+TEST_F(XServerBoxesTest, AMessageInTheBarcodePollingPaints) {
+    Choose("box_up", 1);
+    QTimer::singleShot(500, [this] {
+        LookAtNextBox("barcode polling");
+        Find<QPushButton>("BitBtn6")->click();  // View without a barcode: refused, the polling ends
+    });
+    Choose("box_dw", 3);  // the polling runs until View stops it
+    EXPECT_EQ(looked, 1);
+}
+
+// Over the editor a refusal, then the three-way question over the main
+// window the moment the editor has gone.
+TEST_F(XServerBoxesTest, BoxesOverTheEditorAndAfterItPaint) {
+    ScannerPortIndex = 0;
+    ASSERT_TRUE(QDir(workDir.path()).mkdir(QStringLiteral("bd_tovar")));
+    const QString file = QDir(workDir.path()).filePath(QStringLiteral("bd_tovar/a.tov"));
+    QFile records(file);
+    ASSERT_TRUE(records.open(QIODevice::WriteOnly));
+    // Status, barcode, code, name "Молоко", price, department, taxes.
+    records.write("7" "4600000000001" "00000001" "\xCC\xEE\xEB\xEE\xEA\xEE" + QByteArray(34, ' ') +
+                  "0000001000" "01" "0000\r\n");
+    records.close();
+    Choose("box_up", 1);
+    Choose("box_dw", 1);
+    Find<QLineEdit>("Edit1")->setText(QStringLiteral("1"));
+    tk::UserSetText(Form1->Edit1, "1");
+    OnNextModal([this, file](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(file);
+        static_cast<QDialog*>(dialog)->accept();
+        QTimer::singleShot(500, [this] {
+            LookAtNextBox("over the editor", [this] {
+                QTimer::singleShot(300, [this] {
+                    LookAtNextBox("after the editor");  // "Да": save
+                    QWidget* editor = backend.WidgetOf(Form2->window);
+                    editor->findChild<QLineEdit*>(QStringLiteral("Edit2"))->setText(QStringLiteral("5"));
+                    tk::UserSetText(Form2->Edit2, "5");
+                    tk::UserClick(Form2->BitBtn1);
+                });
+            });
+            tk::UserSetText(Form2->Edit2, "x");  // a price the editor refuses
+            tk::UserClick(Form2->BitBtn1);
+        });
+    });
+    Find<QPushButton>("BitBtn7")->click();  // Edit record 1
+    EXPECT_EQ(looked, 2);
+}
+
+}  // namespace
