@@ -365,14 +365,17 @@ TEST(ScenarioRunner, AWrongCommandLineListsEveryForm) {
 }
 
 // The runner draws its documents on the offscreen platform whatever the
-// environment names: a platform that needs a display it does not have
-// would end the program at start-up.
-TEST(ScenarioRunner, UsesNoDisplay) {
+// environment names (a platform that needs a display it does not have
+// would end the program at start-up), and the platform's start-up remarks
+// (no XDG_RUNTIME_DIR outside a login session) stay off standard error.
+TEST(ScenarioRunner, UsesNoDisplayAndPrintsNoPlatformRemarks) {
     ScenarioOptions noDisplay;
-    noDisplay.wrapper = {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=xcb"};
+    noDisplay.wrapper = {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "XDG_RUNTIME_DIR",
+                         "QT_QPA_PLATFORM=xcb"};
     const ScenarioResult r = RunScenario("press clear\n", Quiet, noDisplay);
     EXPECT_EQ(r.status, 0) << r.Output() << r.errors;
     EXPECT_EQ(r.lines.back(), "[exit]");
+    EXPECT_EQ(r.errors, "");
 }
 
 TEST(ScenarioRunner, StartsInTheWorkDirectoryAndWritesTheTraceFile) {
