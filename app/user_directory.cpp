@@ -11,6 +11,8 @@
 
 #include "productdb/sample_database.h"
 #include "textio/ascii_case.h"
+#include "textio/cp1251.h"
+#include "textio/safe_write.h"
 
 namespace {
 
@@ -51,12 +53,14 @@ std::string SubdirectoryPath(const std::string& dir, const char* name) {
     return dir + "/" + name;
 }
 
-// The sample, in a new file only ("x": an existing one stays as it is).
+// The sample, in the bd_tovar directory just created (so over no file of
+// the user's), whole or not at all: a start killed while it writes leaves no
+// short sample behind.
 void WriteSample(const std::string& path) {
-    std::FILE* out = std::fopen(path.c_str(), "wbx");
-    if (!out) return;
-    const bool written = WriteSampleDatabase(out);
-    if (std::fclose(out) != 0 || !written) std::remove(path.c_str());
+    std::string name;  // the program's own spelling of the path
+    AtomicFile out;
+    if (!Utf8ToCp1251(path, name) || !out.Begin(name.c_str())) return;
+    if (WriteSampleDatabase(out.Stream()) && out.Finish()) out.Replace();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -26,14 +27,15 @@ struct RunnerRun {
 };
 
 // bdtovar-run with the options and a scenario, in `cwd`, with HOME (and no
-// XDG_DATA_HOME unless given).
+// XDG_DATA_HOME unless given), started through `wrapper` when given.
 RunnerRun RunRunner(const fs::path& cwd, const fs::path& home, const std::string& options,
-              const std::string& scenario, const std::string& xdgDataHome = "") {
+              const std::string& scenario, const std::string& xdgDataHome = "",
+              const std::string& wrapper = "") {
     const fs::path script = cwd / "scenario.txt";
     std::ofstream(script) << scenario;
     const std::string command = "cd '" + cwd.string() + "' && HOME='" + home.string() +
                                 "' XDG_DATA_HOME='" + xdgDataHome + "' ASAN_OPTIONS=detect_leaks=0 " +
-                                BDTOVAR_RUN + " " + options + " '" + script.string() + "' 2>&1";
+                                wrapper + " " + BDTOVAR_RUN + " " + options + " '" + script.string() + "' 2>&1";
     RunnerRun run{-1, {}};
     FILE* out = popen(command.c_str(), "r");
     if (!out) return run;
@@ -96,6 +98,21 @@ TEST_F(StartOptionsTest, TheFirstPerUserStartMakesTheDirectoryWithTheSampleAndAS
     RunRunner(root / "started-here", root / "home", "--user-dir", ExitAtOnce);
     EXPECT_FALSE(fs::exists(sample)) << "the sample comes with a new directory only";
     EXPECT_FALSE(fs::exists(root / "started-here/log")) << "nothing is made where the program was started";
+}
+
+// A first start killed as it syncs the sample (strace sends SIGKILL) leaves
+// no short sample under its name.
+TEST_F(StartOptionsTest, AStartKilledWhileWritingTheSampleLeavesNoShortSample) {
+    if (std::system("strace -f -qq -o /dev/null -e trace=none true >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "strace cannot trace here";
+    const RunnerRun killed =
+        RunRunner(root / "started-here", root / "home", "--user-dir", ExitAtOnce, "",
+                  "strace -f -qq -o /dev/null -e trace=fsync -e inject=fsync:signal=KILL:when=1");
+    EXPECT_EQ(killed.status, 128 + 9) << Joined(killed.lines);
+    const fs::path bdTovar = root / "home/.local/share/bdtovar/bd_tovar";
+    EXPECT_FALSE(fs::exists(bdTovar / "пример.tov"));
+    for (const auto& entry : fs::directory_iterator(bdTovar))  // at most the sample's temporary file
+        EXPECT_EQ(entry.path().filename().string().rfind("пример.tov.", 0), 0u) << entry.path();
 }
 
 TEST_F(StartOptionsTest, XdgDataHomeNamesThePerUserDirectory) {

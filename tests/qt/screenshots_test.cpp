@@ -35,6 +35,7 @@ TEST_F(MainWindowTest, DISABLED_Screenshots) {
     if (ShotsDirectory().isEmpty()) GTEST_SKIP() << "BDTOVAR_SHOTS_DIR is not set";
     Save(Main(), QStringLiteral("main-checks"));
     Choose("box_up", 1);
+    Choose("box_dw", 2);
     Find<QLineEdit>("Edit1")->setText(QStringLiteral("123"));
     Save(Main(), QStringLiteral("main-record-by-code"));
     Choose("box_dw", 4);
@@ -57,7 +58,7 @@ TEST_F(MainWindowTest, DISABLED_Screenshots) {
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     }
     std::string path;
-    tk::RunOpenDialog(tk::DialogKind::Input, shop.path().toStdString(), "*.csv|*.csv|*.xlsx|*.xlsx",
+    tk::RunOpenDialog(tk::DialogKind::Input, shop.path().toStdString(), "*.csv;*.xlsx|*.csv;*.xlsx|*.csv|*.csv|*.xlsx|*.xlsx",
                       true, path);
     OnNextModal([](QWidget* box) {
         Save(box, QStringLiteral("question-spreadsheet-update"));

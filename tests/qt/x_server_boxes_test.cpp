@@ -47,6 +47,19 @@ double MeanDifference(const QImage& a, const QImage& b) {
     return sum / (3.0 * a.width() * a.height());
 }
 
+// Runs `act` once the record editor shows and waits for a button (polled
+// from a timer), however long a loaded machine takes to get there.
+void WhenTheEditorWaits(std::function<void()> act) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
+        if (!Form2 || !Form2->window.visible || EditorResult != Running) return;
+        timer->stop();
+        timer->deleteLater();
+        act();
+    });
+    timer->start(50);
+}
+
 class XServerBoxesTest : public MainWindowTest {
 protected:
     void SetUp() override {
@@ -90,6 +103,9 @@ TEST_F(XServerBoxesTest, AQuestionAtRestPaintsOverTheMainWindow) {
 }
 
 TEST_F(XServerBoxesTest, AMessageInTheBarcodePollingPaints) {
+    // No scanner: the polling waits without a port (a serial device of the
+    // machine, perhaps held by another program, would give a message first).
+    ScannerPortIndex = 0;
     Choose("box_up", 1);
     QTimer::singleShot(500, [this] {
         LookAtNextBox("barcode polling");
@@ -120,9 +136,9 @@ TEST_F(XServerBoxesTest, BoxesOverTheEditorAndAfterItPaint) {
         ASSERT_NE(dialog, nullptr);
         dialog->selectFile(file);
         static_cast<QDialog*>(dialog)->accept();
-        QTimer::singleShot(500, [this] {
+        WhenTheEditorWaits([this] {
             LookAtNextBox("over the editor", [this] {
-                QTimer::singleShot(300, [this] {
+                WhenTheEditorWaits([this] {
                     LookAtNextBox("after the editor");  // "Да": save
                     QWidget* editor = backend.WidgetOf(Form2->window);
                     editor->findChild<QLineEdit*>(QStringLiteral("Edit2"))->setText(QStringLiteral("5"));
