@@ -4,11 +4,12 @@
 // act and the price tags as a PDF file.
 
 #include "convert/file_comparison.h"
+#include "textio/op_result.h"
 
 // The menu operation: the earlier file, the later one (both chosen and
 // loaded as the record operations do), the result text file, the comparison,
-// then the question about the act and the tags. 0 success, 1 failure.
-int CompareCommonFiles();
+// then the question about the act and the tags. OpSucceeded or OpFailed.
+OpResult CompareCommonFiles();
 
 // The command line's comparison of two paths: the change lines go to `sink`,
 // the messages to the log; with `pdfPath` (else nullptr) the act and the tags
