@@ -32,7 +32,7 @@ struct StandardOutput : ChangeSink {
 
 int Usage() {
     std::fprintf(stderr, "usage: bdtovar-run compare OLD.tov NEW.tov [--pdf OUT.pdf]\n");
-    return 2;
+    return ComparisonFailed;
 }
 
 // A command-line path, made absolute as a file dialog gives it, in the
@@ -54,7 +54,7 @@ int RunCompareCommand(int argc, char** argv) {
     std::string earlier, later, pdf;
     if (!ProgramPath(argv[2], earlier) || !ProgramPath(argv[3], later) ||
         (withPdf && !ProgramPath(argv[5], pdf)))
-        return 2;
+        return ComparisonFailed;
 
     // Drawing text needs a QGuiApplication; no display is used.
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -104,16 +104,17 @@ OpResult CompareCommonFiles() {
     return OpSucceeded;
 }
 
-int CompareFilesCommand(const char* earlierPath, const char* laterPath, const char* pdfPath,
-                        ChangeSink& sink) {
+ComparisonStatus CompareFilesCommand(const char* earlierPath, const char* laterPath,
+                                     const char* pdfPath, ChangeSink& sink) {
     if (pdfPath && (!AcceptResultTarget(pdfPath) || !AcceptBesideInputs(pdfPath, earlierPath, laterPath)))
-        return 2;
+        return ComparisonFailed;
     if (!OpenAndLoad("Файл прежний:", earlierPath, EarlierProducts) ||
         !OpenAndLoad("Файл новый:", laterPath, Products) ||
         !IndexComparedTables(earlierPath, laterPath))
-        return 2;
+        return ComparisonFailed;
     ComparisonCounts counts;
-    if (WalkComparison(sink, counts) != OpSucceeded) return 2;
-    if (pdfPath && WriteRepricingDocument(earlierPath, laterPath, pdfPath) != OpSucceeded) return 2;
-    return counts.AnyChange() ? 1 : 0;
+    if (WalkComparison(sink, counts) != OpSucceeded) return ComparisonFailed;
+    if (pdfPath && WriteRepricingDocument(earlierPath, laterPath, pdfPath) != OpSucceeded)
+        return ComparisonFailed;
+    return counts.AnyChange() ? FilesDiffer : FilesAlike;
 }
