@@ -13,11 +13,9 @@
 // Before Qt's headers, which make `slots` a keyword.
 #include "convert/compare_files.h"
 
-#include <QGuiApplication>
-
 #include "app/main_compare.h"
 #include "textio/cp1251.h"
-#include "toolkit/qt/print/pdf_printer.h"
+#include "toolkit/qt/print/offscreen_printing.h"
 #include "toolkit/scripted/stderr_backend.h"
 #include "toolkit/scripted/scripted_output.h"
 
@@ -56,18 +54,12 @@ int RunCompareCommand(int argc, char** argv) {
         (withPdf && !ProgramPath(argv[5], pdf)))
         return ComparisonFailed;
 
-    // Drawing text needs a QGuiApplication; no display is used.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QGuiApplication application(qtArgc, argv);
+    const tkprint::OffscreenPrinting printing(argv[0]);
     StandardErrorBackend backend;
     tk::SetBackend(&backend);
-    tkprint::PdfPrinter printer;
-    tk::SetPrinter(&printer);
     StandardOutput out;
     const int status = CompareFilesCommand(earlier.c_str(), later.c_str(),
                                            withPdf ? pdf.c_str() : nullptr, out);
-    tk::SetPrinter(nullptr);
     tk::SetBackend(nullptr);
     std::fflush(stdout);
     return status;

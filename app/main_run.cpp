@@ -12,17 +12,17 @@
 #include <sstream>
 #include <string>
 
-#include <QCoreApplication>
-
 #include "app/check_command.h"
 #include "app/exchange_commands.h"
 #include "app/form1.h"
-#include "app/start_options.h"
 #include "app/main_compare.h"
+#include "app/start_options.h"
 #include "toolkit/scripted/command_backend.h"
 #include "toolkit/scripted/scenario.h"
 #include "toolkit/scripted/scripted_backend.h"
 #include "toolkit/scripted/scripted_output.h"
+// Last: Qt's headers make `slots` a keyword.
+#include "toolkit/qt/print/offscreen_printing.h"
 
 namespace {
 
@@ -58,7 +58,12 @@ int main(int argc, char** argv) {
     if (!ParseStartOptions(argc, argv, options, error) || options.rest.size() != 1) {
         if (!error.empty()) std::fprintf(stderr, "bdtovar-run: %s\n", error.c_str());
         std::fprintf(stderr,
-                     "usage: bdtovar-run [--user-dir | --work-dir DIR] SCENARIO\n       bdtovar-run --version\n");
+                     "usage: bdtovar-run [--user-dir | --work-dir DIR] SCENARIO\n"
+                     "       bdtovar-run --version\n"
+                     "       bdtovar-run check [--json] FILE...\n"
+                     "       bdtovar-run compare OLD.tov NEW.tov [--pdf OUT.pdf]\n"
+                     "       bdtovar-run export FILE.tov OUT.csv|OUT.xlsx\n"
+                     "       bdtovar-run import [--update] IN.csv|IN.xlsx OUT.tov\n");
         return 2;
     }
     const char* scenarioPath = options.rest[0].c_str();
@@ -76,8 +81,9 @@ int main(int argc, char** argv) {
     if (!script.workdir.empty() && chdir(script.workdir.c_str()) != 0)
         scripted::ScenarioFail(2, "cannot enter the directory " + script.workdir);
 
-    // The serial ports need Qt's event machinery, though no window is shown.
-    QCoreApplication application(argc, argv);
+    // The serial ports need Qt's event machinery and the act and the price
+    // tags Qt's drawing, though no window is shown.
+    const tkprint::OffscreenPrinting printing(argv[0]);
     ScriptedBackend backend(std::move(script));
     tk::SetBackend(&backend);
     try {

@@ -27,7 +27,8 @@ python3 bench/gen_compare_pair.py 59999 "$WORK/bd_tovar/old.tov" "$WORK/bd_tovar
 COMPARE_ITEM=6
 printf 'workdir "%s"\ngroup 1\n' "$WORK" > "$WORK/startup"
 printf 'workdir "%s"\ngroup 1\nitem 2\npress execute\nopen bd_tovar/new.tov\n' "$WORK" > "$WORK/dupcheck"
-printf 'workdir "%s"\ngroup 3\nitem %s\npress execute\nopen bd_tovar/old.tov\nopen bd_tovar/new.tov\nopen report/c.txt\n' \
+# The act and the tags it then offers are declined: the command line measures the PDF.
+printf 'workdir "%s"\ngroup 3\nitem %s\npress execute\nopen bd_tovar/old.tov\nopen bd_tovar/new.tov\nopen report/c.txt\nno\n' \
     "$WORK" "$COMPARE_ITEM" > "$WORK/compare"
 
 # Runs the command RUNS times; prints "median_ms peak_kb" (peak resident

@@ -10,7 +10,10 @@
 #include "textio/os_files.h"
 #include "toolkit/services.h"
 
-static const char SheetFilter[] = "*.csv|*.csv|*.xlsx|*.xlsx";
+// The input dialog shows both kinds at once; the result dialog's entry
+// chooses the kind to write.
+static const char SheetInputFilter[] = "*.csv;*.xlsx|*.csv;*.xlsx|*.csv|*.csv|*.xlsx|*.xlsx";
+static const char SheetResultFilter[] = "*.csv|*.csv|*.xlsx|*.xlsx";
 
 // The extension of the path's last name (after its last point), or nullptr.
 static const char* ExtensionOf(const char* path) {
@@ -28,14 +31,14 @@ SheetKind SheetKindOf(const char* path) {
 }
 
 bool ChooseSpreadsheetInput(char* path) {
-    if (RunFileDialog(tk::DialogKind::Input, "bd_tovar", SheetFilter, true, path) != 0) return false;
+    if (RunFileDialog(tk::DialogKind::Input, "bd_tovar", SheetInputFilter, true, path) != 0) return false;
     if (SheetKindOf(path) != SheetKind::Unknown) return true;
     LogLine("Недопустимое расширение имени файла");
     return false;
 }
 
 bool ChooseSpreadsheetResult(char* path) {
-    if (RunFileDialog(tk::DialogKind::Result, "bd_tovar", SheetFilter, false, path) != 0) return false;
+    if (RunFileDialog(tk::DialogKind::Result, "bd_tovar", SheetResultFilter, false, path) != 0) return false;
     LogLine("Файл результирующий:");
     LogLine(path);
     if (!ExtensionOf(path) && !AddMissingExtension(path, "csv")) return false;

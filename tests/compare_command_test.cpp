@@ -5,12 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +15,7 @@
 #include <sstream>
 
 #include "tests/convert_fixtures.h"
+#include "tests/pdf_readback.h"
 #include "tests/test_backend.h"
 
 namespace {
@@ -34,40 +32,6 @@ std::string ReadFile(const fs::path& path) {
 void WriteFile(const fs::path& path, const std::string& bytes) {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
-}
-
-struct ProgramRun {
-    int status = -1;
-    std::string out, err;
-};
-
-// Runs a program in `dir` with its output in files; `fileSizeLimit` (bytes,
-// 0 none) makes writes beyond it fail for real.
-ProgramRun RunIn(const fs::path& dir, const std::vector<std::string>& args, long fileSizeLimit = 0) {
-    const fs::path out = dir / ".out", err = dir / ".err";
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(dir.c_str()) != 0 || !freopen(out.c_str(), "wb", stdout) ||
-            !freopen(err.c_str(), "wb", stderr))
-            _exit(127);
-        if (fileSizeLimit > 0) {
-            signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{rlim_t(fileSizeLimit), rlim_t(fileSizeLimit)};
-            setrlimit(RLIMIT_FSIZE, &limit);
-        }
-        std::vector<char*> argv;
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ProgramRun r{WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), ReadFile(out), ReadFile(err)};
-    fs::remove(out);
-    fs::remove(err);
-    return r;
 }
 
 ProgramRun Compare(const fs::path& dir, std::vector<std::string> args, long fileSizeLimit = 0) {
@@ -207,8 +171,7 @@ TEST(CompareCommand, PdfActAndTagsReadBack) {
 
     // The act: title, both files, every row with its prices, the header row
     // on each of its pages, the totals.
-    ASSERT_EQ(RunIn(dir.path, {"pdftotext", "-layout", "act.pdf", "act.txt"}).status, 0);
-    const std::string text = ReadFile(dir.path / "act.txt");
+    const std::string text = PdfText(dir.path / "act.pdf");
     EXPECT_NE(text.find("Акт переоценки"), std::string::npos);
     EXPECT_NE(text.find("Прежний файл: " + (dir.path / "old.tov").string()), std::string::npos);
     EXPECT_NE(text.find("Новый файл: " + (dir.path / "new.tov").string()), std::string::npos);
@@ -224,15 +187,7 @@ TEST(CompareCommand, PdfActAndTagsReadBack) {
     EXPECT_EQ(text.find("0000000000000"), std::string::npos);
 
     // The tags: every valid barcode decodes back to the record's barcode.
-    ASSERT_EQ(RunIn(dir.path, {"pdftoppm", "-r", "200", "-gray", "-png", "act.pdf", "page"}).status, 0);
-    std::vector<std::string> decoded;
-    for (const std::string& name : Names(dir.path)) {
-        if (name.rfind("page", 0) != 0) continue;
-        std::istringstream lines(RunIn(dir.path, {"zbarimg", "-q", name}).out);
-        for (std::string line; std::getline(lines, line);) decoded.push_back(line);
-    }
-    std::sort(decoded.begin(), decoded.end());
-    EXPECT_EQ(decoded, pair.symbols);
+    EXPECT_EQ(PdfSymbols(dir.path / "act.pdf"), pair.symbols);
 }
 
 // A PDF that cannot be written: the message, the failure, and nothing

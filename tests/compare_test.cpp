@@ -1,10 +1,14 @@
 // The comparison of two common files through bdtovar-run scenarios: the
-// change lines in the memo and in the result file, byte for byte, the
-// refusals, and the load failures that stop it.
+// change lines in the memo and in the result file, byte for byte, the act
+// and the tags as a PDF, the refusals, and the load failures that stop it.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
+
 #include "tests/convert_fixtures.h"
+#include "tests/pdf_readback.h"
 #include "tests/scenario_harness.h"
 #include "tests/test_backend.h"
 
@@ -61,12 +65,17 @@ const std::string Cheese = Rec("99999999", "Сыр «Российский»", "9
 }  // namespace
 
 // Pairs of files and what changed: one line per change in code order, the
-// summary, the same lines in the memo and in the result file.
+// summary, the same lines in the memo and in the result file. After price
+// changes the act and the tags are offered: declined (No), or, in the case
+// that gives the act's rows, accepted and the PDF read back by pdftotext and
+// zbarimg.
 TEST(CompareFiles, ChangeLines) {
     struct Case {
         const char* comment;
         std::vector<std::string> earlier, later;
         std::vector<std::string> changes;  // the change lines and the summary
+        std::vector<std::string> actRows = {};  // regular expressions of the act's rows
+        std::vector<std::string> symbols = {};  // what zbarimg decodes on the tags, sorted
     };
     const std::vector<Case> cases = {
         {"identical files", {Milk, Bread, Cheese}, {Milk, Bread, Cheese}, {Summary(0, 0, 0, 0, 3)}},
@@ -95,6 +104,16 @@ TEST(CompareFiles, ChangeLines) {
           "Изменен: код 3, Чай: отдел", "Изменен: код 4, Чай: налоги",
           "Изменен: код 5, Чай зелёный: наименование, штрих-код, отдел, налоги",
           Summary(0, 0, 0, 5, 0)}},
+        {"price changes and an addition, the act and the tags written",
+         {Bread, Rec("00000123", "Молоко 3,2%", "0000001250", "4607001234562")},
+         {Rec("00000005", "Соль", "0000000990", "0000040170725"),
+          Rec("00000017", "Хлеб", "0000000052", "2000000000015"),
+          Rec("00000123", "Молоко 3,2%", "0000001190", "4607001234562")},
+         {"Добавлен: код 5, Соль, цена 9.90", "Цена: код 17, Хлеб: 0.45 -> 0.52",
+          "Цена: код 123, Молоко 3,2%: 12.50 -> 11.90", Summary(1, 0, 2, 0, 0)},
+         {"\\b1 +17 +Хлеб +0\\.45 +0\\.52 +\\+0\\.07\\b",
+          "\\b2 +123 +Молоко 3,2% +12\\.50 +11\\.90 +-0\\.60\\b"},
+         {"EAN-13:2000000000015", "EAN-13:4607001234562", "EAN-8:40170725"}},
         {"a new price and a new name: the price line alone, counted once under price",
          {Milk},
          {Rec("00000123", "Молоко 2,5%", "0000001190", "4607001234567", '7', "161234")},
@@ -119,8 +138,12 @@ TEST(CompareFiles, ChangeLines) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.comment);
+        const bool repriced = std::any_of(c.changes.begin(), c.changes.end(),
+                                          [](const std::string& line) { return line.rfind("Цена:", 0) == 0; });
+        const bool printed = !c.actRows.empty();
+        const std::string answers = !repriced ? "" : printed ? "yes\nopen report/act.pdf\n" : "no\n";
         const ScenarioResult r = RunScenario(
-            CompareScenario(ChooseAll),
+            CompareScenario(ChooseAll + answers),
             {{"bd_tovar/old.tov", Lines(c.earlier)}, {"bd_tovar/new.tov", Lines(c.later)}, {"report/", ""}});
         EXPECT_EQ(r.status, 0) << r.Output();
         auto count = [](const std::vector<std::string>& lines) {
@@ -130,10 +153,25 @@ TEST(CompareFiles, ChangeLines) {
         };
         std::vector<std::string> log = Opening(count(c.earlier), count(c.later));
         log.insert(log.end(), c.changes.begin(), c.changes.end());
+        if (repriced) {
+            log.insert(log.end(), {"[question Запрос выполнения] Сформировать акт переоценки и ценники?",
+                                   printed ? "[answer] yes" : "[answer] no"});
+        }
+        if (printed) {
+            log.insert(log.end(), {"[dialog result $W/report *.pdf|*.pdf] report/act.pdf", "Файл результирующий:",
+                                   "report/act.pdf", "Акт переоценки и ценники записаны в файл:", "report/act.pdf"});
+        }
         log.push_back("Сравнение успешно завершено");
         EXPECT_EQ(OperationOutput(r, CompareStart), log);
         EXPECT_EQ(r.Read("report/changes.txt"), WLines(c.changes));
         EXPECT_EQ(r.Read("bd_tovar/old.tov"), Lines(c.earlier));
+        EXPECT_EQ(r.Exists("report/act.pdf"), printed);
+        if (!printed) continue;
+        const std::string text = PdfText(r.dir + "/report/act.pdf");
+        EXPECT_NE(text.find("Акт переоценки"), std::string::npos) << text;
+        for (const std::string& row : c.actRows)
+            EXPECT_TRUE(std::regex_search(text, std::regex(row))) << row << "\n" << text;
+        EXPECT_EQ(PdfSymbols(r.dir + "/report/act.pdf"), c.symbols);
     }
 }
 

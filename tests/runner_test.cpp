@@ -348,6 +348,36 @@ TEST(ScenarioRunner, BadLineStopsBeforeTheProgramStarts) {
     EXPECT_FALSE(r.Exists("log/bd.log"));
 }
 
+// A command line of no known form is answered with every form.
+TEST(ScenarioRunner, AWrongCommandLineListsEveryForm) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{}, {"a.scn", "b.scn"}}) {
+        const ScenarioResult r = RunCommandLine(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.lines, Lines{});
+        EXPECT_EQ(r.errors,
+                  "usage: bdtovar-run [--user-dir | --work-dir DIR] SCENARIO\n"
+                  "       bdtovar-run --version\n"
+                  "       bdtovar-run check [--json] FILE...\n"
+                  "       bdtovar-run compare OLD.tov NEW.tov [--pdf OUT.pdf]\n"
+                  "       bdtovar-run export FILE.tov OUT.csv|OUT.xlsx\n"
+                  "       bdtovar-run import [--update] IN.csv|IN.xlsx OUT.tov\n");
+    }
+}
+
+// The runner draws its documents on the offscreen platform whatever the
+// environment names (a platform that needs a display it does not have
+// would end the program at start-up), and the platform's start-up remarks
+// (no XDG_RUNTIME_DIR outside a login session) stay off standard error.
+TEST(ScenarioRunner, UsesNoDisplayAndPrintsNoPlatformRemarks) {
+    ScenarioOptions noDisplay;
+    noDisplay.wrapper = {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "XDG_RUNTIME_DIR",
+                         "QT_QPA_PLATFORM=xcb"};
+    const ScenarioResult r = RunScenario("press clear\n", Quiet, noDisplay);
+    EXPECT_EQ(r.status, 0) << r.Output() << r.errors;
+    EXPECT_EQ(r.lines.back(), "[exit]");
+    EXPECT_EQ(r.errors, "");
+}
+
 TEST(ScenarioRunner, StartsInTheWorkDirectoryAndWritesTheTraceFile) {
     const ScenarioResult r = RunScenario("press clear\n", Quiet);
     ASSERT_EQ(r.status, 0) << r.Output() << r.errors;

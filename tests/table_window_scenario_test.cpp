@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/pdf_readback.h"
 #include "tests/record_scenarios.h"
 #include "tests/records_fixtures.h"
 #include "tests/scenario_harness.h"
@@ -334,4 +335,30 @@ TEST(TableWindowScenarios, WhatAUserCannotDoIsAScenarioError) {
         EXPECT_EQ(r.status, 2);
         ASSERT_EQ(r.lines.size(), 1u) << r.Output();  // refused before the program starts
     }
+}
+
+// "Ценники" for the selected rows not marked deleted, as a PDF chosen in the
+// result dialog: pdftotext finds each tag's texts, zbarimg decodes the valid
+// barcode; a selection of deleted rows alone is told, a cancelled dialog
+// writes nothing.
+TEST(TableWindowScenarios, PriceTagsOfTheSelectedRows) {
+    const ScenarioResult r = RunScenario(
+        Open + "select shown\npress tags\nopen report/tags.pdf\nselect 3\npress tags\n"
+               "select 1\npress tags\nopen cancel\nshow\npress close\n",
+        WithSetUp({{"bd_tovar/goods.tov", Goods}, {"report/", ""}}));
+    ASSERT_EQ(r.status, 0) << r.Output();
+    EXPECT_EQ(Joined(Normalised(r)),
+              Joined(Join({Opened("goods.tov", 3, 1),
+                           {"[dialog result $W/report *.pdf|*.pdf] report/tags.pdf", "Файл результирующий:",
+                            "report/tags.pdf", "Ценники записаны в файл:", "report/tags.pdf", "[message] Не выбраны записи для ценников",
+                            "[dialog result $W/report *.pdf|*.pdf] cancel", "Отказ от создания файла",
+                            Table("goods.tov", 3, 3, 1, false, 1), Row1, Row2, Row3},
+                           Closed})));
+    const std::string text = PdfText(r.dir + "/report/tags.pdf");
+    for (const char* shown : {"Хлеб", "12.50", "Код 123", "4607001234567", "Молоко", "0.05", "Код 456"})
+        EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+    EXPECT_EQ(text.find("Сыр"), std::string::npos) << text;
+    // The first record's check digit is wrong: its digits are printed, no symbol.
+    EXPECT_EQ(PdfSymbols(r.dir + "/report/tags.pdf"), std::vector<std::string>{"EAN-13:4600000000008"});
+    EXPECT_EQ(r.Read("bd_tovar/goods.tov"), Goods);
 }

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMenu>
@@ -153,8 +155,16 @@ tk::DialogOutcome QtBackend::RunOpenDialog(tk::DialogKind kind, std::string_view
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilter(FilterToQt(filter));
-    // Room for the columns (name, size, type, date) to show whole.
+    // Room for the columns (name, size, type, date) to show whole: the name
+    // takes what the others leave. Qt's own dialog only; a native one has no
+    // such view.
     dialog.resize(dialog.sizeHint().expandedTo(QSize(780, 460)));
+    if (auto* details = dialog.findChild<QTreeView*>()) {
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return tk::DialogOutcome::Cancelled;
     }

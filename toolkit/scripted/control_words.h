@@ -55,8 +55,8 @@ const ControlWord* FindControlWord(const ControlWord (&table)[N], std::string_vi
 inline constexpr std::array<std::string_view, 8> TableColumnWords{
     "number", "deleted", "barcode", "code", "name", "price", "dept", "taxes"};
 inline constexpr std::array<std::string_view, 3> TableFilterWords{"all", "problems", "deleted"};
-inline constexpr std::array<std::string_view, 8> TableButtonWords{
-    "add", "delete", "restore", "undo", "redo", "check", "save", "close"};
+inline constexpr std::array<std::string_view, 9> TableButtonWords{
+    "add", "delete", "restore", "undo", "redo", "tags", "check", "save", "close"};
 
 // The position of the word in the table, or -1.
 template <size_t N>

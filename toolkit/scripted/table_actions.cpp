@@ -69,6 +69,8 @@ void Press(const Action& a, ChangeHistory& history) {
         if (const TableChange* c = history.Undo()) TableUndo(*c);
     } else if (b == "redo") {
         if (const TableChange* c = history.Redo()) TableRedo(*c);
+    } else if (b == "tags") {
+        TablePrintTags();
     } else if (b == "check") {
         TableCheck();
         PrintFindings();

@@ -1,0 +1,84 @@
+#include "tests/pdf_readback.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// A fresh temporary directory, removed with the object.
+struct ScratchDir {
+    fs::path path;
+    ScratchDir() {
+        std::string pattern = (fs::temp_directory_path() / "bdtovar-pdf-XXXXXX").string();
+        path = mkdtemp(pattern.data());
+    }
+    ~ScratchDir() { fs::remove_all(path); }
+};
+
+}  // namespace
+
+ProgramRun RunIn(const fs::path& dir, const std::vector<std::string>& args, long fileSizeLimit) {
+    const fs::path out = dir / ".out", err = dir / ".err";
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(dir.c_str()) != 0 || !freopen(out.c_str(), "wb", stdout) ||
+            !freopen(err.c_str(), "wb", stderr))
+            _exit(127);
+        if (fileSizeLimit > 0) {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{rlim_t(fileSizeLimit), rlim_t(fileSizeLimit)};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        std::vector<char*> argv;
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ProgramRun r{WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), ReadFile(out), ReadFile(err)};
+    fs::remove(out);
+    fs::remove(err);
+    return r;
+}
+
+std::string PdfText(const fs::path& pdf) {
+    const ScratchDir scratch;
+    RunIn(scratch.path, {"pdftotext", "-layout", fs::absolute(pdf).string(), "text.txt"});
+    return ReadFile(scratch.path / "text.txt");
+}
+
+std::vector<std::string> PdfSymbols(const fs::path& pdf) {
+    const ScratchDir scratch;
+    std::vector<std::string> decoded;
+    if (RunIn(scratch.path, {"pdftoppm", "-r", "200", "-gray", "-png", fs::absolute(pdf).string(), "page"})
+            .status != 0)
+        return decoded;
+    // The pages first: each run leaves and removes its output files here.
+    std::vector<fs::path> pages;
+    for (const auto& entry : fs::directory_iterator(scratch.path)) pages.push_back(entry.path());
+    for (const fs::path& page : pages) {
+        std::istringstream lines(RunIn(scratch.path, {"zbarimg", "-q", page.string()}).out);
+        for (std::string line; std::getline(lines, line);) decoded.push_back(line);
+    }
+    std::sort(decoded.begin(), decoded.end());
+    return decoded;
+}
