@@ -70,7 +70,7 @@ static bool CheckLine(FileKind kind, const char* line, uint32_t lineNumber, Chec
     return true;
 }
 
-// The summary at the end of the file; 0 when no fault was found.
+// The summary at the end of the file; OpSucceeded when no fault was found.
 static OpResult WriteSummary(FileKind kind, uint32_t linesRead, const CheckRun& run) {
     LogLinef("В файле проверено записей %u", static_cast<unsigned>(linesRead));
     if (kind == FileKind::Spr) {
@@ -90,10 +90,10 @@ static OpResult WriteSummary(FileKind kind, uint32_t linesRead, const CheckRun& 
     return OpFailed;
 }
 
-// The checker loop, the same for every kind: 0 when the file was read to its
-// end without a fault, 1 otherwise. A line-structure failure, a product line
-// that cannot be converted, an abort and the length limit end it without a
-// summary.
+// The checker loop, the same for every kind: OpSucceeded when the file was
+// read to its end without a fault, OpFailed otherwise. A line-structure
+// failure, a product line that cannot be converted, an abort and the length
+// limit end it without a summary.
 static OpResult RunChecker(std::FILE* file, FileKind kind) {
     RecordLoopSteps loop(LoopVariant::Processing, file);
     CheckRun run;
