@@ -19,6 +19,40 @@ static std::vector<std::string> structureFaults;
 
 namespace {
 
+// A finding's text put together piece by piece in a fixed buffer. A large
+// file gives tens of thousands of findings, where snprintf cost the check
+// more than all its rules.
+class MessageText {
+public:
+    MessageText& Add(const char* text) {
+        while (*text) Put(*text++);
+        return *this;
+    }
+    MessageText& Add(const char* bytes, size_t count) {
+        for (size_t i = 0; i < count; ++i) Put(bytes[i]);
+        return *this;
+    }
+    MessageText& Add(uint32_t value) {
+        char digits[10];
+        unsigned n = 0;
+        do digits[n++] = static_cast<char>('0' + value % 10);
+        while ((value /= 10) != 0);
+        while (n > 0) Put(digits[--n]);
+        return *this;
+    }
+    const char* Text() {
+        *end_ = '\0';
+        return text_;
+    }
+
+private:
+    void Put(char c) {
+        if (end_ < text_ + sizeof text_ - 1) *end_++ = c;
+    }
+    char text_[128];
+    char* end_ = text_;
+};
+
 // Whether the field is all there and all digits. A shorter line ends before
 // it: its text is not looked at past the terminator.
 bool AllDigits(const char* text, FieldSpan span) {
@@ -36,17 +70,16 @@ void Report(const FindingSink& sink, uint32_t record, FindingRule rule, FindingS
     sink(finding);
 }
 
-// The record check's lines for the record, in its order. Its first line for
-// a record marked deleted is the note that says so, which is no fault.
+// The record check's fault lines for the record, in its order (without the
+// note of a record marked deleted, which is no fault).
 void ReportStructureFaults(const char* line, uint32_t record, const FindingSink& sink) {
     structureFaults.clear();
     {
         LogCapture capture([](const char* text) { structureFaults.emplace_back(text); });
-        CommonRecordCheck(line, record, RecordCheckVariant::Position);
+        CommonRecordFaultCheck(line, record, RecordCheckVariant::Position);
     }
-    const size_t skip = line[0] == StatusDeleted ? 1 : 0;
-    for (size_t i = skip; i < structureFaults.size(); ++i)
-        Report(sink, record, FindingRule::Structure, FindingSeverity::Error, structureFaults[i].c_str());
+    for (const std::string& text : structureFaults)
+        Report(sink, record, FindingRule::Structure, FindingSeverity::Error, text.c_str());
 }
 
 // A code, then a barcode, that an earlier record of the run already has.
@@ -54,20 +87,22 @@ void ReportStructureFaults(const char* line, uint32_t record, const FindingSink&
 // duplicate checks; a barcode of zeros is no barcode and repeats nothing.
 void ReportRepeats(const char* line, uint32_t record, const FindingSink& sink) {
     if (line[0] != StatusValid) return;
-    char message[96];
+    // The keys are digits only here, so they are shown whole.
     if (AllDigits(line, CodeField)) {
         if (const uint32_t first = NoteKey(RepeatKey::Code, line + CodeField.offset, record)) {
-            std::snprintf(message, sizeof message, "Запись %u. Код %.8s повторяет запись %u",
-                          static_cast<unsigned>(record), line + CodeField.offset, static_cast<unsigned>(first));
-            Report(sink, record, FindingRule::CodeRepeat, FindingSeverity::Error, message, first);
+            MessageText message;
+            message.Add("Запись ").Add(record).Add(". Код ").Add(line + CodeField.offset, CodeField.width)
+                .Add(" повторяет запись ").Add(first);
+            Report(sink, record, FindingRule::CodeRepeat, FindingSeverity::Error, message.Text(), first);
         }
     }
     const char* barcode = line + BarcodeField.offset;
     if (AllDigits(line, BarcodeField) && ClassifyBarcode(barcode) != BarcodeKind::None) {
         if (const uint32_t first = NoteKey(RepeatKey::Barcode, barcode, record)) {
-            std::snprintf(message, sizeof message, "Запись %u. Штрих-код %.13s повторяет запись %u",
-                          static_cast<unsigned>(record), barcode, static_cast<unsigned>(first));
-            Report(sink, record, FindingRule::BarcodeRepeat, FindingSeverity::Error, message, first);
+            MessageText message;
+            message.Add("Запись ").Add(record).Add(". Штрих-код ").Add(barcode, BarcodeField.width)
+                .Add(" повторяет запись ").Add(first);
+            Report(sink, record, FindingRule::BarcodeRepeat, FindingSeverity::Error, message.Text(), first);
         }
     }
 }
@@ -86,11 +121,10 @@ void ReportBarcode(const char* line, uint32_t record, const FindingSink& sink) {
     if (barcode[BarcodeField.width - 1] == expected) return;
     unsigned zeros = 0;
     while (barcode[zeros] == '0') ++zeros;
-    char message[128];
-    std::snprintf(message, sizeof message, "Запись %u. Неверная контрольная цифра штрих-кода %.*s, должна быть %c",
-                  static_cast<unsigned>(record), static_cast<int>(BarcodeField.width - zeros), barcode + zeros,
-                  expected);
-    Report(sink, record, FindingRule::CheckDigit, FindingSeverity::Warning, message);
+    MessageText message;
+    message.Add("Запись ").Add(record).Add(". Неверная контрольная цифра штрих-кода ")
+        .Add(barcode + zeros, BarcodeField.width - zeros).Add(", должна быть ").Add(&expected, 1);
+    Report(sink, record, FindingRule::CheckDigit, FindingSeverity::Warning, message.Text());
 }
 
 // Characters past the end of a short line count as blanks of the name.
@@ -110,15 +144,16 @@ bool PriceIsZero(const char* line) {
 
 // The warnings of a record not marked deleted, in their order.
 void ReportWarnings(const char* line, uint32_t record, const FindingSink& sink) {
-    char message[64];
     ReportBarcode(line, record, sink);
     if (PriceIsZero(line)) {
-        std::snprintf(message, sizeof message, "Запись %u. Нулевая цена", static_cast<unsigned>(record));
-        Report(sink, record, FindingRule::ZeroPrice, FindingSeverity::Warning, message);
+        MessageText message;
+        message.Add("Запись ").Add(record).Add(". Нулевая цена");
+        Report(sink, record, FindingRule::ZeroPrice, FindingSeverity::Warning, message.Text());
     }
     if (NameIsBlank(line)) {
-        std::snprintf(message, sizeof message, "Запись %u. Пустое наименование", static_cast<unsigned>(record));
-        Report(sink, record, FindingRule::BlankName, FindingSeverity::Warning, message);
+        MessageText message;
+        message.Add("Запись ").Add(record).Add(". Пустое наименование");
+        Report(sink, record, FindingRule::BlankName, FindingSeverity::Warning, message.Text());
     }
 }
 
