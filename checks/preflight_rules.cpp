@@ -1,5 +1,6 @@
 #include "checks/preflight_rules.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -24,21 +25,22 @@ namespace {
 // more than all its rules.
 class MessageText {
 public:
-    MessageText& Add(const char* text) {
-        while (*text) Put(*text++);
-        return *this;
+    template <size_t N>
+    MessageText& Add(const char (&text)[N]) {
+        return Add(text, N - 1);
     }
     MessageText& Add(const char* bytes, size_t count) {
-        for (size_t i = 0; i < count; ++i) Put(bytes[i]);
+        count = std::min(count, static_cast<size_t>(text_ + sizeof text_ - 1 - end_));
+        std::memcpy(end_, bytes, count);
+        end_ += count;
         return *this;
     }
     MessageText& Add(uint32_t value) {
         char digits[10];
-        unsigned n = 0;
-        do digits[n++] = static_cast<char>('0' + value % 10);
+        char* first = digits + sizeof digits;
+        do *--first = static_cast<char>('0' + value % 10);
         while ((value /= 10) != 0);
-        while (n > 0) Put(digits[--n]);
-        return *this;
+        return Add(first, static_cast<size_t>(digits + sizeof digits - first));
     }
     const char* Text() {
         *end_ = '\0';
@@ -46,9 +48,6 @@ public:
     }
 
 private:
-    void Put(char c) {
-        if (end_ < text_ + sizeof text_ - 1) *end_++ = c;
-    }
     char text_[128];
     char* end_ = text_;
 };

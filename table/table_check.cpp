@@ -7,7 +7,6 @@
 
 void CheckTable(TableFindings& findings) {
     findings.lines.clear();
-    findings.lines.reserve(Products.count);  // about one line a record in a file with many faults
     BeginPreflight();
     uint32_t slot = 0;
     const FindingSink sink = [&](const Finding& f) { findings.lines.push_back({slot, f.message}); };
