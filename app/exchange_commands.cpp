@@ -14,11 +14,13 @@
 
 namespace {
 
+int ExitStatus(ExchangeResult result) { return static_cast<int>(result); }
+
 int Usage() {
     std::fprintf(stderr,
                  "usage: bdtovar-run export FILE.tov OUT.csv|OUT.xlsx\n"
                  "       bdtovar-run import [--update] IN.csv|IN.xlsx OUT.tov\n");
-    return 2;
+    return ExitStatus(ExchangeResult::Failed);
 }
 
 // A command-line path (UTF-8) as the program's Windows-1251 path; false
@@ -33,8 +35,6 @@ bool ProgramPath(const char* argument, char* path) {
     return true;
 }
 
-int ExitStatus(ExchangeResult result) { return static_cast<int>(result); }
-
 // Whether the path ends in ".tov", letters without regard to case.
 bool EndsWithTov(const char* path) {
     const size_t length = std::strlen(path);
@@ -43,9 +43,9 @@ bool EndsWithTov(const char* path) {
 
 int Export(const char* from, const char* to) {
     char tov[PathBufferSize], table[PathBufferSize];
-    if (!ProgramPath(from, tov) || !ProgramPath(to, table)) return 2;
+    if (!ProgramPath(from, tov) || !ProgramPath(to, table)) return ExitStatus(ExchangeResult::Failed);
     const FileHandle input(OpenInputFile(tov));
-    if (!input) return 2;
+    if (!input) return ExitStatus(ExchangeResult::Failed);
     LogLine("Преобразование файла:");
     LogLine(tov);
     LogLine("Файл результирующий:");
@@ -55,7 +55,7 @@ int Export(const char* from, const char* to) {
 
 int Import(const char* from, const char* to, bool update) {
     char table[PathBufferSize], tov[PathBufferSize];
-    if (!ProgramPath(from, table) || !ProgramPath(to, tov)) return 2;
+    if (!ProgramPath(from, table) || !ProgramPath(to, tov)) return ExitStatus(ExchangeResult::Failed);
     LogLine("Преобразование файла:");
     LogLine(table);
     LogLine("Файл результирующий:");
@@ -63,7 +63,7 @@ int Import(const char* from, const char* to, bool update) {
     // A common file only: a mistyped command never writes over a table.
     if (!EndsWithTov(tov)) {
         LogLine("Недопустимое расширение имени файла");
-        return 2;
+        return ExitStatus(ExchangeResult::Failed);
     }
     // Nothing to update yet: the table makes a new file.
     if (update && !PathExists(tov)) update = false;

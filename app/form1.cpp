@@ -47,7 +47,7 @@ struct RunningGuard {
 
 struct MenuItem {
     const char* startLine;
-    int (*run)();
+    OpResult (*run)();
 };
 
 // Execute's operations of the groups "1.Проверка" and "3.Преобразование форматов".
@@ -281,14 +281,14 @@ void TForm1::BitBtn2Click() {
         tk::SetVisible(BitBtn2, false);
         tk::SetVisible(BitBtn3, true);
         LogLine(entry->startLine);
-        if (entry->run() != 0) ReportResultCode(ResultNotDone);
+        if (entry->run() != OpSucceeded) ReportResultCode(ResultNotDone);
         tk::SetText(Label2, "");
         tk::SetVisible(BitBtn2, true);
         tk::SetVisible(BitBtn3, false);
     } else if (group == 1 && item == 0) {
         tk::SetVisible(BitBtn2, false);
         LogLine("Добавление товара");
-        if (AddRecords() != 0) ReportResultCode(ResultNotDone);
+        if (AddRecords() != OpSucceeded) ReportResultCode(ResultNotDone);
         tk::SetText(Label2, "");
         tk::SetVisible(BitBtn2, true);
         tk::SetFocus(BitBtn2);  // Add has no key field: the next Add is one Enter away
@@ -297,13 +297,13 @@ void TForm1::BitBtn2Click() {
         // record editor does.
         tk::SetVisible(BitBtn2, false);
         LogLine("Таблица товаров");
-        if (RunProductTable(window) != 0) ReportResultCode(ResultNotDone);
+        if (RunProductTable(window) != OpSucceeded) ReportResultCode(ResultNotDone);
         tk::SetVisible(BitBtn2, true);
     } else if (group == 1 && item == 4) {
         tk::SetVisible(BitBtn2, false);
         tk::SetVisible(BitBtn3, true);
         LogLine("Отчет в текстовом виде");
-        if (WriteTextReport(Edit1.text.c_str()) != 0)
+        if (WriteTextReport(Edit1.text.c_str()) != OpSucceeded)
             ReportResultCode(ResultNotDone);
         else
             LogLine("Завершено успешно");
@@ -342,10 +342,10 @@ static bool LookUp(TForm1& form, bool edit, KeyKind& kind) {
     tk::SetVisible(form.BitBtn7, false);
     tk::SetVisible(form.BitBtn3, false);
     kind = rule.kind;
-    const int result = edit ? EditRecords(kind, LookupKey) : ViewRecords(kind, LookupKey);
+    const OpResult result = edit ? EditRecords(kind, LookupKey) : ViewRecords(kind, LookupKey);
     tk::SetVisible(form.BitBtn6, true);
     tk::SetVisible(form.BitBtn7, true);
-    if (result != 0) ReportResultCode(ResultNotDone);
+    if (result != OpSucceeded) ReportResultCode(ResultNotDone);
     return true;
 }
 

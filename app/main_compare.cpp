@@ -30,7 +30,7 @@ struct StandardOutput : ChangeSink {
 
 int Usage() {
     std::fprintf(stderr, "usage: bdtovar-run compare OLD.tov NEW.tov [--pdf OUT.pdf]\n");
-    return 2;
+    return ComparisonFailed;
 }
 
 // A command-line path, made absolute as a file dialog gives it, in the
@@ -52,7 +52,7 @@ int RunCompareCommand(int argc, char** argv) {
     std::string earlier, later, pdf;
     if (!ProgramPath(argv[2], earlier) || !ProgramPath(argv[3], later) ||
         (withPdf && !ProgramPath(argv[5], pdf)))
-        return 2;
+        return ComparisonFailed;
 
     const tkprint::OffscreenPrinting printing(argv[0]);
     StandardErrorBackend backend;

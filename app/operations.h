@@ -1,7 +1,7 @@
 #pragma once
 // The operations the main window dispatches to, each declared in its own
-// folder. Each runs to its end and gives 0 for success, anything else for
-// failure.
+// folder. Each runs to its end and gives OpSucceeded or OpFailed
+// (textio/op_result.h).
 
 #include "checks/check_deleted_records.h"  // CheckDeletedRecords: 1.Проверка / 4
 #include "checks/duplicate_checks.h"       // CheckDuplicateCodes, CheckDuplicateBarcodes: 1.Проверка / 2, 3

@@ -4,10 +4,10 @@
 //
 //   RecordLoopSteps loop(LoopVariant::Processing, file);
 //   for (;;) {
-//       if (!loop.BeforeLine(lineNumber)) return 1;     // aborted, logged
+//       if (!loop.BeforeLine(lineNumber)) return OpFailed;  // aborted, logged
 //       ReadLineResult r = ReadTextLine(file, bound, buffer);
-//       ... handle the line; on a bad read: LineErrorReport(lineNumber, r); return 1;
-//       if (!loop.AfterLine()) return 1;                // 60000 lines, logged
+//       ... handle the line; on a bad read: LineErrorReport(lineNumber, r); return OpFailed;
+//       if (!loop.AfterLine()) return OpFailed;             // 60000 lines, logged
 //   }
 
 #include <cstdint>

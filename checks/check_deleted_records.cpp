@@ -33,59 +33,59 @@ static void ReportWriteFailure(const char* path) {
 // chosen name; the chosen name holds the whole old or the whole new file
 // throughout. Nothing is renamed unless the copy is complete and on disk.
 // Closes `input` before anything is renamed.
-static int PurgeDeletedRecords(FileHandle input, const char* path, const char* bakPath) {
+static OpResult PurgeDeletedRecords(FileHandle input, const char* path, const char* bakPath) {
     AtomicFile output;
     if (!output.Begin(path)) {
         ReportCannotCreate(path);
-        return 1;
+        return OpFailed;
     }
     const CopyResult copied = CopyWithoutDeleted(input.get(), output.Stream());
     input.Close();
     const bool written = copied != CopyWriteFailed && output.Finish();
     if (!written) ReportWriteFailure(path);
-    if (copied != Copied || !written) return 1;
+    if (copied != Copied || !written) return OpFailed;
 
     if (output.KeepOldAs(bakPath) != AtomicFile::Backup::Kept) {
         LogLine("Ошибка переименования *.tov -> *.bak");
-        return 1;
+        return OpFailed;
     }
     if (!output.Replace()) {
         LogLine("Ошибка переименования *.tmp -> *.tov");
-        return 1;
+        return OpFailed;
     }
     LogLine("Удаление записей произведено успешно");
     LogLine("Выполнение закончено успешно");
-    return 0;
+    return OpSucceeded;
 }
 
-int CheckDeletedRecords() {
+OpResult CheckDeletedRecords() {
     char path[PathBufferSize];
     FileHandle file(OpenOperationInput("tov", "", "Проверка файла:", path));
-    if (!file) return 1;
+    if (!file) return OpFailed;
 
     char baseName[100], ext[4];
-    if (!SplitChosenName(path, baseName, ext)) return 1;
-    if (PartialFileGuard(baseName, "Файл данной проверке не подлежит!", AllPartialKinds)) return 1;
+    if (!SplitChosenName(path, baseName, ext)) return OpFailed;
+    if (PartialFileGuard(baseName, "Файл данной проверке не подлежит!", AllPartialKinds)) return OpFailed;
     FileLock lock;  // from the count to the rewrite
-    if (!LockChosenFile(lock, file.get(), path)) return 1;
+    if (!LockChosenFile(lock, file.get(), path)) return OpFailed;
 
     switch (CountDeletedRecords(file.get())) {
-        case DeletedCount::None: return 0;
-        case DeletedCount::Failure: return 1;
+        case DeletedCount::None: return OpSucceeded;
+        case DeletedCount::Failure: return OpFailed;
         case DeletedCount::Some: break;
     }
     if (tk::AskUser("Записи, помеченные как удаленные, удалить?", "Запрос продолжения выполнения",
                     tk::YesNo) != tk::IdYes) {
         LogLine("Отказ от удаления");
-        return 0;
+        return OpSucceeded;
     }
     LogLine("Подтверждено удаление записей, помеченных как удаленные");
 
     char bakPath[PathBufferSize];
-    if (!AcceptResultTarget(path) || !AgreeToOverwriteChanged(path, lock.Identity())) return 1;
+    if (!AcceptResultTarget(path) || !AgreeToOverwriteChanged(path, lock.Identity())) return OpFailed;
     if (!DerivedName(path, "bak", bakPath)) {
         LogLine("Ошибка создания имени старого файла БД 'BAK'");
-        return 1;
+        return OpFailed;
     }
     return PurgeDeletedRecords(std::move(file), path, bakPath);
 }

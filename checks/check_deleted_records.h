@@ -3,5 +3,7 @@
 // the user agrees, rewrites the file without them through a tmp file, keeping
 // the old file as bak. The two passes: checks/deleted_records.h.
 
-// The whole operation. 0 success, 1 failure. Closes every file it opened.
-int CheckDeletedRecords();
+#include "textio/op_result.h"
+
+// The whole operation. OpSucceeded or OpFailed. Closes every file it opened.
+OpResult CheckDeletedRecords();

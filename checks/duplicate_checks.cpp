@@ -11,18 +11,18 @@
 // Chooses a common file or the member's own partial file (kod.tov for codes,
 // sh.tov for barcodes), refuses the other partial files and runs the engine.
 // Closes the file in every outcome.
-static int CheckDuplicates(DuplicateMember member) {
+static OpResult CheckDuplicates(DuplicateMember member) {
     char path[PathBufferSize];
     const FileHandle file(OpenOperationInput("tov", "", "Проверка файла:", path));
-    if (!file) return 1;
+    if (!file) return OpFailed;
 
     char baseName[100], ext[4];
-    if (!SplitChosenName(path, baseName, ext)) return 1;
+    if (!SplitChosenName(path, baseName, ext)) return OpFailed;
     LogLine("Проверка файла формата 'TOV'");
 
     const bool codes = member == DuplicateMember::Codes;
     const unsigned refused = AllPartialKinds & ~(codes ? KindKod : KindSh);
-    if (PartialFileGuard(baseName, "Файл данной проверке не подлежит!", refused)) return 1;
+    if (PartialFileGuard(baseName, "Файл данной проверке не подлежит!", refused)) return OpFailed;
     const FileKind kind = DecideFileKind(baseName, ext);
     const bool partialMode = IsPartialKind(kind);  // the accepted one: the others were refused
     if (partialMode || codes) LogLine(FileKindHeading(kind));
@@ -30,5 +30,5 @@ static int CheckDuplicates(DuplicateMember member) {
     return FindDuplicateKeys(file.get(), member, partialMode);
 }
 
-int CheckDuplicateCodes() { return CheckDuplicates(DuplicateMember::Codes); }
-int CheckDuplicateBarcodes() { return CheckDuplicates(DuplicateMember::Barcodes); }
+OpResult CheckDuplicateCodes() { return CheckDuplicates(DuplicateMember::Codes); }
+OpResult CheckDuplicateBarcodes() { return CheckDuplicates(DuplicateMember::Barcodes); }

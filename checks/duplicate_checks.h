@@ -3,7 +3,9 @@
 // operation over the shared engine (checks/duplicate_keys.h), told apart by
 // its member.
 
+#include "textio/op_result.h"
+
 // The whole operation: file choice, the refusal of the other partial files,
-// the engine. 0 success, 1 failure. Closes the file in every outcome.
-int CheckDuplicateCodes();
-int CheckDuplicateBarcodes();
+// the engine. OpSucceeded or OpFailed. Closes the file in every outcome.
+OpResult CheckDuplicateCodes();
+OpResult CheckDuplicateBarcodes();

@@ -75,29 +75,29 @@ static bool StoreKey(const char* line, uint32_t recordNumber, const MemberRules&
     return true;
 }
 
-int FindDuplicateKeys(std::FILE* file, DuplicateMember member, bool partialMode) {
+OpResult FindDuplicateKeys(std::FILE* file, DuplicateMember member, bool partialMode) {
     const MemberRules& rules = RulesOf(member);
     RecordLoopSteps loop(LoopVariant::Loading, file);
     bool errorMark = false;
     char line[RecordReadBound + 1];
     uint32_t recordNumber = 1;
     for (;; ++recordNumber) {
-        if (!loop.BeforeLine(recordNumber)) return 1;
+        if (!loop.BeforeLine(recordNumber)) return OpFailed;
         const ReadLineResult result = ReadTextLine(file, RecordReadBound, line);
         if (result == EndOfFile) break;
         if (result != Ok) {
             LineErrorReport(recordNumber, result);
-            return 1;
+            return OpFailed;
         }
         if (!StoreKey(line, recordNumber, rules, partialMode, DuplicateKeyTable[recordNumber - 1], errorMark))
-            return 1;
-        if (!loop.AfterLine()) return 1;
+            return OpFailed;
+        if (!loop.AfterLine()) return OpFailed;
     }
     const uint32_t n = recordNumber - 1;
     LogLinef("Из файла считано %u зап.", static_cast<unsigned>(n));
     if (errorMark) {
         LogLine("Обнаружены ошибки");
-        return 1;
+        return OpFailed;
     }
     return CompareDuplicateKeys(n, member);
 }
@@ -124,7 +124,7 @@ static void IndexRepeatedKeys(uint32_t n, unsigned width) {
     }
 }
 
-int CompareDuplicateKeys(uint32_t n, DuplicateMember member) {
+OpResult CompareDuplicateKeys(uint32_t n, DuplicateMember member) {
     const MemberRules& rules = RulesOf(member);
     IndexRepeatedKeys(n, rules.keyField.width);
     LogLine("Проверка начата");
@@ -133,7 +133,7 @@ int CompareDuplicateKeys(uint32_t n, DuplicateMember member) {
     RecordLoopSteps loop(LoopVariant::Processing);
     bool found = false;
     for (uint32_t i = 0; i < n; ++i) {
-        if (!loop.BeforeLine(i + 1)) return 1;
+        if (!loop.BeforeLine(i + 1)) return OpFailed;
         if (!firstOfRepeatedKey[i]) continue;
         found = true;
         for (uint32_t j = nextSameKey[i]; j != NoSlot; j = nextSameKey[j])
@@ -143,5 +143,5 @@ int CompareDuplicateKeys(uint32_t n, DuplicateMember member) {
     LogLine("Проверка завершена:");
     if (rules.countLine) LogLinef("Обработано %u зап.", static_cast<unsigned>(n));
     LogLine(found ? rules.foundLine : rules.noneLine);
-    return 0;
+    return OpSucceeded;
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "productdb/record_layout.h"
+#include "textio/op_result.h"
 
 enum class DuplicateMember { Codes, Barcodes };
 
@@ -19,12 +20,12 @@ inline constexpr unsigned MaxKeyWidth = 13;  // a barcode; a code has 8
 extern char DuplicateKeyTable[TableSlots][MaxKeyWidth + 1];
 
 // Reads the open file (common file, or in partial mode kod.tov / sh.tov)
-// into DuplicateKeyTable and runs CompareDuplicateKeys. 0 when the
-// comparison ran to its end (whether or not duplicates were found), 1 when a
+// into DuplicateKeyTable and runs CompareDuplicateKeys. OpSucceeded when
+// the comparison ran to its end (whether or not duplicates were found), OpFailed when a
 // line could not be read, a key held a non-digit, a record had an unknown
 // status, the file had 60000 lines, or the operator aborted. Leaves the file
 // open.
-int FindDuplicateKeys(std::FILE* file, DuplicateMember member, bool partialMode);
+OpResult FindDuplicateKeys(std::FILE* file, DuplicateMember member, bool partialMode);
 
 // The comparison pass over slots 0..n-1: for every key that occurs more than
 // once, one line per later occurrence, paired with the first ("Дубл.код:
@@ -32,4 +33,4 @@ int FindDuplicateKeys(std::FILE* file, DuplicateMember member, bool partialMode)
 // closing lines. Gives exactly the lines of the plain all-pairs scan (with
 // its backward scan for an earlier occurrence), in the same order and with the
 // same pacing, progress and abort steps per outer step, in O(n log n).
-int CompareDuplicateKeys(uint32_t n, DuplicateMember member);
+OpResult CompareDuplicateKeys(uint32_t n, DuplicateMember member);

@@ -45,13 +45,13 @@ PreflightEnd RunPreflight(std::FILE* file, const FindingSink& sink) {
     }
 }
 
-int CheckBeforeLoading() {
+OpResult CheckBeforeLoading() {
     char path[PathBufferSize] = "";
     FileLock unused;  // only read: no lock is taken
     const FileHandle file = OpenChosenRecordFile(path, RecordUse::View, unused);
-    if (!file) return 1;
+    if (!file) return OpFailed;
     const auto logFinding = [](const Finding& finding) { LogLine(finding.message); };
-    if (RunPreflight(file.get(), logFinding) != PreflightEnd::Complete) return 1;
+    if (RunPreflight(file.get(), logFinding) != PreflightEnd::Complete) return OpFailed;
     WritePreflightSummary(PreflightTotals(), LogLine);
-    return ReadyForLoading(PreflightTotals()) ? 0 : 1;
+    return ReadyForLoading(PreflightTotals()) ? OpSucceeded : OpFailed;
 }

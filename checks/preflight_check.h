@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "checks/preflight_rules.h"
+#include "textio/op_result.h"
 
 enum class PreflightEnd {
     Complete,  // read to its end: the tally holds the whole file
@@ -20,7 +21,7 @@ enum class PreflightEnd {
 PreflightEnd RunPreflight(std::FILE* file, const FindingSink& sink);
 
 // The menu operation: the common file chosen as the record operations choose
-// it, the findings and the summary logged. 0 when the file is fit; 1 when it
+// it, the findings and the summary logged. OpSucceeded when the file is fit; OpFailed when it
 // is not, or when there is no file, a line error or an abort (no summary then).
 // Closes the file.
-int CheckBeforeLoading();
+OpResult CheckBeforeLoading();

@@ -8,7 +8,7 @@
 //   char record[SlotSize];
 //   switch (ProcessSprLine(line, lineNumber, schemes, record, errorMark)) {
 //       case SprLineOutcome::Record: ... write `record` ...; break;
-//       case SprLineOutcome::Stop: return 1;   // "Ошибка в строке %u" logged
+//       case SprLineOutcome::Stop: return OpFailed;   // "Ошибка в строке %u" logged
 //       ...
 //   }
 

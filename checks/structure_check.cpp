@@ -70,8 +70,8 @@ static bool CheckLine(FileKind kind, const char* line, uint32_t lineNumber, Chec
     return true;
 }
 
-// The summary at the end of the file; 0 when no fault was found.
-static int WriteSummary(FileKind kind, uint32_t linesRead, const CheckRun& run) {
+// The summary at the end of the file; OpSucceeded when no fault was found.
+static OpResult WriteSummary(FileKind kind, uint32_t linesRead, const CheckRun& run) {
     LogLinef("В файле проверено записей %u", static_cast<unsigned>(linesRead));
     if (kind == FileKind::Spr) {
         LogLine("Записей, не поддерживаемых в ЮРМ:");
@@ -84,49 +84,49 @@ static int WriteSummary(FileKind kind, uint32_t linesRead, const CheckRun& run) 
     LogLine("Проверка файла завершена:");
     if (!run.errorMark) {
         LogLine("Успешно");
-        return 0;
+        return OpSucceeded;
     }
     LogLine("Обнаружены ошибки");
-    return 1;
+    return OpFailed;
 }
 
-// The checker loop, the same for every kind: 0 when the file was read to its
-// end without a fault, 1 otherwise. A line-structure failure, a product line
-// that cannot be converted, an abort and the length limit end it without a
-// summary.
-static int RunChecker(std::FILE* file, FileKind kind) {
+// The checker loop, the same for every kind: OpSucceeded when the file was
+// read to its end without a fault, OpFailed otherwise. A line-structure
+// failure, a product line that cannot be converted, an abort and the length
+// limit end it without a summary.
+static OpResult RunChecker(std::FILE* file, FileKind kind) {
     RecordLoopSteps loop(LoopVariant::Processing, file);
     CheckRun run;
     const uint16_t bound = ReadBound(kind);
     char line[SprReadBound + 1];
     for (uint32_t lineNumber = 1;; ++lineNumber) {
-        if (!loop.BeforeLine(lineNumber)) return 1;
+        if (!loop.BeforeLine(lineNumber)) return OpFailed;
         const ReadLineResult result = ReadTextLine(file, bound, line);
         if (result == EndOfFile) return WriteSummary(kind, lineNumber - 1, run);
         if (result == Ok) {
-            if (!CheckLine(kind, line, lineNumber, run)) return 1;
+            if (!CheckLine(kind, line, lineNumber, run)) return OpFailed;
         } else if (kind == FileKind::Spr && (result == EndAfterText || result == BareLineFeed) &&
                    IsClearCommand(line)) {
             LogClearCommandNote();  // a catalogue may end with a clear command without CR LF
         } else {
             LineErrorReport(lineNumber, result);
-            return 1;
+            return OpFailed;
         }
-        if (!loop.AfterLine()) return 1;
+        if (!loop.AfterLine()) return OpFailed;
     }
 }
 
-int CheckFileStructure() {
+OpResult CheckFileStructure() {
     char path[PathBufferSize];
     const FileHandle file(OpenOperationInput("tov", "spr", "Проверка файла:", path));
-    if (!file) return 1;
+    if (!file) return OpFailed;
 
     char baseName[100], ext[4];
-    if (!SplitChosenName(path, baseName, ext)) return 1;
+    if (!SplitChosenName(path, baseName, ext)) return OpFailed;
     const FileKind kind = DecideFileKind(baseName, ext);
     if (kind == FileKind::Unknown) {
         LogLine("Не определен тип файла");
-        return 1;
+        return OpFailed;
     }
     if (kind != FileKind::Spr) LogLine("Проверка файла формата 'TOV'");
     LogLine(FileKindHeading(kind));

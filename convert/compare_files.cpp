@@ -18,7 +18,8 @@
 // record operations. False after the messages of a refusal or a failed load.
 static bool LoadCompared(const FileHandle& file, const char* path, ProductTable& table) {
     bool clearCommand = false;
-    return file && AcceptRecordFileName(path) && LoadRecordTable(file.get(), table, clearCommand) == 0;
+    return file && AcceptRecordFileName(path) &&
+           LoadRecordTable(file.get(), table, clearCommand) == OpSucceeded;
 }
 
 // Chooses one common file in the input dialog and loads it.
@@ -58,61 +59,62 @@ static bool AcceptBesideInputs(const char* path, const char* earlier, const char
 
 // The comparison into a chosen result text file, put under its name only
 // when it is complete.
-static int CompareIntoResultFile(const char* earlier, const char* later, char* resultPath,
-                                 ComparisonCounts& counts) {
+static OpResult CompareIntoResultFile(const char* earlier, const char* later, char* resultPath,
+                                      ComparisonCounts& counts) {
     OutputFile result;
     if (!ChooseResultFile("txt", result.path)) {
         LogLine("Отказ от создания файла");
-        return 1;
+        return OpFailed;
     }
-    if (!AcceptBesideInputs(result.path, earlier, later) || !BeginOutput(result)) return 1;
+    if (!AcceptBesideInputs(result.path, earlier, later) || !BeginOutput(result)) return OpFailed;
     MemoAndFile sink(result);
-    if (WalkComparison(sink, counts) != 0 || !CommitOutput(result)) return 1;
+    if (WalkComparison(sink, counts) != OpSucceeded || !CommitOutput(result)) return OpFailed;
     std::snprintf(resultPath, PathBufferSize, "%s", result.path);
-    return 0;
+    return OpSucceeded;
 }
 
 // The question after a comparison with price changes, and on Yes the PDF.
-static int OfferRepricingDocument(const char* earlier, const char* later, const char* resultPath) {
+static OpResult OfferRepricingDocument(const char* earlier, const char* later, const char* resultPath) {
     if (tk::AskUser("Сформировать акт переоценки и ценники?", "Запрос выполнения", tk::YesNo) !=
         tk::IdYes)
-        return 0;
+        return OpSucceeded;
     char pdf[PathBufferSize];
     if (!ChooseResultFile("pdf", pdf)) {
         LogLine("Отказ от создания файла");
-        return 1;
+        return OpFailed;
     }
     if (!AcceptBesideInputs(pdf, earlier, later) ||
         !AcceptResultBesideInput(pdf, IdentifyPath(resultPath)))
-        return 1;
+        return OpFailed;
     return WriteRepricingDocument(earlier, later, pdf);
 }
 
-int CompareCommonFiles() {
+OpResult CompareCommonFiles() {
     char earlier[PathBufferSize], later[PathBufferSize], resultPath[PathBufferSize];
     if (!ChooseAndLoad("Файл прежний:", earlier, EarlierProducts) ||
         !ChooseAndLoad("Файл новый:", later, Products) || !IndexComparedTables(earlier, later))
-        return 1;
+        return OpFailed;
     ComparisonCounts counts;
-    if (CompareIntoResultFile(earlier, later, resultPath, counts) != 0) return 1;
+    if (CompareIntoResultFile(earlier, later, resultPath, counts) != OpSucceeded) return OpFailed;
     // Printing needs a display's fonts; without a printer there is nothing to offer.
     if (counts.repriced > 0 && tk::CurrentPrinter() &&
-        OfferRepricingDocument(earlier, later, resultPath) != 0)
-        return 1;
+        OfferRepricingDocument(earlier, later, resultPath) != OpSucceeded)
+        return OpFailed;
     LogLine("Сравнение успешно завершено");
-    return 0;
+    return OpSucceeded;
 }
 
-int CompareFilesCommand(const char* earlierPath, const char* laterPath, const char* pdfPath,
-                        ChangeSink& sink) {
+ComparisonStatus CompareFilesCommand(const char* earlierPath, const char* laterPath,
+                                     const char* pdfPath, ChangeSink& sink) {
     if (pdfPath && (!AcceptResultTarget(pdfPath) || !AcceptBesideInputs(pdfPath, earlierPath, laterPath)))
-        return 2;
+        return ComparisonFailed;
     if (!OpenAndLoad("Файл прежний:", earlierPath, EarlierProducts) ||
         !OpenAndLoad("Файл новый:", laterPath, Products) ||
         !IndexComparedTables(earlierPath, laterPath))
-        return 2;
+        return ComparisonFailed;
     ComparisonCounts counts;
-    if (WalkComparison(sink, counts) != 0) return 2;
-    if (pdfPath && WriteRepricingDocument(earlierPath, laterPath, pdfPath) != 0) return 2;
-    return counts.AnyChange() ? 1 : 0;
+    if (WalkComparison(sink, counts) != OpSucceeded) return ComparisonFailed;
+    if (pdfPath && WriteRepricingDocument(earlierPath, laterPath, pdfPath) != OpSucceeded)
+        return ComparisonFailed;
+    return counts.AnyChange() ? FilesDiffer : FilesAlike;
 }

@@ -4,14 +4,22 @@
 // act and the price tags as a PDF file.
 
 #include "convert/file_comparison.h"
+#include "textio/op_result.h"
 
 // The menu operation: the earlier file, the later one (both chosen and
 // loaded as the record operations do), the result text file, the comparison,
-// then the question about the act and the tags. 0 success, 1 failure.
-int CompareCommonFiles();
+// then the question about the act and the tags. OpSucceeded or OpFailed.
+OpResult CompareCommonFiles();
+
+// How the command line's comparison ended; the values are its exit status.
+enum ComparisonStatus : int {
+    FilesAlike = 0,        // no change
+    FilesDiffer = 1,       // changes were found (and written)
+    ComparisonFailed = 2,  // a file not loaded or compared, or the PDF not written
+};
 
 // The command line's comparison of two paths: the change lines go to `sink`,
 // the messages to the log; with `pdfPath` (else nullptr) the act and the tags
-// are written there. 0 no change, 1 changes, 2 failed.
-int CompareFilesCommand(const char* earlierPath, const char* laterPath, const char* pdfPath,
-                        ChangeSink& sink);
+// are written there.
+ComparisonStatus CompareFilesCommand(const char* earlierPath, const char* laterPath,
+                                     const char* pdfPath, ChangeSink& sink);

@@ -156,14 +156,14 @@ struct Walk {
 
 }  // namespace
 
-int WalkComparison(ChangeSink& sink, ComparisonCounts& counts) {
+OpResult WalkComparison(ChangeSink& sink, ComparisonCounts& counts) {
     counts = {};
     LastRepricing.repricedCount = LastRepricing.addedCount = 0;
     Walk walk{sink, counts, {}};
     RecordLoopSteps loop(LoopVariant::Processing);
     uint32_t i = 0, j = 0;
     for (uint32_t step = 1; i < EarlierCount || j < LaterCount; ++step) {
-        if (!loop.BeforeLine(step)) return 1;
+        if (!loop.BeforeLine(step)) return OpFailed;
         const uint32_t earlierSlot = i < EarlierCount ? EarlierIndex[i].slot : 0;
         const uint32_t laterSlot = j < LaterCount ? LaterIndex[j].slot : 0;
         // Past the end of one index, the rest of the other is all removed or added.
@@ -183,10 +183,10 @@ int WalkComparison(ChangeSink& sink, ComparisonCounts& counts) {
             ++i;
             ++j;
         }
-        if (!written) return 1;
+        if (!written) return OpFailed;
     }
     std::snprintf(walk.line, sizeof walk.line,
                   "Добавлено: %u, удалено: %u, изменена цена: %u, изменено прочее: %u, без изменений: %u",
                   counts.added, counts.removed, counts.repriced, counts.changed, counts.unchanged);
-    return sink.Line(walk.line) ? 0 : 1;
+    return sink.Line(walk.line) ? OpSucceeded : OpFailed;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "productdb/product_table.h"
+#include "textio/op_result.h"
 
 // Where the change lines go: the memo and the result file, or the standard
 // output of the command line. False when a line could not be written.
@@ -44,5 +45,5 @@ bool IndexComparedTables(const char* earlierPath, const char* laterPath);
 // The merge walk over the indexes of IndexComparedTables, with the pacing,
 // progress and abort steps of a processing loop per step. Every change line
 // and at the end the summary line go to `sink`; LastRepricing is filled.
-// 0 done; 1 aborted (logged) or a line could not be written.
-int WalkComparison(ChangeSink& sink, ComparisonCounts& counts);
+// OpSucceeded done; OpFailed aborted (logged) or a line could not be written.
+OpResult WalkComparison(ChangeSink& sink, ComparisonCounts& counts);

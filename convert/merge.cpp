@@ -76,19 +76,19 @@ static void ReportMergeLineError(const MergeSource& source, uint32_t record, Rea
 
 // A cycle in which some files ended: success only when all did, and the
 // result is then complete on disk.
-static int FinishMerge(const bool (&ended)[5], OutputFile& result) {
+static OpResult FinishMerge(const bool (&ended)[5], OutputFile& result) {
     bool all = true;
     for (bool e : ended) all = all && e;
     if (all) {
-        if (!CommitOutput(result)) return 1;
+        if (!CommitOutput(result)) return OpFailed;
         LogLine("Формирование единого файла успешно завершено");
-        return 0;
+        return OpSucceeded;
     }
     LogLine("Выявлены различные длины исходных файлов");
     for (const MergeSource& source : mergeSources)
         LogLinef(ended[source.part] ? "Файл %s закончился" : "Файл %s не закончился",
                  source.stateName);
-    return 1;
+    return OpFailed;
 }
 
 // The line buffer size that serves every partial file.
@@ -98,7 +98,7 @@ static constexpr uint16_t LongestReadBound() {
     return bound;
 }
 
-int MergeRecordLoop(FileHandle (&parts)[5], OutputFile& result) {
+OpResult MergeRecordLoop(FileHandle (&parts)[5], OutputFile& result) {
     // The five files advance together: the first one's share is the whole's.
     RecordLoopSteps loop(LoopVariant::Processing, parts[0].get());
     loop.limitText = "Превышены длины файлов";
@@ -106,7 +106,7 @@ int MergeRecordLoop(FileHandle (&parts)[5], OutputFile& result) {
     bool errors = false;
     uint32_t record = 1;
     for (;;) {
-        if (!loop.BeforeLine(record)) return 1;
+        if (!loop.BeforeLine(record)) return OpFailed;
         bool ended[PartialCount] = {};
         bool anyEnded = false;
         for (const MergeSource& source : mergeSources) {
@@ -119,13 +119,13 @@ int MergeRecordLoop(FileHandle (&parts)[5], OutputFile& result) {
             }
             if (read != EndOfFile) {
                 ReportMergeLineError(source, record, read);
-                return 1;
+                return OpFailed;
             }
             LogLinef("Файл %s. Из файла считано %u зап.", layout.fileName, record - 1);
             LogLinef("Файл %s прочитан полностью", layout.fileName);
             if (errors) {
                 LogLine("Обнаружены ошибки");
-                return 1;
+                return OpFailed;
             }
             LogLine("Чтение выполнено успешно");
             ended[source.part] = anyEnded = true;
@@ -136,9 +136,9 @@ int MergeRecordLoop(FileHandle (&parts)[5], OutputFile& result) {
         // cycle found.
         char joined[RecordLength + 1] = "";
         for (unsigned i = 0; i < PartialCount; ++i) std::strcat(joined, lines[i]);
-        if (!WriteOutputLine(result, joined)) return 1;
+        if (!WriteOutputLine(result, joined)) return OpFailed;
         ++record;
-        if (!loop.AfterLine()) return 1;
+        if (!loop.AfterLine()) return OpFailed;
     }
 }
 
@@ -173,18 +173,18 @@ static bool AcceptMergeResult(const FileHandle (&parts)[5], const char* path, Fi
     return LockExistingResult(lock, path);
 }
 
-int MergePartialFiles() {
+OpResult MergePartialFiles() {
     FileHandle parts[PartialCount];
-    if (!OpenParts(parts)) return 1;
+    if (!OpenParts(parts)) return OpFailed;
     // The title stays for every later result-file choice of the run.
     tk::SetResultDialogTitle("Результирующий файл");
     OutputFile result;
     FileLock lock;
     if (!ChooseResultFile("tov", result.path)) {
         LogLine("Отказ от выбора файла");
-        return 1;
+        return OpFailed;
     }
-    if (!AcceptMergeResult(parts, result.path, lock) || !BeginOutput(result)) return 1;
+    if (!AcceptMergeResult(parts, result.path, lock) || !BeginOutput(result)) return OpFailed;
     LogLine("Преобразование '5' файлов в '1'");
     return MergeRecordLoop(parts, result);
 }

@@ -86,36 +86,36 @@ private:
     const char* laterPath;
 };
 
-int ReportPrinting(bool written, const char* pdfPath, const char* heading) {
+OpResult ReportPrinting(bool written, const char* pdfPath, const char* heading) {
     if (!written) {
         NotifyUser((std::string("Не могу записать файл \r(") + pdfPath + ")").c_str());
-        return 1;
+        return OpFailed;
     }
     LogLine(heading);
     LogLine(pdfPath);
-    return 0;
+    return OpSucceeded;
 }
 
 }  // namespace
 
-int WriteRepricingDocument(const char* earlierPath, const char* laterPath, const char* pdfPath) {
+OpResult WriteRepricingDocument(const char* earlierPath, const char* laterPath, const char* pdfPath) {
     tk::Printer* printer = tk::CurrentPrinter();
     const RepricingAct act(earlierPath, laterPath);
     return ReportPrinting(printer && printer->WriteRepricing(act, pdfPath), pdfPath,
                           "Акт переоценки и ценники записаны в файл:");
 }
 
-int WritePriceTagsDocument(const tk::PriceTagSource& tags, const char* pdfPath) {
+OpResult WritePriceTagsDocument(const tk::PriceTagSource& tags, const char* pdfPath) {
     tk::Printer* printer = tk::CurrentPrinter();
     return ReportPrinting(printer && printer->WritePriceTags(tags, pdfPath), pdfPath,
                           "Ценники записаны в файл:");
 }
 
-int PrintPriceTags(const ProductTable& table, const uint32_t* slots, uint32_t count) {
+OpResult PrintPriceTags(const ProductTable& table, const uint32_t* slots, uint32_t count) {
     char pdf[PathBufferSize];
     if (!ChooseResultFile("pdf", pdf)) {
         LogLine("Отказ от создания файла");
-        return 1;
+        return OpFailed;
     }
     return WritePriceTagsDocument(SlotPriceTags(table, slots, count), pdf);
 }

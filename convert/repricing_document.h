@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "productdb/product_table.h"
+#include "textio/op_result.h"
 #include "toolkit/printing.h"
 
 // The tag of a record line.
@@ -27,16 +28,16 @@ private:
 };
 
 // Writes the act and the tags of the last comparison of `earlierPath` and
-// `laterPath` to `pdfPath`. 0 written (logged); 1 no printer or the file
+// `laterPath` to `pdfPath`. OpSucceeded written (logged); OpFailed no printer or the file
 // could not be written ("Не могу записать файл \r(path)"), nothing left under
 // that name.
-int WriteRepricingDocument(const char* earlierPath, const char* laterPath, const char* pdfPath);
+OpResult WriteRepricingDocument(const char* earlierPath, const char* laterPath, const char* pdfPath);
 
 // Writes the tags to `pdfPath`; results and messages as above.
-int WritePriceTagsDocument(const tk::PriceTagSource& tags, const char* pdfPath);
+OpResult WritePriceTagsDocument(const tk::PriceTagSource& tags, const char* pdfPath);
 
 // Price tags of chosen records of a table (such as the selected rows of a
 // window): the PDF result dialog and its checks, then the tags of `slots`
-// in their order. 0 written; 1 declined ("Отказ от создания файла") or
+// in their order. OpSucceeded written; OpFailed declined ("Отказ от создания файла") or
 // not written.
-int PrintPriceTags(const ProductTable& table, const uint32_t* slots, uint32_t count);
+OpResult PrintPriceTags(const ProductTable& table, const uint32_t* slots, uint32_t count);

@@ -44,37 +44,37 @@ static bool CommitParts(OutputFile (&parts)[5]) {
 
 // The end of the common file: the five files complete on disk first, then the
 // count and the verdict.
-static int FinishSplit(OutputFile (&parts)[5], uint32_t records, bool errors) {
-    if (!CommitParts(parts)) return 1;
+static OpResult FinishSplit(OutputFile (&parts)[5], uint32_t records, bool errors) {
+    if (!CommitParts(parts)) return OpFailed;
     LogLinef("Обработано записей %u", records);
     if (errors) {
         LogLine("Обнаружены ошибки");
-        return 1;
+        return OpFailed;
     }
     LogLine("Создание 5 файлов 'TOV' выполнено успешно");
-    return 0;
+    return OpSucceeded;
 }
 
-int SplitRecordLoop(std::FILE* input, OutputFile (&parts)[5]) {
+OpResult SplitRecordLoop(std::FILE* input, OutputFile (&parts)[5]) {
     RecordLoopSteps loop(LoopVariant::Processing, input);
     char line[RecordReadBound];
     bool errors = false;
     uint32_t record = 1;  // the clear command line takes no number
     for (;;) {
-        if (!loop.BeforeLine(record)) return 1;
+        if (!loop.BeforeLine(record)) return OpFailed;
         const ReadLineResult read = ReadTextLine(input, RecordReadBound, line);
         if (read == EndOfFile) return FinishSplit(parts, record - 1, errors);
         if (read != Ok) {
             LineErrorReport(record, read);
-            return 1;
+            return OpFailed;
         }
         // The partial files have no clear command: it is left out.
         if (IsClearCommand(line)) continue;
         // Every record is written whatever its check found.
         if (CommonRecordCheck(line, record, RecordCheckVariant::Position)) errors = true;
-        if (!WriteRecordParts(line, parts)) return 1;
+        if (!WriteRecordParts(line, parts)) return OpFailed;
         ++record;
-        if (!loop.AfterLine()) return 1;
+        if (!loop.AfterLine()) return OpFailed;
     }
 }
 
@@ -98,26 +98,26 @@ static bool CreateParts(const char* dir, const FileIdentity& input, OutputFile (
 // The split of the open common file at `path`, from the name checks on. The
 // caller closes the input; the five parts are in place only after a success.
 // The input is locked for the run, so that no other run changes it meanwhile.
-static int SplitOpenFile(std::FILE* input, const char* path) {
+static OpResult SplitOpenFile(std::FILE* input, const char* path) {
     char dir[PathBufferSize], baseName[100], ext[4];
     std::memcpy(dir, path, PathBufferSize);
     if (SplitFileName(dir, baseName, ext) != NameSplit) {
         LogLine("Ошибка в имени файла");
-        return 1;
+        return OpFailed;
     }
-    if (PartialFileGuard(baseName, "Продолжение невозможно!")) return 1;
+    if (PartialFileGuard(baseName, "Продолжение невозможно!")) return OpFailed;
     FileLock lock;
-    if (!LockChosenFile(lock, input, path)) return 1;
+    if (!LockChosenFile(lock, input, path)) return OpFailed;
     if (tk::AskUser("Все имеющиеся 5 файлов 'TOV' (при их наличии) будут переписаны.\rПродолжить?",
                     "Запрос продолжения выполнения", tk::YesNo) != tk::IdYes) {
         LogLine("Отказ от продолжении выполнения");
-        return 1;
+        return OpFailed;
     }
     LogLine("Подтверждено продолжение выполнения");
 
     OutputFile parts[5];
-    if (!CreateParts(dir, IdentifyOpenFile(input), parts)) return 1;
+    if (!CreateParts(dir, IdentifyOpenFile(input), parts)) return OpFailed;
     return SplitRecordLoop(input, parts);
 }
 
-int SplitCommonFile() { return RunOnChosenInput("tov", "", "Преобразование файла:", SplitOpenFile); }
+OpResult SplitCommonFile() { return RunOnChosenInput("tov", "", "Преобразование файла:", SplitOpenFile); }

@@ -15,38 +15,38 @@
 
 // The end of the catalogue: the summary, then the clear command when asked
 // for, and the result complete on disk before the success line.
-static int FinishImport(OutputFile& result, uint32_t lines, bool errors, bool clearCommand) {
+static OpResult FinishImport(OutputFile& result, uint32_t lines, bool errors, bool clearCommand) {
     LogLinef("В файле проверено записей %u", lines);
     LogLine("Проверка файла завершена:");
     if (errors) {
         LogLine("Обнаружены ошибки");
-        return 1;
+        return OpFailed;
     }
-    if (clearCommand && !WriteOutputLine(result, ClearCommand)) return 1;
-    if (!CommitOutput(result)) return 1;
+    if (clearCommand && !WriteOutputLine(result, ClearCommand)) return OpFailed;
+    if (!CommitOutput(result)) return OpFailed;
     LogLine("Преобразование успешно завершено");
-    return 0;
+    return OpSucceeded;
 }
 
-int ConvertSprCatalogue(std::FILE* catalogue, OutputFile& result) {
+OpResult ConvertSprCatalogue(std::FILE* catalogue, OutputFile& result) {
     RecordLoopSteps loop(LoopVariant::Processing, catalogue);
     TaxSchemeTable schemes{};  // a scheme serves only the products below it
     char line[SprReadBound];
     char record[SlotSize];
     bool errors = false, clearCommand = false;
     for (uint32_t number = 1;; ++number) {
-        if (!loop.BeforeLine(number)) return 1;
+        if (!loop.BeforeLine(number)) return OpFailed;
         const ReadLineResult read = ReadTextLine(catalogue, SprReadBound, line);
         if (read == EndOfFile) return FinishImport(result, number - 1, errors, clearCommand);
         if (read == LineTooLong) {
             LineErrorReport(number, read);
-            return 1;
+            return OpFailed;
         }
         if (read != Ok) {
             // A clear command is taken also without its line end.
             if (!IsClearCommand(line)) {
                 LineErrorReport(number, read);
-                return 1;
+                return OpFailed;
             }
             LogClearCommandNote();
             clearCommand = true;
@@ -55,25 +55,25 @@ int ConvertSprCatalogue(std::FILE* catalogue, OutputFile& result) {
                 case SprLineOutcome::ClearCommand: clearCommand = true; break;
                 case SprLineOutcome::Record:
                     // Written whatever its check found; a fault fails the run at its end.
-                    if (!WriteOutputLine(result, record)) return 1;
+                    if (!WriteOutputLine(result, record)) return OpFailed;
                     break;
-                case SprLineOutcome::Stop: return 1;
+                case SprLineOutcome::Stop: return OpFailed;
                 default: break;
             }
         }
-        if (!loop.AfterLine()) return 1;
+        if (!loop.AfterLine()) return OpFailed;
     }
 }
 
 // The conversion of the open catalogue at `path`, from the result path on;
 // the caller closes the catalogue.
-static int ImportOpenCatalogue(std::FILE* catalogue, const char* path) {
+static OpResult ImportOpenCatalogue(std::FILE* catalogue, const char* path) {
     OutputFile result;
     FileLock lock;
     std::memcpy(result.path, path, PathBufferSize);
     if (ReplaceExtension(result.path, "tov") != ExtensionReplaced) {
         LogLine("Ошибка в имени файла");
-        return 1;
+        return OpFailed;
     }
     LogLine("в файл:");
     LogLine(result.path);
@@ -81,20 +81,20 @@ static int ImportOpenCatalogue(std::FILE* catalogue, const char* path) {
     // refused before the question.
     if (!AcceptResultTarget(result.path) ||
         !AcceptResultBesideInput(result.path, IdentifyOpenFile(catalogue)))
-        return 1;
+        return OpFailed;
     // Asked also for a file that exists but cannot be read, so that no file
     // is overwritten unasked.
     if (PathExists(result.path)) {
         if (tk::AskUser("Файл уже существует. Переписать?", result.path, tk::YesNo) != tk::IdYes) {
             LogLine("Отказ от переписи существующего файла");
-            return 1;
+            return OpFailed;
         }
         LogLine("Результирующий файл будет переписан");
     }
-    if (!LockExistingResult(lock, result.path) || !BeginOutput(result)) return 1;
+    if (!LockExistingResult(lock, result.path) || !BeginOutput(result)) return OpFailed;
     return ConvertSprCatalogue(catalogue, result);
 }
 
-int ImportSprFile() {
+OpResult ImportSprFile() {
     return RunOnChosenInput("spr", "", "Преобразование файла:", ImportOpenCatalogue);
 }

@@ -109,10 +109,10 @@ ExchangeResult ExportCommonFile(std::FILE* input, const char* resultPath) {
     return ExchangeResult::Done;
 }
 
-int ExportToSpreadsheet() {
+OpResult ExportToSpreadsheet() {
     return RunOnChosenInput("tov", "", "Преобразование файла:", [](std::FILE* input, const char* path) {
         char resultPath[PathBufferSize];
-        if (!AcceptRecordFileName(path) || !ChooseSpreadsheetResult(resultPath)) return 1;
-        return ExportCommonFile(input, resultPath) == ExchangeResult::Failed ? 1 : 0;
+        if (!AcceptRecordFileName(path) || !ChooseSpreadsheetResult(resultPath)) return OpFailed;
+        return ExportCommonFile(input, resultPath) == ExchangeResult::Failed ? OpFailed : OpSucceeded;
     });
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "convert/exchange_result.h"
+#include "textio/op_result.h"
 
 // Exports the open common file to `resultPath` (.csv or .xlsx). A record
 // line the structure rules refuse is logged with their messages; the export
@@ -17,5 +18,5 @@
 ExchangeResult ExportCommonFile(std::FILE* input, const char* resultPath);
 
 // 3.Преобразование форматов / 4: the file choice, then ExportCommonFile.
-// 0 done, 1 failed.
-int ExportToSpreadsheet();
+// OpSucceeded done (also with refused rows), OpFailed failed.
+OpResult ExportToSpreadsheet();

@@ -27,7 +27,7 @@ static void AppendClearCommand() {
 
 AddOutcome AddRecordLoop(std::FILE* file) {
     bool changed = false;
-    if (LoadProductTable(file) != 0) return AddOutcome::DontSave;
+    if (LoadProductTable(file) != OpSucceeded) return AddOutcome::DontSave;
     uint32_t index = Products.count;
     // A full file takes no record more: saving one would make a file of
     // 60000 records, which cannot be loaded again.
@@ -65,22 +65,22 @@ AddOutcome AddRecordLoop(std::FILE* file) {
     }
 }
 
-int AddRecords() {
+OpResult AddRecords() {
     EditorMode = Add;
     char path[PathBufferSize] = "";
     if (!ChooseTovName(path)) {
         LogLine("Отказ выбора (создания) файла");
-        return 1;
+        return OpFailed;
     }
     FileHandle file;
     FileLock lock;  // held until the save has put the new file in place
-    if (!OpenAddTarget(path, file, lock)) return 1;
+    if (!OpenAddTarget(path, file, lock)) return OpFailed;
     const AddOutcome outcome = AddRecordLoop(file.get());
     file.Close();
-    if (outcome != AddOutcome::AskThenSave) return 1;
+    if (outcome != AddOutcome::AskThenSave) return OpFailed;
     if (tk::AskUser("Изменения сохранить?", "Запрос выполнения", tk::YesNo) != tk::IdYes) {
         LogLine("Изменения не сохранены");
-        return 1;
+        return OpFailed;
     }
     return SaveProductTable(path, SaveVariant::Add, lock.Identity());
 }

@@ -4,9 +4,11 @@
 
 #include <cstdio>
 
+#include "textio/op_result.h"
+
 // The whole operation: the file choice, AddRecordLoop, the save on the
-// user's Yes. 0 success, 1 failure. Closes the file in every outcome.
-int AddRecords();
+// user's Yes. OpSucceeded or OpFailed. Closes the file in every outcome.
+OpResult AddRecords();
 
 // What the adding operation does with the table after its loop.
 enum class AddOutcome {

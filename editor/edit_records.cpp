@@ -26,7 +26,7 @@ static int AskAfterSavedRecord() {
 }
 
 EditOutcome EditRecordLoop(std::FILE* file, KeyKind kind, const char* key) {
-    if (LoadProductTable(file) != 0) return EditOutcome::DontSave;
+    if (LoadProductTable(file) != OpSucceeded) return EditOutcome::DontSave;
     const uint32_t count = Products.count;
     int64_t first = 0;
     if (!FirstRecordIndex(kind, key, count, &first)) return EditOutcome::DontSave;
@@ -63,19 +63,19 @@ EditOutcome EditRecordLoop(std::FILE* file, KeyKind kind, const char* key) {
     }
 }
 
-int EditRecords(KeyKind kind, const char* key) {
+OpResult EditRecords(KeyKind kind, const char* key) {
     EditorMode = Edit;
     char path[PathBufferSize] = "";
     FileLock lock;  // held until the save has put the new file in place
     FileHandle file = OpenChosenRecordFile(path, RecordUse::Change, lock);
-    if (!file) return 1;
+    if (!file) return OpFailed;
     const EditOutcome outcome = EditRecordLoop(file.get(), kind, key);
     file.Close();
-    if (outcome == EditOutcome::DontSave) return 1;
+    if (outcome == EditOutcome::DontSave) return OpFailed;
     if (outcome == EditOutcome::AskThenSave &&
         tk::AskUser("Изменения сохранить?", "Запрос выполнения", tk::YesNo) != tk::IdYes) {
         LogLine("Изменения не сохранены");
-        return 1;
+        return OpFailed;
     }
     LogLine("Сохранение внесенных изменений");
     return SaveProductTable(path, SaveVariant::Edit, lock.Identity());

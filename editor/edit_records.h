@@ -5,10 +5,11 @@
 #include <cstdio>
 
 #include "productdb/record_lookup.h"
+#include "textio/op_result.h"
 
-// The whole operation: file choice, EditRecordLoop, the save. 0 success, 1
-// failure. Closes the file in every outcome.
-int EditRecords(KeyKind kind, const char* key);
+// The whole operation: file choice, EditRecordLoop, the save. OpSucceeded
+// or OpFailed. Closes the file in every outcome.
+OpResult EditRecords(KeyKind kind, const char* key);
 
 // What the editing operation does with the table after its loop.
 enum class EditOutcome {

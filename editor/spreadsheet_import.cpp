@@ -157,7 +157,8 @@ void ImportRun::UpdateRecord(const SheetRow& row) {
 // (the first record of a code is the one a row changes).
 bool LoadTarget(const char* path, ImportRun& run) {
     const FileHandle target(OpenInputFile(path));
-    if (!target || !LockChosenFile(run.lock, target.get(), path) || LoadProductTable(target.get()) != 0)
+    if (!target || !LockChosenFile(run.lock, target.get(), path) ||
+        LoadProductTable(target.get()) != OpSucceeded)
         return false;
     for (uint32_t i = 0; i < Products.count; ++i)
         run.byCode.emplace(std::string(Products.slots[i] + CodeField.offset,
@@ -201,7 +202,7 @@ ExchangeResult FinishImport(ImportRun& run, const char* resultPath) {
         return done;
     }
     LogLine("Сохранение внесенных изменений");
-    return SaveProductTable(resultPath, SaveVariant::Edit, run.lock.Identity()) == 0
+    return SaveProductTable(resultPath, SaveVariant::Edit, run.lock.Identity()) == OpSucceeded
                ? done
                : ExchangeResult::Failed;
 }
@@ -227,31 +228,31 @@ ExchangeResult ImportSpreadsheet(const char* tablePath, const char* resultPath, 
     return FinishImport(run, resultPath);
 }
 
-int ImportFromSpreadsheet() {
+OpResult ImportFromSpreadsheet() {
     char tablePath[PathBufferSize];
     if (!ChooseSpreadsheetInput(tablePath)) {
         LogLine("Отказ от выбора файла");
-        return 1;
+        return OpFailed;
     }
     LogLine("Преобразование файла:");
     LogLine(tablePath);
     char resultPath[PathBufferSize];
     // A link or a directory is refused before any question.
-    if (!ChooseResultPath("tov", resultPath) || !AcceptResultTarget(resultPath)) return 1;
+    if (!ChooseResultPath("tov", resultPath) || !AcceptResultTarget(resultPath)) return OpFailed;
     bool update = false;
     if (PathExists(resultPath)) {
         const int answer = tk::AskUser("Файл уже существует. Обновить его данными таблицы?",
                                        resultPath, tk::YesNoCancel);
         if (answer == tk::IdCancel) {
             LogLine("Отказ от продолжения выполнения");
-            return 1;
+            return OpFailed;
         }
         update = answer == tk::IdYes;
         if (!update && !AgreeToOverwrite(resultPath)) {
             LogLine("Отказ от переписи существующего файла");
-            return 1;
+            return OpFailed;
         }
         if (!update) LogLine("Результирующий файл будет переписан");
     }
-    return ImportSpreadsheet(tablePath, resultPath, update) == ExchangeResult::Failed ? 1 : 0;
+    return ImportSpreadsheet(tablePath, resultPath, update) == ExchangeResult::Failed ? OpFailed : OpSucceeded;
 }

@@ -8,6 +8,7 @@
 // rows whose code matches none, and saves with the record operations' save.
 
 #include "convert/exchange_result.h"
+#include "textio/op_result.h"
 
 // Imports the table at `tablePath` into the common file `resultPath`: a new
 // file (one that exists is replaced, and only when the run succeeds), or,
@@ -19,5 +20,6 @@
 ExchangeResult ImportSpreadsheet(const char* tablePath, const char* resultPath, bool update);
 
 // 3.Преобразование форматов / 5: the file choice with the question whether
-// to update an existing result, then ImportSpreadsheet. 0 done, 1 failed.
-int ImportFromSpreadsheet();
+// to update an existing result, then ImportSpreadsheet. OpSucceeded done
+// (also with refused rows), OpFailed failed.
+OpResult ImportFromSpreadsheet();

@@ -141,28 +141,28 @@ static bool WriteRecordBlock(OutputFile& report, const char* line, uint32_t numb
 // ---- The loop --------------------------------------------------------------------------
 // The read that gave no line ends the report: the "none found" line when no
 // record was selected, the report complete on disk, then the end line.
-static int FinishReport(OutputFile& report, ReadLineResult read, uint32_t number, bool selected) {
+static OpResult FinishReport(OutputFile& report, ReadLineResult read, uint32_t number, bool selected) {
     if (!selected) {
         LogLine("Записей в указанном диапазоне не найдено");
-        if (!WriteOutputLine(report, "Записей в указанном диапазоне не найдено")) return 1;
+        if (!WriteOutputLine(report, "Записей в указанном диапазоне не найдено")) return OpFailed;
     }
-    if (!CommitOutput(report)) return 1;
+    if (!CommitOutput(report)) return OpFailed;
     if (read != EndOfFile) {
         LineErrorReport(number, read);
-        return 1;
+        return OpFailed;
     }
     LogLinef("Из файла считано %u зап.", number - 1);
-    return 0;
+    return OpSucceeded;
 }
 
 // Streams the open common file into the open report, one block per line of
 // the range. The clear command line is not reported but counts as a line.
-static int ReportRecordLoop(std::FILE* input, OutputFile& report, ReportRange range) {
+static OpResult ReportRecordLoop(std::FILE* input, OutputFile& report, ReportRange range) {
     RecordLoopSteps loop(LoopVariant::Loading, input);
     char line[SlotSize];
     bool selected = false;
     for (uint32_t number = 1;; ++number) {
-        if (!loop.BeforeLine(number)) return 1;
+        if (!loop.BeforeLine(number)) return OpFailed;
         // Cleared before every read, so that fields beyond a short line's
         // end are empty.
         std::memset(line, 0, sizeof line);
@@ -170,29 +170,30 @@ static int ReportRecordLoop(std::FILE* input, OutputFile& report, ReportRange ra
         if (read != Ok) return FinishReport(report, read, number, selected);
         if (!IsClearCommand(line) && number >= range.first && number <= range.last) {
             selected = true;
-            if (!WriteRecordBlock(report, line, number)) return 1;
+            if (!WriteRecordBlock(report, line, number)) return OpFailed;
         }
-        if (!loop.AfterLine()) return 1;
+        if (!loop.AfterLine()) return OpFailed;
     }
 }
 
 // The report of the open common file at `path`, from the name checks on;
 // the caller closes the input.
-static int ReportOpenFile(std::FILE* input, const char* path, ReportRange range) {
-    if (!AcceptRecordFileName(path)) return 1;
+static OpResult ReportOpenFile(std::FILE* input, const char* path, ReportRange range) {
+    if (!AcceptRecordFileName(path)) return OpFailed;
     OutputFile report;
     if (!ChooseResultFile("txt", report.path)) {
         LogLine("Отказ от создания файла");
-        return 1;
+        return OpFailed;
     }
-    if (!AcceptResultBesideInput(report.path, IdentifyOpenFile(input)) || !BeginOutput(report)) return 1;
-    if (!WriteHeader(report, path, range)) return 1;
+    if (!AcceptResultBesideInput(report.path, IdentifyOpenFile(input)) || !BeginOutput(report))
+        return OpFailed;
+    if (!WriteHeader(report, path, range)) return OpFailed;
     return ReportRecordLoop(input, report, range);
 }
 
-int WriteTextReport(const char* rangeText) {
+OpResult WriteTextReport(const char* rangeText) {
     ReportRange range;
-    if (!ParseReportRange(rangeText, range)) return 1;
+    if (!ParseReportRange(rangeText, range)) return OpFailed;
     return RunOnChosenInput("tov", "", "Файл:", [range](std::FILE* input, const char* path) {
         return ReportOpenFile(input, path, range);
     });

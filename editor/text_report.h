@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "textio/op_result.h"
+
 // Record numbers counted from 1 by line of the common file, both included.
 struct ReportRange {
     uint32_t first;
@@ -19,6 +21,6 @@ inline constexpr ReportRange AllRecordsRange{1, 30000};
 bool ParseReportRange(const char* text, ReportRange& range);
 
 // The whole operation: the range typed in `rangeText` (the key field), input
-// and result file choice, the report. 0 success, 1 failure. Closes both
+// and result file choice, the report. OpSucceeded or OpFailed. Closes both
 // files in every outcome; the report is written whole or not at all.
-int WriteTextReport(const char* rangeText);
+OpResult WriteTextReport(const char* rangeText);

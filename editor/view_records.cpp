@@ -9,36 +9,36 @@
 #include "productdb/record_file.h"
 #include "textio/file_choice.h"
 
-int ViewRecordLoop(std::FILE* file, KeyKind kind, const char* key) {
-    if (LoadProductTable(file) != 0) return 1;
+OpResult ViewRecordLoop(std::FILE* file, KeyKind kind, const char* key) {
+    if (LoadProductTable(file) != OpSucceeded) return OpFailed;
     const uint32_t count = Products.count;
     int64_t index = 0;
-    if (!FirstRecordIndex(kind, key, count, &index)) return 1;
+    if (!FirstRecordIndex(kind, key, count, &index)) return OpFailed;
     for (;;) {
         // The index runs from -1 (record number 0) to the 99999 a key may name.
         std::snprintf(RecordNumberText, sizeof RecordNumberText, "%u",
                       static_cast<unsigned>(index + 1));
         if (index < 0 || index >= count) {
             LogLine("Недопустимое значение номера записи");
-            return 1;
+            return OpFailed;
         }
-        if (UnpackRecord(static_cast<uint32_t>(index)) == UnpackOutcome::Incorrect) return 1;
+        if (UnpackRecord(static_cast<uint32_t>(index)) == UnpackOutcome::Incorrect) return OpFailed;
         RunRecordEditor();
         if (EditorResult == NextRecord) {
             index = index + 1 == count ? 0 : index + 1;
         } else if (EditorResult == PreviousRecord) {
             index = index == 0 ? count - 1 : index - 1;
         } else {
-            return 0;  // Finish (or the window closed)
+            return OpSucceeded;  // Finish (or the window closed)
         }
     }
 }
 
-int ViewRecords(KeyKind kind, const char* key) {
+OpResult ViewRecords(KeyKind kind, const char* key) {
     EditorMode = View;
     char path[PathBufferSize] = "";
     FileLock unused;
     const FileHandle file = OpenChosenRecordFile(path, RecordUse::View, unused);
-    if (!file) return 1;
+    if (!file) return OpFailed;
     return ViewRecordLoop(file.get(), kind, key);
 }

@@ -6,12 +6,13 @@
 #include <cstdio>
 
 #include "productdb/record_lookup.h"
+#include "textio/op_result.h"
 
-// The whole operation: file choice, then ViewRecordLoop. 0 success, 1
-// failure. Closes the file in every outcome.
-int ViewRecords(KeyKind kind, const char* key);
+// The whole operation: file choice, then ViewRecordLoop. OpSucceeded
+// or OpFailed. Closes the file in every outcome.
+OpResult ViewRecords(KeyKind kind, const char* key);
 
 // Loads the open `file`, finds the first record `key` names by `kind` and
 // shows records in the editor until Finish, stepping round with Next and Prev.
-// 0 success, 1 failure (logged). Leaves the file open.
-int ViewRecordLoop(std::FILE* file, KeyKind kind, const char* key);
+// OpSucceeded, or OpFailed (logged). Leaves the file open.
+OpResult ViewRecordLoop(std::FILE* file, KeyKind kind, const char* key);

@@ -21,9 +21,9 @@ static void ClearAfterText(char* slot) {
     std::memset(slot + length, 0, SlotSize - length);
 }
 
-int LoadProductTable(std::FILE* file) { return LoadRecordTable(file, Products, ClearOldDbFlag); }
+OpResult LoadProductTable(std::FILE* file) { return LoadRecordTable(file, Products, ClearOldDbFlag); }
 
-int LoadRecordTable(std::FILE* file, ProductTable& table, bool& clearFlag) {
+OpResult LoadRecordTable(std::FILE* file, ProductTable& table, bool& clearFlag) {
     clearFlag = false;
     std::memset(table.slots, 0, sizeof table.slots);
     table.count = 0;
@@ -37,7 +37,7 @@ int LoadRecordTable(std::FILE* file, ProductTable& table, bool& clearFlag) {
             std::memset(slot, 0, SlotSize);
             table.count = n;
             LogLinef("Из файла считано %u зап.", static_cast<unsigned>(n));
-            return 0;
+            return OpSucceeded;
         }
         if (result != Ok) {
             std::memset(slot, 0, SlotSize);
@@ -56,7 +56,7 @@ int LoadRecordTable(std::FILE* file, ProductTable& table, bool& clearFlag) {
         if (!loop.AfterLine()) break;
     }
     table.count = n;  // the lines read before the failure; nothing saves them
-    return 1;
+    return OpFailed;
 }
 
 // ---- Saving ------------------------------------------------------------------------
@@ -101,26 +101,26 @@ static bool WriteTable(std::FILE* file, bool appendClearCommand) {
     return !appendClearCommand || WriteTextLine(file, ClearCommand);
 }
 
-int SaveProductTable(const char* path, SaveVariant variant, const FileIdentity& loaded) {
-    if (!AgreeToOverwriteChanged(path, loaded)) return 1;
+OpResult SaveProductTable(const char* path, SaveVariant variant, const FileIdentity& loaded) {
+    if (!AgreeToOverwriteChanged(path, loaded)) return OpFailed;
     AtomicFile out;
     if (!out.Begin(path)) {
         ReportCannotCreate(path);
         LogLine("Ошибка создания файла:");
         LogLine(path);
-        return 1;
+        return OpFailed;
     }
     LogLine("Сохранение файла. Подождите");
     if (!WriteTable(out.Stream(), variant == SaveVariant::Edit && ClearOldDbFlag) || !out.Finish()) {
         ReportFileKept(path);
-        return 1;
+        return OpFailed;
     }
-    if (!KeepBackup(out, path)) return 1;
+    if (!KeepBackup(out, path)) return OpFailed;
     if (!out.Replace()) {
         ReportFileKept(path);
-        return 1;
+        return OpFailed;
     }
     LogLinef("Cохранено записей %u", static_cast<unsigned>(Products.count));
     LogLine("Выполнение успешно закончено");
-    return 0;
+    return OpSucceeded;
 }

@@ -5,19 +5,20 @@
 #include <cstdio>
 
 #include "textio/file_identity.h"
+#include "textio/op_result.h"
 
 // Empties the table and ClearOldDbFlag, then reads every line of `file` into
 // the next slot; a clear command line sets ClearOldDbFlag and takes no slot.
-// 0: Products.count records read ("Из файла считано %u зап." logged);
-// 1: aborted, 60000 record lines, or a bad line (logged). The caller closes
+// OpSucceeded: Products.count records read ("Из файла считано %u зап." logged);
+// OpFailed: aborted, 60000 record lines, or a bad line (logged). The caller closes
 // the file. A null file reads as an empty one (a new file, not yet on disk).
-int LoadProductTable(std::FILE* file);
+OpResult LoadProductTable(std::FILE* file);
 
 struct ProductTable;
 // The same load into any table of the product table's layout, with its own
 // clear-command flag: the comparison of two files holds the earlier one in a
 // second table.
-int LoadRecordTable(std::FILE* file, ProductTable& table, bool& clearFlag);
+OpResult LoadRecordTable(std::FILE* file, ProductTable& table, bool& clearFlag);
 
 enum class SaveVariant {
     Add,   // the clear command, if any, is already the table's last slot
@@ -30,6 +31,7 @@ enum class SaveVariant {
 // its place; at every moment `path` holds the old contents whole or the new
 // ones whole (see textio/safe_write.h). A file at `path` that is no longer
 // `loaded` (the file as it was read; exists = false for a new one) is
-// overwritten only on the user's Yes. 0 only when the whole file was written;
-// 1 after the messages of the failure, with `path` and the `bak` as they were.
-int SaveProductTable(const char* path, SaveVariant variant, const FileIdentity& loaded);
+// overwritten only on the user's Yes. OpSucceeded only when the whole file was
+// written; OpFailed after the messages of the failure, with `path` and the
+// `bak` as they were.
+OpResult SaveProductTable(const char* path, SaveVariant variant, const FileIdentity& loaded);

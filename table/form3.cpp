@@ -48,12 +48,12 @@ void PrepareTableWindow(TForm3& form, const char* path) {
     CheckTable(form.findings);
 }
 
-int RunProductTable(tk::Window& mainWindow) {
+OpResult RunProductTable(tk::Window& mainWindow) {
     char path[PathBufferSize] = "";
     TForm3 form;
     {
         const FileHandle file = OpenChosenRecordFile(path, RecordUse::Change, form.lock);
-        if (!file || LoadProductTable(file.get()) != 0) return 1;
+        if (!file || LoadProductTable(file.get()) != OpSucceeded) return OpFailed;
     }
     PrepareTableWindow(form, path);
     Form3 = &form;
@@ -63,5 +63,5 @@ int RunProductTable(tk::Window& mainWindow) {
     tk::TableWindowShown(false);
     tk::ShowWindow(mainWindow);
     Form3 = nullptr;
-    return form.discarded ? 1 : 0;
+    return form.discarded ? OpFailed : OpSucceeded;
 }

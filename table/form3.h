@@ -14,6 +14,7 @@
 #include "table/table_findings.h"
 #include "table/table_rows.h"
 #include "textio/file_lock.h"
+#include "textio/op_result.h"
 
 namespace tk {
 struct Window;
@@ -37,9 +38,9 @@ extern TForm3* Form3;  // the window of the run under way, or nullptr
 
 // The operation of "6.Таблица товаров": chooses a common file as the record
 // operations do, loads it, and runs the window until it closes, with the
-// main window hidden meanwhile. 0 success; 1 no file, a failed load, or the
+// main window hidden meanwhile. OpSucceeded; OpFailed no file, a failed load, or the
 // window closed with its changes dropped (all logged).
-int RunProductTable(tk::Window& mainWindow);
+OpResult RunProductTable(tk::Window& mainWindow);
 
 // Fills the window's state for the table as loaded from `path`: the caption,
 // every row in file order, and the findings of the check before loading.

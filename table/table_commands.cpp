@@ -217,7 +217,7 @@ void TableCheck() {
 bool TableSave() {
     TForm3& f = *Form3;
     LogLine("Сохранение внесенных изменений");
-    if (SaveProductTable(f.path.c_str(), SaveVariant::Edit, f.lock.Identity()) != 0) return false;
+    if (SaveProductTable(f.path.c_str(), SaveVariant::Edit, f.lock.Identity()) != OpSucceeded) return false;
     // The file at the path is now the one just written: the lock moves to it,
     // and a later save compares the file with it.
     if (const FileHandle saved{OpenRegularFile(f.path.c_str())}) {
@@ -271,5 +271,5 @@ bool TablePrintTags() {
         tk::ShowModalMessage("Не выбраны записи для ценников");
         return false;
     }
-    return PrintPriceTags(Products, tags.data(), static_cast<uint32_t>(tags.size())) == 0;
+    return PrintPriceTags(Products, tags.data(), static_cast<uint32_t>(tags.size())) == OpSucceeded;
 }

@@ -45,7 +45,7 @@ std::string Read(const fs::path& p) {
 void RunEveryCheck(const fs::path& dir, const std::string& name, const std::string& bytes,
                    const std::string& context) {
     const fs::path file = dir / name;
-    for (int (*check)() : {CheckFileStructure, CheckDuplicateCodes, CheckDuplicateBarcodes}) {
+    for (OpResult (*check)() : {CheckFileStructure, CheckDuplicateCodes, CheckDuplicateBarcodes}) {
         Write(file, bytes);
         TestBackend ui;
         ui.dialogPaths = {file.string()};

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "textio/file_handle.h"
+#include "textio/op_result.h"
 #include "toolkit/services.h"
 
 inline constexpr unsigned PathBufferSize = 256;
@@ -57,13 +58,13 @@ ReplaceResult ReplaceExtension(char* path, const char* newExt);
 // own.
 std::FILE* OpenOperationInput(const char* ext, const char* ext2, const char* heading, char* path);
 // OpenOperationInput, then `work(file, path)` on the file obtained, which is
-// closed after it. 1 (failure) when no file was obtained, else what `work`
+// closed after it. OpFailed when no file was obtained, else what `work`
 // gives.
 template <typename Work>
-int RunOnChosenInput(const char* ext, const char* ext2, const char* heading, Work work) {
+OpResult RunOnChosenInput(const char* ext, const char* ext2, const char* heading, Work work) {
     char path[PathBufferSize];
     const FileHandle file(OpenOperationInput(ext, ext2, heading, path));
-    if (!file) return 1;
+    if (!file) return OpFailed;
     return work(file.get(), static_cast<const char*>(path));
 }
 // Splits a copy of the chosen path into base name (>= 100 bytes) and

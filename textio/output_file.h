@@ -6,10 +6,10 @@
 // reported naming the chosen file, once, and the operation can end as failed
 // with the old file, if any, untouched.
 //
-//   OutputFile out;                        // out.path: the chosen name
-//   if (!BeginOutput(out)) return 1;       // "Не могу создать файл" shown
-//   WriteOutputLine(out, ...);             // false after a failure (shown)
-//   if (!CommitOutput(out)) return 1;      // before the success line
+//   OutputFile out;                           // out.path: the chosen name
+//   if (!BeginOutput(out)) return OpFailed;   // "Не могу создать файл" shown
+//   WriteOutputLine(out, ...);                // false after a failure (shown)
+//   if (!CommitOutput(out)) return OpFailed;  // before the success line
 //   // leaving scope without CommitOutput: the chosen name stays as it was
 
 #include <cstdio>

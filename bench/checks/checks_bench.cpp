@@ -46,7 +46,7 @@ void GenerateCommonFile() {
 
 // Runs one operation through its file dialog; fails the benchmark on an
 // unexpected result.
-void RunOperation(benchmark::State& state, int (*operation)(), const std::string& path, int expected,
+void RunOperation(benchmark::State& state, OpResult (*operation)(), const std::string& path, int expected,
                   bool answerYes = false) {
     TestBackend ui;
     size_t lines = 0;
