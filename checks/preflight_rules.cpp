@@ -1,5 +1,6 @@
 #include "checks/preflight_rules.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -19,6 +20,38 @@ static std::vector<std::string> structureFaults;
 
 namespace {
 
+// A finding's text put together piece by piece in a fixed buffer. A large
+// file gives tens of thousands of findings, where snprintf cost the check
+// more than all its rules.
+class MessageText {
+public:
+    template <size_t N>
+    MessageText& Add(const char (&text)[N]) {
+        return Add(text, N - 1);
+    }
+    MessageText& Add(const char* bytes, size_t count) {
+        count = std::min(count, static_cast<size_t>(text_ + sizeof text_ - 1 - end_));
+        std::memcpy(end_, bytes, count);
+        end_ += count;
+        return *this;
+    }
+    MessageText& Add(uint32_t value) {
+        char digits[10];
+        char* first = digits + sizeof digits;
+        do *--first = static_cast<char>('0' + value % 10);
+        while ((value /= 10) != 0);
+        return Add(first, static_cast<size_t>(digits + sizeof digits - first));
+    }
+    const char* Text() {
+        *end_ = '\0';
+        return text_;
+    }
+
+private:
+    char text_[128];
+    char* end_ = text_;
+};
+
 // Whether the field is all there and all digits. A shorter line ends before
 // it: its text is not looked at past the terminator.
 bool AllDigits(const char* text, FieldSpan span) {
@@ -36,17 +69,16 @@ void Report(const FindingSink& sink, uint32_t record, FindingRule rule, FindingS
     sink(finding);
 }
 
-// The record check's lines for the record, in its order. Its first line for
-// a record marked deleted is the note that says so, which is no fault.
+// The record check's fault lines for the record, in its order (without the
+// note of a record marked deleted, which is no fault).
 void ReportStructureFaults(const char* line, uint32_t record, const FindingSink& sink) {
     structureFaults.clear();
     {
         LogCapture capture([](const char* text) { structureFaults.emplace_back(text); });
-        CommonRecordCheck(line, record, RecordCheckVariant::Position);
+        CommonRecordFaultCheck(line, record, RecordCheckVariant::Position);
     }
-    const size_t skip = line[0] == StatusDeleted ? 1 : 0;
-    for (size_t i = skip; i < structureFaults.size(); ++i)
-        Report(sink, record, FindingRule::Structure, FindingSeverity::Error, structureFaults[i].c_str());
+    for (const std::string& text : structureFaults)
+        Report(sink, record, FindingRule::Structure, FindingSeverity::Error, text.c_str());
 }
 
 // A code, then a barcode, that an earlier record of the run already has.
@@ -54,20 +86,22 @@ void ReportStructureFaults(const char* line, uint32_t record, const FindingSink&
 // duplicate checks; a barcode of zeros is no barcode and repeats nothing.
 void ReportRepeats(const char* line, uint32_t record, const FindingSink& sink) {
     if (line[0] != StatusValid) return;
-    char message[96];
+    // The keys are digits only here, so they are shown whole.
     if (AllDigits(line, CodeField)) {
         if (const uint32_t first = NoteKey(RepeatKey::Code, line + CodeField.offset, record)) {
-            std::snprintf(message, sizeof message, "Запись %u. Код %.8s повторяет запись %u",
-                          static_cast<unsigned>(record), line + CodeField.offset, static_cast<unsigned>(first));
-            Report(sink, record, FindingRule::CodeRepeat, FindingSeverity::Error, message, first);
+            MessageText message;
+            message.Add("Запись ").Add(record).Add(". Код ").Add(line + CodeField.offset, CodeField.width)
+                .Add(" повторяет запись ").Add(first);
+            Report(sink, record, FindingRule::CodeRepeat, FindingSeverity::Error, message.Text(), first);
         }
     }
     const char* barcode = line + BarcodeField.offset;
     if (AllDigits(line, BarcodeField) && ClassifyBarcode(barcode) != BarcodeKind::None) {
         if (const uint32_t first = NoteKey(RepeatKey::Barcode, barcode, record)) {
-            std::snprintf(message, sizeof message, "Запись %u. Штрих-код %.13s повторяет запись %u",
-                          static_cast<unsigned>(record), barcode, static_cast<unsigned>(first));
-            Report(sink, record, FindingRule::BarcodeRepeat, FindingSeverity::Error, message, first);
+            MessageText message;
+            message.Add("Запись ").Add(record).Add(". Штрих-код ").Add(barcode, BarcodeField.width)
+                .Add(" повторяет запись ").Add(first);
+            Report(sink, record, FindingRule::BarcodeRepeat, FindingSeverity::Error, message.Text(), first);
         }
     }
 }
@@ -86,11 +120,10 @@ void ReportBarcode(const char* line, uint32_t record, const FindingSink& sink) {
     if (barcode[BarcodeField.width - 1] == expected) return;
     unsigned zeros = 0;
     while (barcode[zeros] == '0') ++zeros;
-    char message[128];
-    std::snprintf(message, sizeof message, "Запись %u. Неверная контрольная цифра штрих-кода %.*s, должна быть %c",
-                  static_cast<unsigned>(record), static_cast<int>(BarcodeField.width - zeros), barcode + zeros,
-                  expected);
-    Report(sink, record, FindingRule::CheckDigit, FindingSeverity::Warning, message);
+    MessageText message;
+    message.Add("Запись ").Add(record).Add(". Неверная контрольная цифра штрих-кода ")
+        .Add(barcode + zeros, BarcodeField.width - zeros).Add(", должна быть ").Add(&expected, 1);
+    Report(sink, record, FindingRule::CheckDigit, FindingSeverity::Warning, message.Text());
 }
 
 // Characters past the end of a short line count as blanks of the name.
@@ -110,15 +143,16 @@ bool PriceIsZero(const char* line) {
 
 // The warnings of a record not marked deleted, in their order.
 void ReportWarnings(const char* line, uint32_t record, const FindingSink& sink) {
-    char message[64];
     ReportBarcode(line, record, sink);
     if (PriceIsZero(line)) {
-        std::snprintf(message, sizeof message, "Запись %u. Нулевая цена", static_cast<unsigned>(record));
-        Report(sink, record, FindingRule::ZeroPrice, FindingSeverity::Warning, message);
+        MessageText message;
+        message.Add("Запись ").Add(record).Add(". Нулевая цена");
+        Report(sink, record, FindingRule::ZeroPrice, FindingSeverity::Warning, message.Text());
     }
     if (NameIsBlank(line)) {
-        std::snprintf(message, sizeof message, "Запись %u. Пустое наименование", static_cast<unsigned>(record));
-        Report(sink, record, FindingRule::BlankName, FindingSeverity::Warning, message);
+        MessageText message;
+        message.Add("Запись ").Add(record).Add(". Пустое наименование");
+        Report(sink, record, FindingRule::BlankName, FindingSeverity::Warning, message.Text());
     }
 }
 

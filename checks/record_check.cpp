@@ -46,12 +46,13 @@ static void LogBadCharacter(uint32_t recordNumber, unsigned position, RecordChec
         LogLinef("Запись %u. Недопустимый символ", static_cast<unsigned>(recordNumber));
 }
 
-// Status character: '0' is noted (no fault), '7' passes, anything else is a
-// fault at position 1.
-static bool CheckStatus(const LineView& line, uint32_t recordNumber, RecordCheckVariant variant) {
+// Status character: '0' is noted (no fault) when `noteDeleted`, '7'
+// passes, anything else is a fault at position 1.
+static bool CheckStatus(const LineView& line, uint32_t recordNumber, RecordCheckVariant variant,
+                        bool noteDeleted) {
     const char status = line.At(StatusField.offset);
     if (status == StatusDeleted) {
-        LogDeletedRecordNote(recordNumber);
+        if (noteDeleted) LogDeletedRecordNote(recordNumber);
         return false;
     }
     if (status == StatusValid) return false;
@@ -63,6 +64,13 @@ static bool CheckStatus(const LineView& line, uint32_t recordNumber, RecordCheck
 // ascending order; positions are shown counted from 1.
 static bool CheckDigits(const LineView& line, FieldSpan span, uint32_t recordNumber,
                         RecordCheckVariant variant, const FaultPrefix& prefix) {
+    // The usual case, a span all there and all digits, in one pass without branches.
+    if (span.offset + span.width <= line.length) {
+        unsigned bad = 0;
+        for (unsigned offset = span.offset; offset < span.offset + span.width; ++offset)
+            bad |= static_cast<unsigned char>(line.text[offset] - '0') > 9 ? 1u : 0u;
+        if (bad == 0) return false;
+    }
     bool fault = false;
     for (unsigned offset = span.offset; offset < span.offset + span.width; ++offset) {
         if (IsDigit(line.At(offset))) continue;
@@ -77,7 +85,10 @@ static bool CheckDigits(const LineView& line, FieldSpan span, uint32_t recordNum
 static bool CheckDepartment(const LineView& line, FieldSpan dept, uint32_t recordNumber,
                             const FaultPrefix& prefix) {
     const char digits[3] = {line.At(dept.offset), line.At(dept.offset + 1), '\0'};
-    if (DepartmentAllowed(std::atoi(digits))) return false;
+    // Two digits, the usual case, are read at once; anything else as atoi reads it.
+    const int value = IsDigit(digits[0]) && IsDigit(digits[1]) ? (digits[0] - '0') * 10 + (digits[1] - '0')
+                                                               : std::atoi(digits);
+    if (DepartmentAllowed(value)) return false;
     LogLinef("%sЗапись %u, Недопустимый номер отдела", prefix.text, static_cast<unsigned>(recordNumber));
     return true;
 }
@@ -118,14 +129,23 @@ static bool CheckPriceBlock(const LineView& line, unsigned base, uint32_t record
     return fault;
 }
 
-bool CommonRecordCheck(const char* text, uint32_t recordNumber, RecordCheckVariant variant) {
+static bool CheckRecordLine(const char* text, uint32_t recordNumber, RecordCheckVariant variant,
+                            bool noteDeleted) {
     const LineView line = View(text, RecordLength);
-    bool fault = CheckStatus(line, recordNumber, variant);
+    bool fault = CheckStatus(line, recordNumber, variant, noteDeleted);
     // Barcode and code follow each other: positions 2 to 22.
     fault |= CheckDigits(line, {BarcodeField.offset, BarcodeField.width + CodeField.width},
                          recordNumber, variant, {});
     fault |= CheckPriceBlock(line, PriceField.offset, recordNumber, variant, {});
     return fault;
+}
+
+bool CommonRecordCheck(const char* text, uint32_t recordNumber, RecordCheckVariant variant) {
+    return CheckRecordLine(text, recordNumber, variant, true);
+}
+
+bool CommonRecordFaultCheck(const char* text, uint32_t recordNumber, RecordCheckVariant variant) {
+    return CheckRecordLine(text, recordNumber, variant, false);
 }
 
 bool DigitLineCheck(const char* text, unsigned width, uint32_t recordNumber, FaultPrefix prefix) {

@@ -18,6 +18,8 @@ enum class RecordCheckVariant {
 // the department value (73-74, 0 to 16), each tax (75-78, '0' to '4'), and
 // the duplicate-tax rule. `recordNumber` is the line number shown.
 bool CommonRecordCheck(const char* line, uint32_t recordNumber, RecordCheckVariant variant);
+// The same rules with the faults alone: a record marked deleted logs no note.
+bool CommonRecordFaultCheck(const char* line, uint32_t recordNumber, RecordCheckVariant variant);
 
 // The text in front of every fault line of a partial line's check: none in
 // the structure check, "Файл opt.tov. " and the like in the merge, whose line

@@ -145,15 +145,17 @@ Form3Window::Form3Window() {
     model_ = new TableModel(this);
     grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("grid"));
+    // The rows' height is set before the rows come: set after, it resizes
+    // each of the 60000 sections one by one, a signal apiece.
+    grid_->verticalHeader()->hide();
+    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->verticalHeader()->setDefaultSectionSize(QFontMetrics(grid_->font()).height() + 8);
     grid_->setModel(model_);
     grid_->setItemDelegate(new CellDelegate(grid_));
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed);
-    grid_->verticalHeader()->hide();
-    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid_->verticalHeader()->setDefaultSectionSize(QFontMetrics(grid_->font()).height() + 8);
     // The file order first, so that switching sorting on sorts nothing.
     grid_->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
     grid_->setSortingEnabled(true);
