@@ -13,38 +13,19 @@
 #include "checks/preflight_check.h"
 #include "textio/cp1251.h"
 #include "textio/regular_file.h"
-#include "toolkit/services.h"
+#include "toolkit/headless_backend.h"
 
 namespace {
 
 constexpr int AllFit = 0, NotFit = 1, Unusable = 2;
 
-// No window and no user: nothing to pump, nobody to ask. The millisecond
-// counter advances at every read, so pacing costs no time.
-class HeadlessBackend : public tk::Backend {
+// Messages go to standard error; nobody answers (a question is cancelled).
+class CheckBackend : public tk::HeadlessBackend {
 public:
     void ShowModalMessage(std::string_view text) override {
         std::fprintf(stderr, "%s\n", Cp1251ToUtf8(text).c_str());
     }
     int AskUser(std::string_view, std::string_view, tk::AskKind) override { return tk::IdCancel; }
-    void PumpEvents() override {}
-    tk::DialogOutcome RunOpenDialog(tk::DialogKind, std::string_view, std::string_view, bool,
-                                    std::string&) override {
-        return tk::DialogOutcome::Cancelled;
-    }
-    uint32_t TickCount() override { return tick++; }
-    void ShowException(std::string_view what) override {
-        std::fprintf(stderr, "%s\n", Cp1251ToUtf8(what).c_str());
-    }
-    void ControlChanged(tk::Control&) override {}
-    void MemoLineAdded(tk::Control&, std::string_view) override {}
-    void WindowShown(tk::Window&, bool) override {}
-    void SetApplicationTitle(std::string_view) override {}
-    void SetResultDialogTitle(std::string_view) override {}
-    void CloseMainWindow() override {}
-
-private:
-    uint32_t tick = 0;
 };
 
 void Refuse(const std::string& path, const std::string& reason) {
@@ -172,7 +153,7 @@ int RunCheckCommand(int argc, char** argv) {
         std::fprintf(stderr, "usage: bdtovar-run check [--json] FILE...\n");
         return Unusable;
     }
-    HeadlessBackend backend;
+    CheckBackend backend;
     tk::SetBackend(&backend);
     int status = AllFit;
     for (int i = first; i < argc; ++i) status = std::max(status, CheckOneFile(argv[i], json));
