@@ -15,12 +15,6 @@
 
 namespace {
 
-bool WriteWhole(const char* path, const uint8_t* data, size_t size) {
-    std::FILE* file = std::fopen(path, "wb");
-    if (!file) return false;
-    const bool written = std::fwrite(data, 1, size, file) == size;
-    return std::fclose(file) == 0 && written;
-}
 
 // The five partial files of the merge from the input, cut at 0x01 bytes.
 bool WritePartialFiles(const uint8_t* data, size_t size) {

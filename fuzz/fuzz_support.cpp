@@ -46,3 +46,10 @@ void FuzzContractBroken(const char* condition, const char* file, int line) {
     std::fprintf(stderr, "%s:%d: contract broken: %s\n", file, line, condition);
     std::abort();
 }
+
+bool WriteWhole(const char* path, const uint8_t* data, size_t size) {
+    std::FILE* file = std::fopen(path, "wb");
+    if (!file) return false;
+    const bool written = std::fwrite(data, 1, size, file) == size;
+    return std::fclose(file) == 0 && written;
+}

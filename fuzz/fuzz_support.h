@@ -20,6 +20,9 @@ TestBackend& FuzzBackend();
 // the data ends the text, as it would for the program.
 std::vector<char> TerminatedCopy(const uint8_t* data, size_t size, size_t minimum = 0);
 
+// Writes the bytes as the whole file at `path`; false when that failed.
+bool WriteWhole(const char* path, const uint8_t* data, size_t size);
+
 // Stops the run with a report when a result breaks its function's contract.
 #define FUZZ_EXPECT(condition)                                                     \
     do {                                                                           \
