@@ -15,24 +15,13 @@
 #include <sstream>
 
 #include "tests/convert_fixtures.h"
+#include "tests/scenario_harness.h"
 #include "tests/pdf_readback.h"
 #include "tests/test_backend.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 ProgramRun Compare(const fs::path& dir, std::vector<std::string> args, long fileSizeLimit = 0) {
     args.insert(args.begin(), {BDTOVAR_RUN, "compare"});
@@ -87,10 +76,10 @@ TEST(CompareCommand, StatusAndLines) {
     TempDir dir;
     const std::string a = Rec(1, "Чай", 100, Ean13("460000000001"));
     const std::string b = Rec(2, "Кофе", 250, Ean13("460000000002"));
-    WriteFile(dir.path / "old.tov", Lines({a, b}));
-    WriteFile(dir.path / "same.tov", Lines({b, a}));
-    WriteFile(dir.path / "new.tov", Lines({Rec(1, "Чай", 120, Ean13("460000000001"))}));
-    WriteFile(dir.path / "twice.tov", Lines({a, b, a}));
+    WriteBytes(dir.path / "old.tov", Lines({a, b}));
+    WriteBytes(dir.path / "same.tov", Lines({b, a}));
+    WriteBytes(dir.path / "new.tov", Lines({Rec(1, "Чай", 120, Ean13("460000000001"))}));
+    WriteBytes(dir.path / "twice.tov", Lines({a, b, a}));
     struct Case {
         std::vector<std::string> args;
         int status;
@@ -121,7 +110,7 @@ TEST(CompareCommand, StatusAndLines) {
         EXPECT_EQ(r.out, c.out);
         EXPECT_NE(r.err.find(c.inErr + "\n"), std::string::npos) << r.err;
     }
-    EXPECT_EQ(ReadFile(dir.path / "old.tov"), Lines({a, b}));
+    EXPECT_EQ(ReadBytes(dir.path / "old.tov"), Lines({a, b}));
 }
 
 namespace {
@@ -163,8 +152,8 @@ PrintedPair MakePair() {
 TEST(CompareCommand, PdfActAndTagsReadBack) {
     TempDir dir;
     const PrintedPair pair = MakePair();
-    WriteFile(dir.path / "old.tov", Lines(pair.earlier));
-    WriteFile(dir.path / "new.tov", Lines(pair.later));
+    WriteBytes(dir.path / "old.tov", Lines(pair.earlier));
+    WriteBytes(dir.path / "new.tov", Lines(pair.later));
     const ProgramRun r = Compare(dir.path, {"old.tov", "new.tov", "--pdf", "act.pdf"});
     ASSERT_EQ(r.status, 1) << r.err;
     EXPECT_NE(r.err.find("Акт переоценки и ценники записаны в файл:\n"), std::string::npos) << r.err;
@@ -195,10 +184,10 @@ TEST(CompareCommand, PdfActAndTagsReadBack) {
 TEST(CompareCommand, PdfWriteFailures) {
     TempDir dir;
     const PrintedPair pair = MakePair();
-    WriteFile(dir.path / "old.tov", Lines(pair.earlier));
-    WriteFile(dir.path / "new.tov", Lines(pair.later));
+    WriteBytes(dir.path / "old.tov", Lines(pair.earlier));
+    WriteBytes(dir.path / "new.tov", Lines(pair.later));
     const std::string previous = "an earlier act\n";
-    WriteFile(dir.path / "out" / "act.pdf", previous);
+    WriteBytes(dir.path / "out" / "act.pdf", previous);
     struct Case {
         const char* comment;
         std::string pdf;
@@ -216,7 +205,7 @@ TEST(CompareCommand, PdfWriteFailures) {
                   std::string::npos)
             << r.err;
     }
-    EXPECT_EQ(ReadFile(dir.path / "out" / "act.pdf"), previous);
+    EXPECT_EQ(ReadBytes(dir.path / "out" / "act.pdf"), previous);
     EXPECT_EQ(Names(dir.path / "out"), std::vector<std::string>{"act.pdf"});
     EXPECT_FALSE(fs::exists(dir.path / "none"));
 }

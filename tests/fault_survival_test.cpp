@@ -115,18 +115,6 @@ bool HasLineContaining(const std::vector<std::string>& lines, const std::string&
                        [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
@@ -142,7 +130,7 @@ public:
         std::string pattern = (fs::temp_directory_path() / "bdtovar-ro-XXXXXX").string();
         if (!mkdtemp(pattern.data())) return;
         path_ = pattern;
-        for (const Fixture& f : files) WriteFile(path_ / f.path, f.bytes);
+        for (const Fixture& f : files) WriteBytes(path_ / f.path, f.bytes);
         ok_ = chmod(path_.c_str(), 0555) == 0 && (geteuid() != 0 || SetImmutable(true));
     }
     ~ReadOnlyDirectory() {
@@ -341,7 +329,7 @@ TEST(FaultSurvival, AReadOnlyTargetDirectoryFailsEveryWritingOperationWithoutLos
             << trace;
 
         for (const Fixture& f : op.otherFiles) EXPECT_EQ(r.Read(f.path), f.bytes) << f.path;
-        for (const Fixture& f : op.targetFiles) EXPECT_EQ(ReadFile(target.path() / f.path), f.bytes) << f.path;
+        for (const Fixture& f : op.targetFiles) EXPECT_EQ(ReadBytes(target.path() / f.path), f.bytes) << f.path;
         for (const std::string& file : op.written) {
             const bool wasThere = std::any_of(op.targetFiles.begin(), op.targetFiles.end(),
                                               [&](const Fixture& f) { return f.path == file; });
@@ -448,8 +436,8 @@ TEST(FaultSurvival, ACheckWhoseInputIsCutOrDeletedWhileItReadsEndsSoundly) {
         ScratchDir scratch;
         const fs::path input = scratch.path / "bd_tovar" / "goods.tov";
         const std::string bytes = LargeFaultyFile();
-        WriteFile(input, bytes);
-        WriteFile(scratch.path / "scenario",
+        WriteBytes(input, bytes);
+        WriteBytes(scratch.path / "scenario",
                   "workdir " + Quoted(scratch.path.string()) +
                       "\ngroup 1\nitem 1\npress execute\nopen bd_tovar/goods.tov\n");
         long cutAt = -1;
@@ -493,7 +481,7 @@ TEST(FaultSurvival, ACheckWhoseInputIsCutOrDeletedWhileItReadsEndsSoundly) {
 TEST(FaultSurvival, AReadOnlyLogDirectoryCostsOnlyTheTraceFile) {
     ScratchDir scratch;
     const std::string bytes = CommonFile(false);
-    WriteFile(scratch.path / "bd_tovar" / "goods.tov", bytes);
+    WriteBytes(scratch.path / "bd_tovar" / "goods.tov", bytes);
     fs::create_directories(scratch.path / "log");
     {
         ReadOnlyDirectory probe({});
@@ -509,7 +497,7 @@ TEST(FaultSurvival, AReadOnlyLogDirectoryCostsOnlyTheTraceFile) {
         const int immutable = flags | FS_IMMUTABLE_FL;
         ASSERT_EQ(ioctl(fd, FS_IOC_SETFLAGS, &immutable), 0);
     }
-    WriteFile(scratch.path / "scenario", "workdir " + Quoted(scratch.path.string()) +
+    WriteBytes(scratch.path / "scenario", "workdir " + Quoted(scratch.path.string()) +
                                              "\ngroup 1\nitem 1\npress execute\nopen bd_tovar/goods.tov\n");
     std::vector<std::string> lines;
     const int status = RunAndActOnLine((scratch.path / "scenario").string(), "", [](pid_t) {}, lines);
@@ -526,7 +514,7 @@ TEST(FaultSurvival, AReadOnlyLogDirectoryCostsOnlyTheTraceFile) {
     EXPECT_TRUE(HasLine(lines, "Успешно")) << output;
     EXPECT_FALSE(HasLine(lines, "Операция не выполнена")) << output;
     EXPECT_TRUE(HasLine(lines, "[exit]")) << output;
-    EXPECT_EQ(ReadFile(scratch.path / "bd_tovar" / "goods.tov"), bytes);
+    EXPECT_EQ(ReadBytes(scratch.path / "bd_tovar" / "goods.tov"), bytes);
 }
 
 TEST(FaultSurvival, AScannerThatVanishesWhilePolledLeavesTheProgramWorking) {
@@ -538,15 +526,15 @@ TEST(FaultSurvival, AScannerThatVanishesWhilePolledLeavesTheProgramWorking) {
     // device alive after the test closes its own.
     ASSERT_EQ(fcntl(master, F_SETFD, FD_CLOEXEC), 0);
     ScratchDir scratch;
-    WriteFile(scratch.path / "ports.cfg", std::string(name) + "\n");
-    WriteFile(scratch.path / "bd_tovar" / "goods.tov", CommonFile(false));
+    WriteBytes(scratch.path / "ports.cfg", std::string(name) + "\n");
+    WriteBytes(scratch.path / "bd_tovar" / "goods.tov", CommonFile(false));
     // Lookup by barcode polls the scanner; a pause lets the polling run with
     // the device gone, then a lookup by number still works and Exit ends it.
     // The device goes when the first layout line arrives, before the pause:
     // with the device there its 50 polls take seconds (each waits for a read
     // time-out), so the close comes well within them, and the port message
     // between the two looks shows that the polling met it.
-    WriteFile(scratch.path / "scenario",
+    WriteBytes(scratch.path / "scenario",
               "workdir " + Quoted(scratch.path.string()) +
                   "\ngroup 2\nitem 4\nport \"Com 1\"\nshow\nidle 50\nshow\ngroup 2\nitem 2\ntype 3\n"
                   "press view\nopen bd_tovar/goods.tov\npress finish\npress exit\n");

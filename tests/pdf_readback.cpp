@@ -1,4 +1,5 @@
 #include "tests/pdf_readback.h"
+#include "tests/scenario_harness.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -13,13 +14,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 // A fresh temporary directory, removed with the object.
 struct ScratchDir {
@@ -54,7 +48,7 @@ ProgramRun RunIn(const fs::path& dir, const std::vector<std::string>& args, long
     }
     int status = 0;
     waitpid(pid, &status, 0);
-    ProgramRun r{WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), ReadFile(out), ReadFile(err)};
+    ProgramRun r{WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), ReadBytes(out), ReadBytes(err)};
     fs::remove(out);
     fs::remove(err);
     return r;
@@ -63,7 +57,7 @@ ProgramRun RunIn(const fs::path& dir, const std::vector<std::string>& args, long
 std::string PdfText(const fs::path& pdf) {
     const ScratchDir scratch;
     RunIn(scratch.path, {"pdftotext", "-layout", fs::absolute(pdf).string(), "text.txt"});
-    return ReadFile(scratch.path / "text.txt");
+    return ReadBytes(scratch.path / "text.txt");
 }
 
 std::vector<std::string> PdfSymbols(const fs::path& pdf) {

@@ -12,6 +12,7 @@
 // puts the work directory in front of it. Fixture contents are the bytes
 // of the file (Windows-1251 via W("...") where it holds Russian text).
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,3 +72,9 @@ std::vector<std::string> AfterStartUp(const ScenarioResult& r);
 // The output lines from the first one that starts with `prefix` on
 // (all lines when none does), to skip the start-up lines.
 std::vector<std::string> LinesFrom(const ScenarioResult& r, const std::string& prefix);
+
+// The whole file's bytes (empty when it cannot be read).
+std::string ReadBytes(const std::filesystem::path& path);
+// Writes the bytes as the whole file, making its directories; throws when
+// it cannot.
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes);

@@ -50,13 +50,6 @@ RunnerRun RunRunner(const fs::path& cwd, const fs::path& home, const std::string
     return run;
 }
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 std::string Joined(const std::vector<std::string>& lines) {
     std::string all;
     for (const std::string& l : lines) all += l + "\n";
@@ -93,7 +86,7 @@ TEST_F(StartOptionsTest, TheFirstPerUserStartMakesTheDirectoryWithTheSampleAndAS
     std::ofstream(sample, std::ios::binary) << "7mine\r\n";
     const RunnerRun second = RunRunner(root / "started-here", root / "home", "--user-dir", ExitAtOnce);
     EXPECT_EQ(second.status, 0);
-    EXPECT_EQ(ReadFile(sample), "7mine\r\n");
+    EXPECT_EQ(ReadBytes(sample), "7mine\r\n");
     fs::remove(sample);
     RunRunner(root / "started-here", root / "home", "--user-dir", ExitAtOnce);
     EXPECT_FALSE(fs::exists(sample)) << "the sample comes with a new directory only";
