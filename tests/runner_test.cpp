@@ -9,7 +9,7 @@
 #include <iostream>
 
 #include "app/form1.h"
-#include "app/operation_log.h"
+#include "operation/log.h"
 #include "tests/scenario_harness.h"
 #include "tests/test_backend.h"
 #include "toolkit/scripted/scenario.h"

@@ -1,4 +1,4 @@
-#include "app/operation_log.h"
+#include "operation/log.h"
 
 #include <cstdarg>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "app/read_progress.h"
+#include "operation/read_progress.h"
 
 #include <sys/stat.h>
 

@@ -1,7 +1,7 @@
-#include "app/record_loop.h"
+#include "operation/record_loop.h"
 
-#include "app/operation_log.h"
-#include "app/read_progress.h"
+#include "operation/log.h"
+#include "operation/read_progress.h"
 
 RecordLoopSteps::~RecordLoopSteps() { ShowReadProgress(source); }
 
