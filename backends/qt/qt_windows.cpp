@@ -140,7 +140,10 @@ QWidget* MakeWidget(tk::Kind kind, QWidget* parent) {
 }
 
 // The memo's context menu: the toolkit's own entries (copy, select all),
-// then the program's.
+// then the program's. A program entry runs once the menu has closed and its
+// signal has returned: the entry may open a dialog, whose event loop would
+// otherwise delete the menu under the code still emitting the signal. The
+// menu goes away when it hides, by deleteLater.
 void ConnectMemoMenu(tk::Control& c, QPlainTextEdit* memo) {
     if (c.menu.empty()) return;
     memo->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -151,9 +154,10 @@ void ConnectMemoMenu(tk::Control& c, QPlainTextEdit* memo) {
             QAction* action = menu->addAction(ToQt(entry.text));
             action->setEnabled(!entry.available || entry.available());
             const std::function<void()> run = entry.run;
-            QObject::connect(action, &QAction::triggered, memo, [run] { tk::Fire(run); });
+            QObject::connect(action, &QAction::triggered, memo, [run] { tk::Fire(run); },
+                             Qt::QueuedConnection);
         }
-        menu->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
         menu->popup(memo->viewport()->mapToGlobal(at));
     });
 }
