@@ -10,7 +10,9 @@
 #include "checks/key_repeats.h"
 #include "checks/record_check.h"
 #include "operation/log.h"
+#include "productdb/field_values.h"
 #include "productdb/record_layout.h"
+#include "textio/digits.h"
 
 // ---- Shared state ----------------------------------------------------------------
 static PreflightTally tally;
@@ -54,11 +56,9 @@ private:
 
 // Whether the field is all there and all digits. A shorter line ends before
 // it: its text is not looked at past the terminator.
-bool AllDigits(const char* text, FieldSpan span) {
-    if (strnlen(text, RecordLength) < span.offset + span.width) return false;
-    for (unsigned k = span.offset; k < span.offset + span.width; ++k)
-        if (text[k] < '0' || text[k] > '9') return false;
-    return true;
+bool WholeDigitField(const char* text, FieldSpan span) {
+    const std::string_view field = FieldWithin(text, span);
+    return field.size() == span.width && AllDigits(field);
 }
 
 // Hands one finding to the sink and counts it.
@@ -87,7 +87,7 @@ void ReportStructureFaults(const char* line, uint32_t record, const FindingSink&
 void ReportRepeats(const char* line, uint32_t record, const FindingSink& sink) {
     if (line[0] != StatusValid) return;
     // The keys are digits only here, so they are shown whole.
-    if (AllDigits(line, CodeField)) {
+    if (WholeDigitField(line, CodeField)) {
         if (const uint32_t first = NoteKey(RepeatKey::Code, line + CodeField.offset, record)) {
             MessageText message;
             message.Append("Запись ").Append(record).Append(". Код ").Append(line + CodeField.offset, CodeField.width)
@@ -96,7 +96,7 @@ void ReportRepeats(const char* line, uint32_t record, const FindingSink& sink) {
         }
     }
     const char* barcode = line + BarcodeField.offset;
-    if (AllDigits(line, BarcodeField) && ClassifyBarcode(barcode) != BarcodeKind::None) {
+    if (WholeDigitField(line, BarcodeField) && ClassifyBarcode(barcode) != BarcodeKind::None) {
         if (const uint32_t first = NoteKey(RepeatKey::Barcode, barcode, record)) {
             MessageText message;
             message.Append("Запись ").Append(record).Append(". Штрих-код ").Append(barcode, BarcodeField.width)
@@ -109,7 +109,7 @@ void ReportRepeats(const char* line, uint32_t record, const FindingSink& sink) {
 // Counts the barcode's kind and warns of a wrong check digit. A barcode with
 // other characters than digits is a structure fault and is not looked at.
 void ReportBarcode(const char* line, uint32_t record, const FindingSink& sink) {
-    if (!AllDigits(line, BarcodeField)) return;
+    if (!WholeDigitField(line, BarcodeField)) return;
     const char* barcode = line + BarcodeField.offset;
     const BarcodeKind kind = ClassifyBarcode(barcode);
     if (kind == BarcodeKind::None) ++tally.noBarcode;

@@ -1,4 +1,4 @@
-#include "editor/spreadsheet_import.h"
+#include "convert/spreadsheet_import.h"
 
 #include <cstring>
 #include <string>
@@ -6,15 +6,15 @@
 
 #include "convert/csv_reader.h"
 #include "convert/header_mapping.h"
-#include "convert/record_texts.h"
+#include "convert/row_to_record.h"
 #include "convert/spreadsheet_choice.h"
 #include "convert/xlsx_reader.h"
-#include "editor/row_to_record.h"
 #include "operation/log.h"
 #include "operation/record_loop.h"
 #include "productdb/load_save.h"
 #include "productdb/product_table.h"
 #include "productdb/result_file.h"
+#include "records/record_texts.h"
 #include "textio/cp1251.h"
 #include "textio/field_text.h"
 #include "textio/file_choice.h"
