@@ -12,8 +12,8 @@
 #include "scanner/scanner.h"
 #include "table/form3.h"
 #include "tests/qt/main_window_fixture.h"
-#include "toolkit/qt/form3_window.h"
-#include "toolkit/qt/table_model.h"
+#include "backends/qt/form3_window.h"
+#include "backends/qt/table_model.h"
 
 // A record line of the common file from its fields (Windows-1251 name).
 inline std::string Record(char status, const char* barcode, const char* code, const std::string& name,
