@@ -13,7 +13,7 @@
 #include <string>
 
 #include "tests/qt/qt_test_util.h"
-#include "toolkit/qt/print/pdf_printer.h"
+#include "toolkit/qt/print/document_printer.h"
 
 namespace {
 
@@ -56,8 +56,10 @@ TEST(PriceTagsPdf, SheetsReadBack) {
     const fs::path dir = fs::temp_directory_path() / ("bdtovar-tags-" + std::to_string(getpid()));
     fs::create_directories(dir);
     const std::string pdf = (dir / "tags.pdf").string();
-    tkprint::PdfPrinter printer;
-    ASSERT_TRUE(printer.WritePriceTags(NumberedTags(20), pdf.c_str()));
+    tkprint::DocumentPrinter printer;
+    tk::PrintTarget target;
+    target.pdfPath = pdf.c_str();
+    ASSERT_EQ(printer.Print(nullptr, NumberedTags(20), target), tk::PrintResult::Done);
 
     EXPECT_NE(Output("pdfinfo '" + pdf + "'").find("Pages:           2\n"), std::string::npos);
     const std::string text = Output("pdftotext -layout '" + pdf + "' -");

@@ -25,7 +25,7 @@
 #include "tests/qt/main_window_fixture.h"
 #include "toolkit/printing.h"
 #include "toolkit/qt/form3_window.h"
-#include "toolkit/qt/print/pdf_printer.h"
+#include "toolkit/qt/print/document_printer.h"
 #include "toolkit/qt/table_model.h"
 
 namespace {
@@ -292,7 +292,7 @@ namespace {
 // "Ценники": the tags of the selected rows not marked deleted, in the tag
 // sheet of the comparison, as a PDF that pdftotext reads back.
 TEST_F(TableWindowTest, PriceTagsOfTheSelectedRows) {
-    tkprint::PdfPrinter printer;
+    tkprint::DocumentPrinter printer;
     tk::SetPrinter(&printer);
     const QString pdf = workDir.path() + QStringLiteral("/tags.pdf");
     const int result = RunTable([&](tkqt::Form3Window* w) {
