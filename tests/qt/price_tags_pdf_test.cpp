@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Tag i: "Товар i", price i.50, code 100 + i, an EAN-13 460000000000 + i.
+// Tag i: "Товар i", price i.50 (printed i,50), code 100 + i, an EAN-13 460000000000 + i.
 struct NumberedTags : tk::PriceTagSource {
     uint32_t count;
     explicit NumberedTags(uint32_t count) : count(count) {}
@@ -65,7 +65,7 @@ TEST(PriceTagsPdf, SheetsReadBack) {
     const std::string text = Output("pdftotext -layout '" + pdf + "' -");
     for (uint32_t i = 0; i < 20; ++i) {
         EXPECT_NE(text.find("Товар " + std::to_string(i)), std::string::npos) << i;
-        EXPECT_NE(text.find(std::to_string(i) + ".50"), std::string::npos) << i;
+        EXPECT_NE(text.find(std::to_string(i) + ",50"), std::string::npos) << i;
         EXPECT_NE(text.find("Код " + std::to_string(100 + i)), std::string::npos) << i;
     }
     Output("pdftoppm -r 200 -gray -png '" + pdf + "' '" + (dir / "page").string() + "'");

@@ -315,7 +315,7 @@ TEST_F(TableWindowTest, PriceTagsOfTheSelectedRows) {
         for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
         pclose(pipe);
     }
-    for (const char* shown : {"Хлеб белый", "12.50", "Код 123", "яблоки", "0.00", "Код 125"})
+    for (const char* shown : {"Хлеб белый", "12,50", "Код 123", "яблоки", "0,00", "Код 125"})
         EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
     EXPECT_EQ(text.find("Молоко"), std::string::npos);
 }
