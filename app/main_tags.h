@@ -1,3 +1,0 @@
-#pragma once
-// The runner's `tags` command (app/main_tags.cpp); argv[1] is "tags".
-int RunTagsCommand(int argc, char** argv);

@@ -1,0 +1,60 @@
+// `bdtovar-run compare OLD.tov NEW.tov [--pdf OUT.pdf] [--printer NAME]
+// [--template NAME]`: the comparison of two common files from the command
+// line. The change lines and the summary go to standard output (UTF-8), the
+// load lines and messages to standard error; with --pdf the repricing act and
+// the price tags are written, with --printer printed, through the same Qt
+// drawing as the window's, on the offscreen platform. Exit status: 0 no
+// change, 1 changes, 2 failed (or a wrong command line).
+
+#include <cstdio>
+#include <string>
+
+// Before Qt's headers, which make `slots` a keyword.
+#include "convert/compare_files.h"
+
+#include "app/print_options.h"
+#include "backends/qt/print/offscreen_printing.h"
+#include "backends/scripted/scripted_output.h"
+#include "backends/scripted/stderr_backend.h"
+#include "main/main_compare.h"
+
+namespace {
+
+// The change lines as the runner prints: UTF-8, one a line.
+struct StandardOutput : ChangeSink {
+    bool Line(const char* text) override {
+        return std::printf("%s\n", scripted::Shown(text).c_str()) >= 0;
+    }
+};
+
+int Usage() {
+    std::fprintf(stderr, "usage: bdtovar-run compare OLD.tov NEW.tov [--pdf OUT.pdf] [--printer NAME]"
+                         " [--template NAME]\n");
+    return ComparisonFailed;
+}
+
+}  // namespace
+
+int RunCompareCommand(int argc, char** argv) {
+    if (argc < 4) return Usage();
+    PrintOptions print;
+    for (int i = 4; i < argc;) {
+        const int taken = TakePrintOption(argc, argv, i, print);
+        if (taken < 0) return ComparisonFailed;
+        if (taken == 0) return Usage();
+        i += taken;
+    }
+    std::string earlier, later;
+    if (!CommandLinePath(argv[2], earlier) || !CommandLinePath(argv[3], later)) return ComparisonFailed;
+
+    const tkprint::OffscreenPrinting printing(argv[0]);
+    StandardErrorBackend backend;
+    tk::SetBackend(&backend);
+    StandardOutput out;
+    const tk::PrintTarget target = print.Target();
+    const int status = CompareFilesCommand(earlier.c_str(), later.c_str(),
+                                           print.Any() ? &target : nullptr, out);
+    tk::SetBackend(nullptr);
+    std::fflush(stdout);
+    return status;
+}
