@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "operation/operation_log.h"
+#include "operation/log.h"
 #include "convert/repricing_document.h"
 #include "productdb/load_save.h"
 #include "productdb/product_table.h"
