@@ -81,27 +81,63 @@ void ReportStructureFaults(const char* line, uint32_t record, const FindingSink&
         Report(sink, record, FindingRule::Structure, FindingSeverity::Error, text.c_str());
 }
 
+// The earlier record one key of a record meets: an active record's key that
+// an earlier active record has repeats it (an error); a key an active and a
+// deleted record share is a warning at the later of the two, since an update
+// from a spreadsheet or a lookup could take the one for the other.
+struct KeyMatch {
+    uint32_t repeats = 0;  // the first active record with the key
+    uint32_t shares = 0;   // the first record of the other kind with the key
+};
+
+KeyMatch MatchKey(RepeatKey active, RepeatKey deleted, const char* key, bool isDeleted, uint32_t record) {
+    KeyMatch match;
+    if (isDeleted) {
+        NoteKey(deleted, key, record);
+        match.shares = FindKey(active, key);
+    } else if (!(match.repeats = NoteKey(active, key, record))) {
+        match.shares = FindKey(deleted, key);
+    }
+    return match;
+}
+
 // A code, then a barcode, that an earlier record of the run already has.
-// Only records with status '7' and keys of digits take part, as in the
-// duplicate checks; a barcode of zeros is no barcode and repeats nothing.
+// Only records with status '7' or '0' and keys of digits take part, as in
+// the duplicate checks; a barcode of zeros is no barcode and repeats nothing.
+// The keys are digits only here, so they are shown whole.
 void ReportRepeats(const char* line, uint32_t record, const FindingSink& sink) {
-    if (line[0] != StatusValid) return;
-    // The keys are digits only here, so they are shown whole.
+    if (line[0] != StatusValid && line[0] != StatusDeleted) return;
+    const bool deleted = line[0] == StatusDeleted;
+    const char* code = line + CodeField.offset;
     if (AllDigits(line, CodeField)) {
-        if (const uint32_t first = NoteKey(RepeatKey::Code, line + CodeField.offset, record)) {
-            MessageText message;
-            message.Append("Запись ").Append(record).Append(". Код ").Append(line + CodeField.offset, CodeField.width)
-                .Append(" повторяет запись ").Append(first);
-            Report(sink, record, FindingRule::CodeRepeat, FindingSeverity::Error, message.Text(), first);
+        const KeyMatch m = MatchKey(RepeatKey::Code, RepeatKey::DeletedCode, code, deleted, record);
+        MessageText message;
+        message.Append("Запись ").Append(record);
+        if (m.repeats) {
+            message.Append(". Код ").Append(code, CodeField.width).Append(" повторяет запись ").Append(m.repeats);
+            Report(sink, record, FindingRule::CodeRepeat, FindingSeverity::Error, message.Text(), m.repeats);
+        } else if (m.shares) {
+            if (deleted) message.Append(". Код ").Append(code, CodeField.width).Append(" есть у действующей записи ");
+            else message.Append(". Код ").Append(code, CodeField.width).Append(" есть у удаленной записи ");
+            Report(sink, record, FindingRule::DeletedCode, FindingSeverity::Warning, message.Append(m.shares).Text(),
+                   m.shares);
         }
     }
     const char* barcode = line + BarcodeField.offset;
     if (AllDigits(line, BarcodeField) && ClassifyBarcode(barcode) != BarcodeKind::None) {
-        if (const uint32_t first = NoteKey(RepeatKey::Barcode, barcode, record)) {
-            MessageText message;
-            message.Append("Запись ").Append(record).Append(". Штрих-код ").Append(barcode, BarcodeField.width)
-                .Append(" повторяет запись ").Append(first);
-            Report(sink, record, FindingRule::BarcodeRepeat, FindingSeverity::Error, message.Text(), first);
+        const KeyMatch m = MatchKey(RepeatKey::Barcode, RepeatKey::DeletedBarcode, barcode, deleted, record);
+        MessageText message;
+        message.Append("Запись ").Append(record);
+        if (m.repeats) {
+            message.Append(". Штрих-код ").Append(barcode, BarcodeField.width).Append(" повторяет запись ")
+                .Append(m.repeats);
+            Report(sink, record, FindingRule::BarcodeRepeat, FindingSeverity::Error, message.Text(), m.repeats);
+        } else if (m.shares) {
+            if (deleted)
+                message.Append(". Штрих-код ").Append(barcode, BarcodeField.width).Append(" есть у действующей записи ");
+            else message.Append(". Штрих-код ").Append(barcode, BarcodeField.width).Append(" есть у удаленной записи ");
+            Report(sink, record, FindingRule::DeletedBarcode, FindingSeverity::Warning,
+                   message.Append(m.shares).Text(), m.shares);
         }
     }
 }
@@ -208,6 +244,8 @@ const char* FindingRuleName(FindingRule rule) {
         case FindingRule::Structure: return "structure";
         case FindingRule::CodeRepeat: return "code-repeat";
         case FindingRule::BarcodeRepeat: return "barcode-repeat";
+        case FindingRule::DeletedCode: return "deleted-code";
+        case FindingRule::DeletedBarcode: return "deleted-barcode";
         case FindingRule::CheckDigit: return "check-digit";
         case FindingRule::ZeroPrice: return "zero-price";
         case FindingRule::BlankName: return "blank-name";
