@@ -101,6 +101,16 @@ KeyMatch MatchKey(RepeatKey active, RepeatKey deleted, const char* key, bool isD
     return match;
 }
 
+// Reports the match with the message begun for it, the record number to
+// come: a repeat as an error, a shared key as a warning.
+void ReportMatch(const FindingSink& sink, uint32_t record, const KeyMatch& m, FindingRule repeat,
+                 FindingRule shared, MessageText& message) {
+    if (m.repeats)
+        Report(sink, record, repeat, FindingSeverity::Error, message.Append(m.repeats).Text(), m.repeats);
+    else if (m.shares)
+        Report(sink, record, shared, FindingSeverity::Warning, message.Append(m.shares).Text(), m.shares);
+}
+
 // A code, then a barcode, that an earlier record of the run already has.
 // Only records with status '7' or '0' and keys of digits take part, as in
 // the duplicate checks; a barcode of zeros is no barcode and repeats nothing.
@@ -108,37 +118,36 @@ KeyMatch MatchKey(RepeatKey active, RepeatKey deleted, const char* key, bool isD
 void ReportRepeats(const char* line, uint32_t record, const FindingSink& sink) {
     if (line[0] != StatusValid && line[0] != StatusDeleted) return;
     const bool deleted = line[0] == StatusDeleted;
-    const char* code = line + CodeField.offset;
     if (AllDigits(line, CodeField)) {
+        const char* code = line + CodeField.offset;
+        const unsigned width = CodeField.width;
         const KeyMatch m = MatchKey(RepeatKey::Code, RepeatKey::DeletedCode, code, deleted, record);
         MessageText message;
-        message.Append("Запись ").Append(record);
-        if (m.repeats) {
-            message.Append(". Код ").Append(code, CodeField.width).Append(" повторяет запись ").Append(m.repeats);
-            Report(sink, record, FindingRule::CodeRepeat, FindingSeverity::Error, message.Text(), m.repeats);
-        } else if (m.shares) {
-            if (deleted) message.Append(". Код ").Append(code, CodeField.width).Append(" есть у действующей записи ");
-            else message.Append(". Код ").Append(code, CodeField.width).Append(" есть у удаленной записи ");
-            Report(sink, record, FindingRule::DeletedCode, FindingSeverity::Warning, message.Append(m.shares).Text(),
-                   m.shares);
-        }
+        if (m.repeats)
+            message.Append("Запись ").Append(record).Append(". Код ").Append(code, width).Append(" повторяет запись ");
+        else if (deleted)
+            message.Append("Запись ").Append(record).Append(". Код ").Append(code, width)
+                .Append(" есть у действующей записи ");
+        else
+            message.Append("Запись ").Append(record).Append(". Код ").Append(code, width)
+                .Append(" есть у удаленной записи ");
+        ReportMatch(sink, record, m, FindingRule::CodeRepeat, FindingRule::DeletedCode, message);
     }
     const char* barcode = line + BarcodeField.offset;
     if (AllDigits(line, BarcodeField) && ClassifyBarcode(barcode) != BarcodeKind::None) {
+        const unsigned width = BarcodeField.width;
         const KeyMatch m = MatchKey(RepeatKey::Barcode, RepeatKey::DeletedBarcode, barcode, deleted, record);
         MessageText message;
-        message.Append("Запись ").Append(record);
-        if (m.repeats) {
-            message.Append(". Штрих-код ").Append(barcode, BarcodeField.width).Append(" повторяет запись ")
-                .Append(m.repeats);
-            Report(sink, record, FindingRule::BarcodeRepeat, FindingSeverity::Error, message.Text(), m.repeats);
-        } else if (m.shares) {
-            if (deleted)
-                message.Append(". Штрих-код ").Append(barcode, BarcodeField.width).Append(" есть у действующей записи ");
-            else message.Append(". Штрих-код ").Append(barcode, BarcodeField.width).Append(" есть у удаленной записи ");
-            Report(sink, record, FindingRule::DeletedBarcode, FindingSeverity::Warning,
-                   message.Append(m.shares).Text(), m.shares);
-        }
+        if (m.repeats)
+            message.Append("Запись ").Append(record).Append(". Штрих-код ").Append(barcode, width)
+                .Append(" повторяет запись ");
+        else if (deleted)
+            message.Append("Запись ").Append(record).Append(". Штрих-код ").Append(barcode, width)
+                .Append(" есть у действующей записи ");
+        else
+            message.Append("Запись ").Append(record).Append(". Штрих-код ").Append(barcode, width)
+                .Append(" есть у удаленной записи ");
+        ReportMatch(sink, record, m, FindingRule::BarcodeRepeat, FindingRule::DeletedBarcode, message);
     }
 }
 
