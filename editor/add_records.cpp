@@ -9,6 +9,7 @@
 #include "productdb/product_table.h"
 #include "productdb/record_file.h"
 #include "productdb/result_file.h"
+#include "records/deleted_keys.h"
 #include "records/pack_record.h"
 #include "textio/file_choice.h"
 #include "toolkit/services.h"
@@ -50,6 +51,7 @@ AddOutcome AddRecordLoop(std::FILE* file) {
             LogLine(refusal);
             continue;  // the same new record is typed again
         }
+        WarnOfKeysOfDeletedRecords(RecordFields, index);
         PackRecordLine(index);
         Products.count = ++index;
         changed = true;

@@ -7,6 +7,7 @@
 #include "productdb/load_save.h"
 #include "productdb/product_table.h"
 #include "productdb/record_file.h"
+#include "records/deleted_keys.h"
 #include "records/pack_record.h"
 #include "records/unpack_record.h"
 #include "textio/file_choice.h"
@@ -51,6 +52,7 @@ EditOutcome EditRecordLoop(std::FILE* file, KeyKind kind, const char* key) {
             LogLine(refusal);
             return EditOutcome::DontSave;
         }
+        WarnOfKeysOfDeletedRecords(RecordFields, index);
         PackRecordLine(index);
         changed = true;
         const int answer = AskAfterSavedRecord();

@@ -9,6 +9,7 @@
 #include "productdb/field_values.h"
 #include "productdb/load_save.h"
 #include "productdb/product_table.h"
+#include "records/deleted_keys.h"
 #include "records/pack_record.h"
 #include "table/form3.h"
 #include "table/reprice.h"
@@ -97,6 +98,7 @@ bool TableEditCell(uint32_t slot, TableColumn column, const std::string& text) {
     if (std::memcmp(line, Products.slots[slot], SlotSize) == 0) return true;
     change.after.assign(line, SlotSize);
     Commit(std::move(change));
+    WarnOfKeysOfDeletedRecords(typed, slot);
     return true;
 }
 
