@@ -134,7 +134,7 @@ TForm2::TForm2() {
 
 void TForm2::Run() {
     tk::ShowWindow(window);
-    EditorResult = Running;
+    EditorResult = EditorResultValue::Running;
     tk::SetChecked(CheckBox1, ClearOldDbFlag);
     tk::SetText(Edit7, RecordNumberText);
     ShowModeLayout();
@@ -148,8 +148,8 @@ void TForm2::Run() {
 
 // Buttons, fields and check box as the mode shows them.
 void TForm2::ShowModeLayout() {
-    const bool view = EditorMode == View;
-    const bool edit = EditorMode == Edit;
+    const bool view = EditorMode == EditorModeValue::View;
+    const bool edit = EditorMode == EditorModeValue::Edit;
     tk::SetVisible(BitBtn1, !view);  // Save
     tk::SetVisible(BitBtn2, !view);  // Erase
     tk::SetVisible(BitBtn3, !view);  // Cancel
@@ -167,7 +167,7 @@ void TForm2::ShowModeLayout() {
 // The keyboard starts in the field a refusal named, else in the first
 // field to type into; View has none, so there "След.запись" takes Enter.
 void TForm2::FocusFirstField() {
-    tk::Control* first = EditorMode == View ? &BitBtn6 : &Edit1;
+    tk::Control* first = EditorMode == EditorModeValue::View ? &BitBtn6 : &Edit1;
     tk::SetFocus(refusedEntry ? *refusedEntry : *first);
     refusedEntry = nullptr;
 }
@@ -183,7 +183,7 @@ static void SetStrippedText(tk::Control& entry, const char* digits) {
 }
 
 void TForm2::FillFields() {
-    if (EditorMode == Add) {
+    if (EditorMode == EditorModeValue::Add) {
         tk::SetText(Edit1, EditorTexts.name);
         tk::SetText(Edit2, EditorTexts.price);
         tk::SetText(Edit3, EditorTexts.code);
@@ -211,8 +211,8 @@ void TForm2::FillFields() {
 void TForm2::PollScanner() {
     PollScannerInto(Edit4, {.openPause = 10,
                             .pause = 50,
-                            .stopped = [] { return EditorResult != Running; },
-                            .reading = [] { return EditorMode != View; },
+                            .stopped = [] { return EditorResult != EditorResultValue::Running; },
+                            .reading = [] { return EditorMode != EditorModeValue::View; },
                             .followSettings = false});
 }
 
@@ -220,14 +220,14 @@ void TForm2::PollScanner() {
 
 // Checks the typed fields; the success state on acceptance, else the
 // refusal message and Refused with the typed texts kept for the next run.
-void TForm2::AcceptFields(int successResult) {
+void TForm2::AcceptFields(EditorResultValue successResult) {
     const EditorTextSet typed{Edit1.text, Edit2.text, Edit3.text, Edit4.text, Edit5.text, Edit6.text};
     EditorField field = EditorField::Name;
     if (const char* refusal = AcceptEditorFields(typed, &field)) {
         tk::Control* const entries[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6};
         refusedEntry = entries[static_cast<int>(field)];
         tk::ShowModalMessage(refusal);
-        EditorResult = Refused;
+        EditorResult = EditorResultValue::Refused;
         EditorTexts = typed;
         return;
     }
@@ -243,42 +243,42 @@ void TForm2::ClearFields() {
 // the same event pump cannot replace the first one's result.
 
 void TForm2::BitBtn1Click() {
-    if (EditorResult != Running) return;
+    if (EditorResult != EditorResultValue::Running) return;
     ClearOldDbFlag = CheckBox1.checked;
-    AcceptFields(Saved);
+    AcceptFields(EditorResultValue::Saved);
 }
 
 void TForm2::BitBtn2Click() {
-    if (EditorResult != Running) return;
+    if (EditorResult != EditorResultValue::Running) return;
     ClearFields();
 }
 
 void TForm2::BitBtn3Click() {
-    if (EditorResult != Running) return;
+    if (EditorResult != EditorResultValue::Running) return;
     ClearFields();
-    EditorResult = Cancelled;
+    EditorResult = EditorResultValue::Cancelled;
 }
 
 void TForm2::BitBtn4Click() {
-    if (EditorResult == Running) EditorResult = Deleted;
+    if (EditorResult == EditorResultValue::Running) EditorResult = EditorResultValue::Deleted;
 }
 
 void TForm2::BitBtn5Click() {
-    if (EditorResult == Running) EditorResult = Finished;
+    if (EditorResult == EditorResultValue::Running) EditorResult = EditorResultValue::Finished;
 }
 
 void TForm2::BitBtn6Click() {
-    if (EditorResult != Running) return;
+    if (EditorResult != EditorResultValue::Running) return;
     ClearOldDbFlag = CheckBox1.checked;
-    if (EditorMode != Add) {
-        EditorResult = NextRecord;
+    if (EditorMode != EditorModeValue::Add) {
+        EditorResult = EditorResultValue::NextRecord;
         return;
     }
-    AcceptFields(NextRecord);
+    AcceptFields(EditorResultValue::NextRecord);
 }
 
 void TForm2::BitBtn7Click() {
-    if (EditorResult == Running) EditorResult = PreviousRecord;
+    if (EditorResult == EditorResultValue::Running) EditorResult = EditorResultValue::PreviousRecord;
 }
 
 // Escape cancels (finishes a view); the page keys step to the previous or
@@ -296,5 +296,5 @@ void TForm2::KeyPressed(tk::WindowKey key) {
 // operation asks before saving anything earlier, and as Finish in View mode.
 // The typed fields are dropped and ClearOldDbFlag stays as it was.
 void TForm2::CloseRequested() {
-    if (EditorResult == Running) EditorResult = EditorMode == View ? Finished : Cancelled;
+    if (EditorResult == EditorResultValue::Running) EditorResult = EditorMode == EditorModeValue::View ? EditorResultValue::Finished : EditorResultValue::Cancelled;
 }

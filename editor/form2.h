@@ -1,6 +1,7 @@
 #pragma once
 // The record editor window.
 
+#include "editor/editor_exchange.h"
 #include "toolkit/controls.h"
 
 struct TForm2 {
@@ -33,7 +34,7 @@ private:
     void FillFields();
     void PollScanner();
     void ClearFields();
-    void AcceptFields(int successResult);
+    void AcceptFields(EditorResultValue successResult);
     void CloseRequested();
     void KeyPressed(tk::WindowKey key);
 

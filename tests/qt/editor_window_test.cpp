@@ -21,7 +21,7 @@ namespace {
 TEST_F(EditorWindowTest, ViewShowsTheRecordReadOnlyInFixedWidthFieldsWithTheirRulers) {
     ClearOldDbFlag = true;
     bool looked = false;
-    RunEditor(View, [&] {
+    RunEditor(EditorModeValue::View, [&] {
         looked = true;
         ASSERT_TRUE(Editor()->isVisible());
         EXPECT_FALSE(Main()->isVisible());  // the main window hides while the editor runs
@@ -65,13 +65,13 @@ TEST_F(EditorWindowTest, ViewShowsTheRecordReadOnlyInFixedWidthFieldsWithTheirRu
         Button("BitBtn5")->click();  // Finish
     });
     EXPECT_TRUE(looked);
-    EXPECT_EQ(EditorResult, Finished);
+    EXPECT_EQ(EditorResult, EditorResultValue::Finished);
     EXPECT_FALSE(Editor()->isVisible());
     EXPECT_TRUE(Main()->isVisible());
 }
 
 TEST_F(EditorWindowTest, EditShowsSaveEraseCancelDeleteAndDeleteEndsTheRun) {
-    RunEditor(Edit, [&] {
+    RunEditor(EditorModeValue::Edit, [&] {
         EXPECT_EQ(VisibleButtons(), (QStringList{QStringLiteral("Стереть"), QStringLiteral("Отменить"),
                                                  QStringLiteral("Удалить"), QStringLiteral("Сохранить")}));
         EXPECT_TRUE(Entry("Edit1")->isEnabled());
@@ -79,14 +79,14 @@ TEST_F(EditorWindowTest, EditShowsSaveEraseCancelDeleteAndDeleteEndsTheRun) {
         EXPECT_EQ(Button("BitBtn4")->palette().color(QPalette::ButtonText), QColor(0xFF, 0x00, 0x00));
         Button("BitBtn4")->click();
     });
-    EXPECT_EQ(EditorResult, Deleted);
+    EXPECT_EQ(EditorResult, EditorResultValue::Deleted);
 }
 
 TEST_F(EditorWindowTest, ARefusedPriceIsAnsweredAndTheTypedTextsComeBack) {
     QString refusal, secondRunPrice, secondRunName;
     QWidget* firstFocus = nullptr;
     QWidget* secondFocus = nullptr;
-    RunEditor(Add, [&] {
+    RunEditor(EditorModeValue::Add, [&] {
         EXPECT_EQ(VisibleButtons(), (QStringList{QStringLiteral("Стереть"), QStringLiteral("Отменить"),
                                                  QStringLiteral("След.запись"), QStringLiteral("Сохранить")}));
         EXPECT_EQ(Entry("Edit5")->text(), QStringLiteral("0"));
@@ -114,7 +114,7 @@ TEST_F(EditorWindowTest, ARefusedPriceIsAnsweredAndTheTypedTextsComeBack) {
     EXPECT_EQ(refusal, QStringLiteral("Неверный формат или значение в поле 'Цена'"));
     EXPECT_EQ(secondRunPrice, QStringLiteral("12.5"));
     EXPECT_EQ(secondRunName, QStringLiteral("Чай"));
-    EXPECT_EQ(EditorResult, Cancelled);
+    EXPECT_EQ(EditorResult, EditorResultValue::Cancelled);
     EXPECT_EQ(firstFocus, Entry("Edit1"));   // the first field to type into
     EXPECT_EQ(secondFocus, Entry("Edit2"));  // the refused one
 }
@@ -129,7 +129,7 @@ TEST_F(EditorWindowTest, TheRefusedFieldHasTheFocusInTheNextRun) {
                           {"Edit5", QStringLiteral("17")}, {"Edit6", QStringLiteral("1102")}};
     for (const Case& c : cases) {
         QWidget* focused = nullptr;
-        RunEditor(Edit, [&] {
+        RunEditor(EditorModeValue::Edit, [&] {
             Entry(c.field)->selectAll();
             Entry(c.field)->setFocus();
             TypeText(Entry(c.field), c.text);
@@ -147,7 +147,7 @@ TEST_F(EditorWindowTest, TheRefusedFieldHasTheFocusInTheNextRun) {
 }
 
 TEST_F(EditorWindowTest, TypedFieldsAreSavedIntoTheRecordFields) {
-    RunEditor(Add, [&] {
+    RunEditor(EditorModeValue::Add, [&] {
         TypeText(Entry("Edit1"), QStringLiteral("Кофе") + QString(33, QLatin1Char(' ')));
         TypeText(Entry("Edit2"), QStringLiteral("3,20"));
         TypeText(Entry("Edit3"), QStringLiteral("42"));
@@ -161,7 +161,7 @@ TEST_F(EditorWindowTest, TypedFieldsAreSavedIntoTheRecordFields) {
         tk::UserSetText(Form2->Edit1, W("Кофе"));
         Button("BitBtn1")->click();
     });
-    EXPECT_EQ(EditorResult, Saved);
+    EXPECT_EQ(EditorResult, EditorResultValue::Saved);
     EXPECT_STREQ(RecordFields.price, "0000000320");
     EXPECT_EQ(std::string(RecordFields.name), W("Кофе") + std::string(36, ' '));
     EXPECT_STREQ(RecordFields.code, "42");
@@ -169,11 +169,11 @@ TEST_F(EditorWindowTest, TypedFieldsAreSavedIntoTheRecordFields) {
 }
 
 TEST_F(EditorWindowTest, AWindowManagerCloseEndsTheRunAsCancelOrFinish) {
-    RunEditor(Edit, [&] { Editor()->close(); });
-    EXPECT_EQ(EditorResult, Cancelled);
+    RunEditor(EditorModeValue::Edit, [&] { Editor()->close(); });
+    EXPECT_EQ(EditorResult, EditorResultValue::Cancelled);
     EXPECT_TRUE(Main()->isVisible());
-    RunEditor(View, [&] { Editor()->close(); });
-    EXPECT_EQ(EditorResult, Finished);
+    RunEditor(EditorModeValue::View, [&] { Editor()->close(); });
+    EXPECT_EQ(EditorResult, EditorResultValue::Finished);
 }
 
 // Pictures of the editor in its three modes for the documentation; run
@@ -185,10 +185,10 @@ TEST_F(EditorWindowTest, DISABLED_Screenshots) {
     const QString dir = qEnvironmentVariable("BDTOVAR_SHOTS_DIR");
     if (dir.isEmpty()) GTEST_SKIP() << "BDTOVAR_SHOTS_DIR is not set";
     ClearOldDbFlag = true;
-    const std::pair<int, const char*> modes[] = {{View, "editor-view"}, {Edit, "editor-edit"}, {Add, "editor-add"}};
+    const std::pair<EditorModeValue, const char*> modes[] = {{EditorModeValue::View, "editor-view"}, {EditorModeValue::Edit, "editor-edit"}, {EditorModeValue::Add, "editor-add"}};
     for (auto [mode, name] : modes) {
         RunEditor(mode, [&, name = name] {
-            if (EditorMode == Add) {
+            if (EditorMode == EditorModeValue::Add) {
                 TypeText(Entry("Edit1"), QStringLiteral("Молоко 3,2%"));
                 TypeText(Entry("Edit2"), QStringLiteral("54,90"));
             }
