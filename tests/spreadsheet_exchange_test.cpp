@@ -336,10 +336,10 @@ TEST(SpreadsheetUpdate, AnActiveAndADeletedRecordOfOneCodeComeBackUnchanged) {
         const ScenarioResult back =
             RunCommandLine({"import", "--update", table, "db.tov"}, {{table, out.Read(table)}, {"db.tov", file}});
         EXPECT_EQ(back.status, 0) << table << back.Output();
-        EXPECT_EQ(AfterOpening(back), (Lines_{"Из файла считано 4 зап.", "Прочитано строк: 4, принято: 4, отклонено: 0",
-                                              "Обновлено записей: 0, добавлено: 0, без изменений: 4",
-                                              "Файл не изменен"}))
-            << table;
+        Lines_ log{"Из файла считано 4 зап.", "Строка заголовка: 1", "Прочитано строк: 4, принято: 4, отклонено: 0",
+                   "Обновлено записей: 0, добавлено: 0, без изменений: 4", "Файл не изменен"};
+        if (std::string(table) == "t.xlsx") log.insert(log.begin() + 1, "Лист: Товары");
+        EXPECT_EQ(AfterOpening(back), log) << table;
         EXPECT_TRUE(back.Read("db.tov") == file) << table;
     }
 }
@@ -354,7 +354,8 @@ TEST(SpreadsheetUpdate, ARowMarkedDeletedNeverReplacesAnActiveRecord) {
         {{"t.csv", W("Код;Наименование;Цена;Удалена\r\n101;Вода;5;да\r\n103;Соль;16;\r\n103;Перец;2;да\r\n")},
          {"shop.tov", Lines({milk, salt})}});
     EXPECT_EQ(r.status, 1) << r.Output();
-    EXPECT_EQ(AfterOpening(r), (Lines_{"Из файла считано 2 зап.", "Строка 2. Код 101 есть у действующей записи 1",
+    EXPECT_EQ(AfterOpening(r), (Lines_{"Из файла считано 2 зап.", "Строка заголовка: 1",
+                                       "Строка 2. Код 101 есть у действующей записи 1",
                                        "Строка 4. Код 103 есть у действующей записи 2",
                                        "Прочитано строк: 3, принято: 1, отклонено: 2",
                                        "Обновлено записей: 1, добавлено: 0, без изменений: 0",
