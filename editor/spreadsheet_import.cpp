@@ -12,6 +12,7 @@
 #include "convert/spreadsheet_choice.h"
 #include "convert/xlsx_reader.h"
 #include "editor/row_to_record.h"
+#include "productdb/file_history.h"
 #include "productdb/load_save.h"
 #include "productdb/product_table.h"
 #include "productdb/result_file.h"
@@ -191,7 +192,7 @@ ExchangeResult FinishImport(ImportRun& run, const char* resultPath) {
     }
     const ExchangeResult done = run.refused ? ExchangeResult::DoneWithRefusals : ExchangeResult::Done;
     if (!run.update) {
-        if (!CommitOutput(run.out)) return ExchangeResult::Failed;
+        if (!CommitKeepingVersion(run.out)) return ExchangeResult::Failed;
         LogLine("Преобразование успешно завершено");
         return done;
     }
