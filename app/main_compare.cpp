@@ -1,5 +1,7 @@
 // `bdtovar-run compare OLD.tov NEW.tov [--pdf OUT.pdf]`: the comparison of two
-// common files from the command line. The change lines and the summary go
+// common files from the command line; `compare --ready FILE.tov [--pdf
+// OUT.pdf]` compares the newest version of FILE.tov's history marked ready
+// for loading with the file as it is now. The change lines and the summary go
 // to standard output (UTF-8), the load lines and messages to standard error;
 // with --pdf the repricing act and the price tags are written, through the
 // same Qt drawing as the window's, on the offscreen platform. Exit status: 0
@@ -14,6 +16,7 @@
 #include "convert/compare_files.h"
 
 #include "app/main_compare.h"
+#include "productdb/file_history.h"
 #include "textio/cp1251.h"
 #include "toolkit/qt/print/offscreen_printing.h"
 #include "toolkit/scripted/stderr_backend.h"
@@ -29,7 +32,9 @@ struct StandardOutput : ChangeSink {
 };
 
 int Usage() {
-    std::fprintf(stderr, "usage: bdtovar-run compare OLD.tov NEW.tov [--pdf OUT.pdf]\n");
+    std::fprintf(stderr,
+                 "usage: bdtovar-run compare OLD.tov NEW.tov [--pdf OUT.pdf]\n"
+                 "       bdtovar-run compare --ready FILE.tov [--pdf OUT.pdf]\n");
     return ComparisonFailed;
 }
 
@@ -46,13 +51,26 @@ bool ProgramPath(const char* utf8, std::string& path) {
 
 }  // namespace
 
+// The earlier file of `compare --ready`: the newest ready version of `later`.
+bool NewestReadyPath(const char* named, const std::string& later, std::string& earlier) {
+    VersionLine ready;
+    if (!NewestReadyVersion(later.c_str(), ready)) {
+        std::fprintf(stderr, "bdtovar-run compare: %s: no version is marked ready for loading\n", named);
+        return false;
+    }
+    earlier = VersionPath(later.c_str(), ready.id);
+    return true;
+}
+
 int RunCompareCommand(int argc, char** argv) {
+    const bool ready = argc >= 3 && std::strcmp(argv[2], "--ready") == 0;
     const bool withPdf = argc == 6 && std::strcmp(argv[4], "--pdf") == 0;
     if (argc != 4 && !withPdf) return Usage();
     std::string earlier, later, pdf;
-    if (!ProgramPath(argv[2], earlier) || !ProgramPath(argv[3], later) ||
-        (withPdf && !ProgramPath(argv[5], pdf)))
+    if (ready ? !ProgramPath(argv[3], later) || !NewestReadyPath(argv[3], later, earlier)
+              : !ProgramPath(argv[2], earlier) || !ProgramPath(argv[3], later))
         return ComparisonFailed;
+    if (withPdf && !ProgramPath(argv[5], pdf)) return ComparisonFailed;
 
     const tkprint::OffscreenPrinting printing(argv[0]);
     StandardErrorBackend backend;

@@ -173,12 +173,20 @@ bool CommitKeepingVersion(OutputFile& out) {
     return CommitOutput(out);
 }
 
+// Whether the open file `checked` is the regular file at the path itself
+// (no link in its place).
+static bool IsFileAtPath(const NativeName& file, int checked) {
+    struct stat atPath, opened;
+    return lstat(file.path.c_str(), &atPath) == 0 && S_ISREG(atPath.st_mode) && fstat(checked, &opened) == 0 &&
+           atPath.st_dev == opened.st_dev && atPath.st_ino == opened.st_ino;
+}
+
 bool MarkContentsReady(const char* path, int checked) {
     if (ReadHistoryLimits().Off()) return false;
     NativeName file;
     HistoryFolder history;
     ContentDigest digest;
-    if (!SplitNative(path, file) || !DigestOpenFile(checked, digest) ||
+    if (!SplitNative(path, file) || !IsFileAtPath(file, checked) || !DigestOpenFile(checked, digest) ||
         !history.Open(file, SafeFolder::Create))
         return false;
     std::erase_if(history.lines, [](const VersionLine& l) { return l.id == CurrentContentsId; });
@@ -205,6 +213,22 @@ int OpenVersion(const char* path, const std::string& id) {
         !history.Open(file, SafeFolder::Existing))
         return -1;
     return history.folder.OpenRegular(id + VersionExtension);
+}
+
+std::string VersionPath(const char* path, const std::string& id) {
+    const std::string file = path;
+    const size_t separator = file.rfind(PathSeparator);
+    const std::string directory = separator == std::string::npos ? "" : file.substr(0, separator + 1);
+    return directory + ".история" + PathSeparator + file.substr(separator + 1) + PathSeparator + id + VersionExtension;
+}
+
+bool NewestReadyVersion(const char* path, VersionLine& found) {
+    for (const VersionLine& line : ListVersions(path))
+        if (line.ready) {
+            found = line;
+            return true;
+        }
+    return false;
 }
 
 std::string VersionTimeText(const std::string& id) {

@@ -61,6 +61,13 @@ std::vector<VersionLine> ListVersions(const char* path);
 // when there is none.
 int OpenVersion(const char* path, const std::string& id);
 
+// The program path of the version's file (for a comparison that reads it by
+// name).
+std::string VersionPath(const char* path, const std::string& id);
+
+// The newest version marked ready; false when no version is.
+bool NewestReadyVersion(const char* path, VersionLine& found);
+
 // The version's date and time as the operator reads it, "DD.MM.YYYY
 // HH:MM:SS"; empty when `id` is not a version's name.
 std::string VersionTimeText(const std::string& id);

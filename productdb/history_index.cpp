@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+const char CurrentContentsId[] = "текущий";
+const char ReadyWord[] = "готов";
+
 // The next tab-separated field of `line`, taken off its front.
 static std::string_view NextField(std::string_view& line) {
     const size_t tab = line.find('\t');

@@ -18,8 +18,9 @@ struct VersionLine {
     bool ready = false;
 };
 
-inline constexpr char CurrentContentsId[] = "текущий";
-inline constexpr char ReadyWord[] = "готов";
+// "текущий" and "готов" (defined where they are Windows-1251).
+extern const char CurrentContentsId[];
+extern const char ReadyWord[];
 
 // The lines of an index; a line that is not one (cut short by hand, say) is
 // left out.

@@ -7,7 +7,9 @@
 // each rename. After every kill each file the operation writes holds its old
 // contents or its new ones byte for byte (the bak copy its old backup, or the
 // old file once the new one is in place), its inputs are as they were, and an
-// ordinary second run on what the kill left succeeds with whole data.
+// ordinary second run on what the kill left succeeds with whole data. The
+// version history beside a replaced file holds at most the old contents as a
+// version, and its index never names a version that is not there.
 
 #include <signal.h>
 #include <unistd.h>
@@ -137,6 +139,7 @@ std::vector<std::string> Killing(const KillPoint& p) {
 // to eight, its first and last among them.
 std::vector<KillPoint> PointsFromTrace(const std::string& trace, const std::string& dir) {
     const std::regex call(R"(^(\d+)\s+(\w+)\((.*)$)");
+    const std::regex relative(R"(^(\d+), ")");  // a path relative to an open directory
     const std::regex quoted("\"([^\"]*)\"");
     std::map<std::pair<std::string, std::string>, unsigned> counts;  // (pid, name) -> calls so far
     std::map<std::pair<std::string, int>, std::string> open;         // (pid, fd) -> path
@@ -151,8 +154,12 @@ std::vector<KillPoint> PointsFromTrace(const std::string& trace, const std::stri
         if (!std::regex_match(line, m, call)) continue;
         const std::string pid = m[1], name = m[2], args = m[3];
         const unsigned ordinal = ++counts[{pid, name}];
-        std::smatch q;
-        const std::string path = std::regex_search(args, q, quoted) ? q[1].str() : "";
+        std::smatch q, at;
+        std::string path = std::regex_search(args, q, quoted) ? q[1].str() : "";
+        if (std::regex_search(args, at, relative)) {
+            const auto folder = open.find({pid, std::stoi(at[1])});
+            path = folder == open.end() ? "" : folder->second + "/" + path;
+        }
         const KillPoint here{name, ordinal, name + " #" + std::to_string(ordinal) + " " + path};
         if (afterRename) points.push_back({name, ordinal, "after a rename: " + here.label});
         afterRename = false;
@@ -208,14 +215,37 @@ std::vector<Fixture> LeftFiles(const ScenarioResult& r) {
     return files;
 }
 
-bool HasLine(const ScenarioResult& r, const std::string& line) {
-    return std::find(r.lines.begin(), r.lines.end(), line) != r.lines.end();
-}
-
 // A name the operation's temporary files take: a known name, a point and six characters.
 bool IsLeftoverTemporary(const std::string& name, const std::set<std::string>& known) {
     return name.size() > 7 && name[name.size() - 7] == '.' && known.count(name.substr(0, name.size() - 7));
 }
+
+// The history of the replaced file after a kill: every version there holds
+// the old contents, every version the index names is there, and nothing else
+// but the index and temporary files is in the folder.
+void ExpectHistoryConsistent(const ScenarioResult& r, const KilledOperation& op) {
+    const fs::path folder = fs::path(r.dir) / Dir / ".история" / Name(op.written[0]);
+    if (!fs::exists(folder)) return;
+    std::istringstream index(r.Read(fs::relative(folder / "index.txt", r.dir).string()));
+    for (std::string line; std::getline(index, line);) {
+        const std::string id = line.substr(0, line.find('\t'));
+        if (id != W("текущий")) {
+            EXPECT_TRUE(fs::exists(folder / (id + ".tov"))) << "the index names " << id;
+        }
+    }
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = Name(entry.path());
+        if (name == "index.txt" || IsLeftoverTemporary(name, {"index.txt"})) continue;
+        if (name.size() > 7 && name[name.size() - 7] == '.') continue;  // a copy not yet in place
+        EXPECT_EQ(entry.path().extension(), ".tov") << name;
+        EXPECT_TRUE(ReadBytes(entry.path()) == Before(op, op.written[0])) << "the version " << name;
+    }
+}
+
+bool HasLine(const ScenarioResult& r, const std::string& line) {
+    return std::find(r.lines.begin(), r.lines.end(), line) != r.lines.end();
+}
+
 
 class KillTable : public ::testing::TestWithParam<unsigned> {};
 
@@ -243,6 +273,7 @@ TEST_P(KillTable, EveryFileIsOldOrNewAndASecondRunSucceeds) {
     std::set<std::string> known;
     for (const Fixture& f : op.files) known.insert(Name(f.path));
     for (const std::string& w : op.written) known.insert(Name(w));
+    known.insert(".история");
     for (const KillPoint& point : points) {
         SCOPED_TRACE(point.label);
         ScenarioOptions killing;
@@ -272,6 +303,7 @@ TEST_P(KillTable, EveryFileIsOldOrNewAndASecondRunSucceeds) {
         for (const auto& entry : fs::directory_iterator(fs::path(r.dir) / Dir))
             EXPECT_TRUE(known.count(Name(entry.path())) || IsLeftoverTemporary(Name(entry.path()), known))
                 << Name(entry.path());
+        if (op.written.size() == 1) ExpectHistoryConsistent(r, op);
 
         // An ordinary run on what the kill left.
         const bool atNew = Contents(r, op.written[0]) == fresh[op.written[0]] && !op.scenarioAtNew.empty();
