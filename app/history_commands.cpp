@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/operation_log.h"
+#include "operation/log.h"
 #include "productdb/file_history.h"
 #include "productdb/version_restore.h"
 #include "textio/cp1251.h"

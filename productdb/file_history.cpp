@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "app/operation_log.h"
+#include "operation/log.h"
 #include "productdb/history_config.h"
 #include "textio/cp1251.h"
 #include "textio/os_files.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/operation_log.h"
+#include "operation/log.h"
 #include "productdb/file_history.h"
 #include "textio/file_choice.h"
 #include "textio/file_identity.h"
