@@ -9,6 +9,7 @@
 #include "convert/barcode_owners.h"
 #include "convert/column_choice.h"
 #include "convert/csv_reader.h"
+#include "convert/formula_guard.h"
 #include "convert/header_mapping.h"
 #include "convert/row_to_record.h"
 #include "convert/sheet_repeats.h"
@@ -159,6 +160,8 @@ RowAnswer ImportRun::Row(SheetRow& row) {
     ++rows;
     if (!loop.BeforeLine(rows)) return failed = true, RowAnswer::Stop;
     warnings.clear();
+    if (!book && map.Has(SheetField::Name) && size_t(map[SheetField::Name]) < row.cells.size())
+        DropNameGuard(row.cells[size_t(map[SheetField::Name])].text);
     if (!row.fault) row.fault = ReadCellsFault(row, map);
     if (row.fault) Refuse(row, row.fault);
     else if (update) UpdateRecord(row);

@@ -187,4 +187,33 @@ TEST(SupplierPriceList, UpdatesCountRecordsAndKeepBarcodesApart) {
                      Record('7', "4600000000029", "00000104", "Батон", "0000000300000000")}));
 }
 
+// Names a spreadsheet program would take for formulas are written to CSV
+// behind an apostrophe (shown as text) and come back as they were.
+TEST(SupplierPriceList, FormulaLikeNamesAreGuardedInCsvAndComeBack) {
+    const std::vector<std::pair<std::string, std::string>> names = {
+        {"=1+2", "'=1+2"},
+        {"=HYPERLINK(\"http://x.ru\")", "\"'=HYPERLINK(\"\"http://x.ru\"\")\""},
+        {"+7 злаков", "'+7 злаков"},
+        {"-5% скидка", "'-5% скидка"},
+        {"@дом", "'@дом"},
+        {"'=уже с апострофом", "''=уже с апострофом"},
+        {"'Апостроф", "'Апостроф"},
+        {"Молоко = 1 л", "Молоко = 1 л"},
+    };
+    std::vector<std::string> records;
+    for (size_t i = 0; i < names.size(); ++i)
+        records.push_back(Record('7', "0000000000000", "0000000" + std::to_string(i + 1), names[i].first,
+                                 "0000001000000000"));
+    const std::string file = Lines(records);
+    const ScenarioResult out = RunCommandLine({"export", "db.tov", "t.csv"}, {{"db.tov", file}});
+    ASSERT_EQ(out.status, 0) << out.Output();
+    const std::string csv = out.Read("t.csv");
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_NE(csv.find(W(";" + std::to_string(i + 1) + ";" + names[i].second + ";10,00;")), std::string::npos)
+            << names[i].first << "\n" << csv;
+    const ScenarioResult back = RunCommandLine({"import", "t.csv", "out.tov"}, {{"t.csv", csv}});
+    EXPECT_EQ(back.status, 0) << back.Output();
+    EXPECT_TRUE(back.Read("out.tov") == file) << back.Read("out.tov");
+}
+
 }  // namespace
