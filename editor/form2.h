@@ -32,6 +32,9 @@ private:
     void ShowModeLayout();
     void FocusFirstField();
     void FillFields();
+    EditorTextSet RecordTexts() const;
+    EditorTextSet TypedTexts() const;
+    bool FieldsChanged() const;
     void PollScanner();
     void ClearFields();
     void AcceptFields(EditorResultValue successResult);
@@ -39,6 +42,7 @@ private:
     void KeyPressed(tk::WindowKey key);
 
     tk::Control* refusedEntry = nullptr;  // the entry the last refusal named
+    bool showTyped = false;               // the next run shows EditorTexts
 };
 
 // ---- Shared state ----------------------------------------------------------------
