@@ -254,7 +254,7 @@ void TForm1::box_dwChange() {
     tk::SetVisible(BitBtn6, lookup);
     tk::SetVisible(BitBtn7, lookup);
     tk::SetVisible(BitBtn2, !lookup);
-    if (item == 4) tk::SetText(Edit1, "1-30000");
+    if (item == 4) tk::SetText(Edit1, "1-59999");  // every record a file can hold
     if (item == 3) {
         StartBarcodePolling();
         return;

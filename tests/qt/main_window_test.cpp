@@ -100,7 +100,7 @@ TEST_F(MainWindowTest, RecordItemsShowTheirPromptAndButtons) {
     const Case cases[] = {
         {1, QStringLiteral("   Номер записи"), QString(), true, true, false},
         {2, QStringLiteral("      Код товара"), QString(), true, true, false},
-        {4, QStringLiteral("Номера записей"), QStringLiteral("1-30000"), true, false, true},
+        {4, QStringLiteral("Номера записей"), QStringLiteral("1-59999"), true, false, true},
         {0, QStringLiteral("Номера записей"), QString(), false, false, true},  // prompt unchanged
     };
     for (const Case& c : cases) {
