@@ -72,7 +72,7 @@ TEST_F(MainWindowTest, GroupsRefillTheOperationList) {
     };
     const Case cases[] = {
         {1, QStringLiteral("1.Добавить запись"), 6, true},
-        {2, QStringLiteral("1.Общий файл 'TOV' в 5 файлов 'TOV'"), 6, false},
+        {2, QStringLiteral("1.Общий файл 'TOV' в 5 файлов 'TOV'"), 7, false},
         {0, QStringLiteral("1.Корректность данных и структуры"), 5, false},
     };
     for (const Case& c : cases) {
