@@ -131,6 +131,8 @@ DialogOutcome RunOpenDialog(DialogKind kind, std::string_view initialDir, std::s
     return activeBackend->RunOpenDialog(kind, initialDir, filter, fileMustExist, path);
 }
 
+bool RunColumnDialog(ColumnDialog& dialog) { return activeBackend->RunColumnDialog(dialog); }
+
 uint32_t GetTickCount() { return activeBackend->TickCount(); }
 
 void ShowWindow(Window& w) {

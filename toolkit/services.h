@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/column_dialog.h"
 #include "toolkit/controls.h"
 
 namespace tk {
@@ -46,6 +47,11 @@ public:
     virtual DialogOutcome RunOpenDialog(DialogKind kind, std::string_view initialDir,
                                         std::string_view filter, bool fileMustExist,
                                         std::string& path) = 0;
+    // The column dialog of the spreadsheet import (toolkit/column_dialog.h):
+    // true when the user pressed "Загрузить" with `dialog.chosen` as settled
+    // (the dialog refuses to close on its refusal), false for "Отмена". With
+    // nobody to ask, the columns stay as found.
+    virtual bool RunColumnDialog(ColumnDialog& dialog) { return dialog.refusal(dialog).empty(); }
     virtual uint32_t TickCount() = 0;
     virtual void ShowException(std::string_view what) = 0;
     virtual void ControlChanged(Control& c) = 0;
@@ -82,6 +88,7 @@ void WaitForEvents(uint32_t ms);
 void PaceBegins();
 DialogOutcome RunOpenDialog(DialogKind kind, std::string_view initialDir, std::string_view filter,
                             bool fileMustExist, std::string& path);
+bool RunColumnDialog(ColumnDialog& dialog);
 uint32_t GetTickCount();
 void ShowWindow(Window& w);
 void HideWindow(Window& w);
