@@ -132,6 +132,7 @@ DialogOutcome RunOpenDialog(DialogKind kind, std::string_view initialDir, std::s
 }
 
 bool RunColumnDialog(ColumnDialog& dialog) { return activeBackend->RunColumnDialog(dialog); }
+ListAnswer RunListDialog(const ListDialog& dialog) { return activeBackend->RunListDialog(dialog); }
 
 uint32_t GetTickCount() { return activeBackend->TickCount(); }
 

@@ -8,6 +8,7 @@
 
 #include "toolkit/column_dialog.h"
 #include "toolkit/controls.h"
+#include "toolkit/list_dialog.h"
 
 namespace tk {
 
@@ -52,6 +53,11 @@ public:
     // (the dialog refuses to close on its refusal), false for "Отмена". With
     // nobody to ask, the columns stay as found.
     virtual bool RunColumnDialog(ColumnDialog& dialog) { return dialog.refusal(dialog).empty(); }
+    // A list dialog (toolkit/list_dialog.h); a back-end without a user
+    // presses its last button.
+    virtual ListAnswer RunListDialog(const ListDialog& dialog) {
+        return {static_cast<int>(dialog.buttons.size()) - 1, -1};
+    }
     virtual uint32_t TickCount() = 0;
     virtual void ShowException(std::string_view what) = 0;
     virtual void ControlChanged(Control& c) = 0;

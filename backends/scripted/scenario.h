@@ -21,7 +21,9 @@ enum class Target {
 enum class Verb {
     Group, Item, Type, Port, Speed, Press, Show, Idle, Open, Answer, Field, Flag,
     Find, Filter, Sort, Select, Cell, Reprice,  // the product table window
-    Column,                                     // the column dialog of the spreadsheet import
+    Column,  // the column dialog of the spreadsheet import
+    Choose,  // the answer to a list dialog
+    Tick,    // the main window's check box
 };
 
 struct Action {
@@ -30,10 +32,10 @@ struct Action {
     Verb verb = Verb::Show;
     Target target = Target::Main;
     bool meanwhile = false;  // delivered inside a running operation
-    int number = 0;          // group/item/idle/select N, flag 0/1, answer tk::IdYes/IdNo/IdCancel,
+    int number = 0;          // group/item/idle/select N, flag and tick 0/1, choose: the row (0 none), answer tk::IdYes/IdNo/IdCancel,
                              // filter and sort: the position of the word in its table;
                              // column: the sheet column from 0, -1 for none
-    std::string name;        // press: button name; field, cell: field name; select: "shown" or
+    std::string name;        // press, choose: button name; field, cell: field name; select: "shown" or
                              // empty; reprice: the step
     std::string text;        // type/port/speed/field/find/cell text, open path, column: the
                              // field's name: Windows-1251;

@@ -35,6 +35,7 @@ public:
                                     std::string_view filter, bool fileMustExist,
                                     std::string& path) override;
     bool RunColumnDialog(tk::ColumnDialog& dialog) override;
+    tk::ListAnswer RunListDialog(const tk::ListDialog& dialog) override;
     uint32_t TickCount() override { return tick++; }
     void ShowException(std::string_view what) override;
     void ControlChanged(tk::Control& c) override;
