@@ -72,6 +72,7 @@ OpResult EditRecords(KeyKind kind, const char* key) {
     FileLock lock;  // held until the save has put the new file in place
     FileHandle file = OpenChosenRecordFile(path, RecordUse::Change, lock);
     if (!file) return OpFailed;
+    EditorFilePath = path;
     const EditOutcome outcome = EditRecordLoop(file.get(), kind, key);
     file.Close();
     if (outcome == EditOutcome::DontSave) return OpFailed;

@@ -200,7 +200,7 @@ Lines SavedLines(unsigned count, bool editVariant = true) {
     return lines;
 }
 
-const char* const CloseAskLine = "[question БД товаров] Сохранить изменения?";
+const char* const CloseAskLine = "[question Исправление записи — goods.tov] Сохранить изменения?";
 const std::string Edit1Shown = Editor("Edit", "1", Name40("Хлеб"), "12.50", "123", "4607001234567", "5", "1200");
 const std::string Edit2Shown = Editor("Edit", "2", Name40("Молоко"), "0.05", "456", "4600000000002", "0", "0000");
 
