@@ -8,6 +8,7 @@ EditorModeValue EditorMode = EditorModeValue::Add;
 EditorResultValue EditorResult = EditorResultValue::Running;
 EditorTextSet EditorTexts;
 char RecordNumberText[16] = "";
+std::string EditorFilePath;
 
 void RunRecordEditor() {
     EditorTexts = EditorTextSet{"", "", "", "", "0", "0000"};
