@@ -137,7 +137,7 @@ TForm2::TForm2() {
 // The title names the mode and the file, as the table window's does.
 void TForm2::SetCaption() {
     static const char* const modes[] = {"Добавление записи", "Исправление записи", "Просмотр записи"};
-    window.caption = modes[EditorMode == Edit ? 1 : EditorMode == View ? 2 : 0];
+    window.caption = modes[EditorMode == EditorModeValue::Edit ? 1 : EditorMode == EditorModeValue::View ? 2 : 0];
     if (!EditorFilePath.empty()) window.caption += std::string(" — ") + FileNameOf(EditorFilePath.c_str());
 }
 
