@@ -7,6 +7,7 @@
 #include "app/operation_log.h"
 #include "convert/spreadsheet_export.h"
 #include "editor/spreadsheet_import.h"
+#include "productdb/record_file.h"
 #include "textio/ascii_case.h"
 #include "textio/cp1251.h"
 #include "textio/file_choice.h"
@@ -65,6 +66,8 @@ int Import(const char* from, const char* to, bool update) {
         LogLine("Недопустимое расширение имени файла");
         return ExitStatus(ExchangeResult::Failed);
     }
+    // Nobody can be asked whether to restore the only whole copy.
+    if (RefuseOnlyBackupLeft(tov)) return ExitStatus(ExchangeResult::Failed);
     // Nothing to update yet: the table makes a new file.
     if (update && !PathExists(tov)) update = false;
     return ExitStatus(ImportSpreadsheet(table, tov, update));

@@ -14,6 +14,7 @@
 #include "editor/row_to_record.h"
 #include "productdb/load_save.h"
 #include "productdb/product_table.h"
+#include "productdb/record_file.h"
 #include "productdb/result_file.h"
 #include "textio/cp1251.h"
 #include "textio/field_text.h"
@@ -137,7 +138,7 @@ void ImportRun::UpdateRecord(const SheetRow& row) {
     if (!map.Has(SheetField::Name) && !key.empty()) return Refuse(row, "Нет столбца 'Наименование'");
     if (const char* refusal = PackRowRecord(NewRecordTexts(row, map), deleted, line))
         return Refuse(row, refusal);
-    if (Products.count >= MaxRecords) {
+    if (ProductTableFull()) {
         // Told once: every later new row meets the same full table.
         if (!tableFullTold)
             Refuse(row, "Исчерпана длина буфера БД. Дальнейшее добавление записей в БД невозможно");
@@ -238,7 +239,9 @@ OpResult ImportFromSpreadsheet() {
     LogLine(tablePath);
     char resultPath[PathBufferSize];
     // A link or a directory is refused before any question.
-    if (!ChooseResultPath("tov", resultPath) || !AcceptResultTarget(resultPath)) return OpFailed;
+    if (!ChooseResultPath("tov", resultPath) || !AcceptResultTarget(resultPath) ||
+        OfferBackup(resultPath) == BackupOffer::Failed)
+        return OpFailed;
     bool update = false;
     if (PathExists(resultPath)) {
         const int answer = tk::AskUser("Файл уже существует. Обновить его данными таблицы?",

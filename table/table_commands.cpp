@@ -114,10 +114,14 @@ bool TableEditCell(uint32_t slot, TableColumn column, const std::string& text) {
     return true;
 }
 
+static void NotifyTableFull() {
+    NotifyUser("Исчерпана длина буфера БД. Дальнейшее добавление записей в БД невозможно");
+}
+
 bool TableAddRow(const std::string& barcode) {
     const uint32_t slot = Products.count;
-    if (slot >= MaxRecords) {
-        NotifyUser("Исчерпана длина буфера БД. Дальнейшее добавление записей в БД невозможно");
+    if (ProductTableFull()) {
+        NotifyTableFull();
         return false;
     }
     RecordFieldSet fields{};
@@ -150,6 +154,8 @@ bool TableMarkSelected(bool deleted) {
 
 void TableSetClearFlag(bool set) {
     if (ClearOldDbFlag == set) return;
+    // The clear command's line would make a full table's file one line too long.
+    if (set && ProductTableFull()) return NotifyTableFull();
     TableChange change = BeginChange("Очистка старой БД", {0, 0}, {});
     change.flagAfter = set;
     Commit(std::move(change));

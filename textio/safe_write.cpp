@@ -71,17 +71,40 @@ static bool CopyToNewFile(const std::string& from, const std::string& base, std:
     return copied;
 }
 
+static bool ReadOnlyNative(const std::string& native) {
+    struct stat st;
+    if (lstat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    return (st.st_mode & 0222) == 0 || access(native.c_str(), W_OK) != 0;
+}
+
+bool ReadOnlyTarget(const char* path) {
+    std::string native;
+    return SystemPath(path, native) && ReadOnlyNative(native);
+}
+
+// Gives the new file the old one's owner and group (a save as root must not
+// hand a user's file to root), or at least its group.
+static void KeepOwner(int fd, const struct stat& old) {
+    if (fchown(fd, old.st_uid, old.st_gid) == 0) return;
+    if (fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0) return;
+    // An ordinary user may not give a file away: it stays the user's, as
+    // any file the user creates.
+}
+
 bool AtomicFile::Begin(const char* path) {
     Abandon();
     written_ = true;
-    if (!SystemPath(path, target_)) return false;
+    if (!SystemPath(path, target_) || ReadOnlyNative(target_)) return false;
     const int fd = CreateExclusive(target_, temporary_);
     if (fd < 0) {
         temporary_.clear();
         return false;
     }
     struct stat old;
-    if (lstat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 0777);
+    if (lstat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        KeepOwner(fd, old);  // first: a change of owner clears the mode's special bits
+        fchmod(fd, old.st_mode & 0777);
+    }
     stream_ = fdopen(fd, "wb");
     if (!stream_) {
         close(fd);

@@ -30,8 +30,10 @@ public:
     ~AtomicFile() { Abandon(); }
 
     // Creates the temporary file for `path` and opens it for binary writing.
-    // A regular file already at `path` lends its permission bits. False when the
-    // name cannot be converted or no file can be created in the directory.
+    // A regular file already at `path` lends its permission bits, and its
+    // owner and group where the system lets the run give them (always as
+    // root). False when the name cannot be converted, the file at `path` is
+    // read-only (ReadOnlyTarget) or no file can be created in the directory.
     bool Begin(const char* path);
     // The stream to write to; nullptr before Begin and after Finish.
     std::FILE* Stream() const { return stream_; }
@@ -64,6 +66,12 @@ private:
     std::string temporary_;  // empty when there is nothing to remove
     bool written_ = true;    // no write has failed so far
 };
+
+// Whether `path` is a file this run may not write over: a regular file
+// without any write bit in its mode (refused for root too, who could write
+// it anyway) or that the running user has no write access to. Begin refuses
+// such a target; false for a missing file.
+bool ReadOnlyTarget(const char* path);
 
 // The directory part of a native path ("." when it has none).
 std::string DirectoryOf(const std::string& nativePath);
