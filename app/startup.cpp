@@ -71,6 +71,9 @@ void FillPortList(TForm1& form) {
 
 void OpenTraceFile() {
     const std::string path = JoinDirNoCase(WorkDirectory, "log") + PathSeparator + "bd.log";
+    // A start again in the same process (the window's tests) lets go of the
+    // earlier trace first: its lock would keep this one off the file.
+    if (TraceFile) std::fclose(TraceFile);
     TraceFile = CreateOutputFile(path.c_str());
     LogLine(TraceFile ? "Регистрация трассировки в файл:"
                       : "Нет регистрации трассировки в файл - нет каталога:");

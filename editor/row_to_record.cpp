@@ -27,7 +27,8 @@ std::string ShortestText(double value) {
 // shortest form, which the price rule then refuses.
 std::string PriceText(double value) {
     const double hundredths = std::round(value * 100);
-    if (value < 0 || hundredths >= 1e12 || std::fabs(value * 100 - hundredths) > 1e-6)
+    // Written so that NaN fails every test before the conversion.
+    if (!(value >= 0 && hundredths < 1e12) || std::fabs(value * 100 - hundredths) > 1e-6)
         return ShortestText(value);
     const long long h = static_cast<long long>(hundredths);
     char text[32];
@@ -37,7 +38,7 @@ std::string PriceText(double value) {
 
 // A whole number as its digits; any other value in its shortest form.
 std::string WholeText(double value, int width) {
-    if (value < 0 || value >= 1e15 || value != std::floor(value)) return ShortestText(value);
+    if (!(value >= 0 && value < 1e15) || value != std::floor(value)) return ShortestText(value);
     char text[32];
     std::snprintf(text, sizeof text, "%0*lld", width, static_cast<long long>(value));
     return text;
