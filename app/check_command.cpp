@@ -8,9 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/operation_log.h"
 #include "checks/file_kind.h"
 #include "checks/preflight_check.h"
+#include "operation/log.h"
 #include "textio/cp1251.h"
 #include "textio/regular_file.h"
 #include "toolkit/headless_backend.h"

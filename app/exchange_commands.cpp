@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "app/operation_log.h"
 #include "convert/spreadsheet_export.h"
 #include "editor/spreadsheet_import.h"
+#include "operation/log.h"
 #include "productdb/record_file.h"
 #include "textio/ascii_case.h"
 #include "textio/cp1251.h"

@@ -6,12 +6,12 @@
 #include <cstring>
 #include <iterator>
 
-#include "app/operation_log.h"
 #include "app/operations.h"
-#include "app/read_progress.h"
 #include "app/save_protocol.h"
 #include "app/startup.h"
 #include "editor/form2.h"
+#include "operation/log.h"
+#include "operation/read_progress.h"
 #include "scanner/poll_scanner.h"
 #include "scanner/scanner.h"
 #include "table/form3.h"
@@ -372,6 +372,23 @@ void TForm1::BitBtn6Click() { RunLookup(*this, false); }
 void TForm1::BitBtn7Click() { RunLookup(*this, true); }
 
 // ---- Creation --------------------------------------------------------------------
+
+// The start-up while the window is built, before it shows.
+static void StartUp(TForm1& form) {
+    tk::SetVisible(form.com, false);
+    tk::SetVisible(form.speed, false);
+    tk::SetVisible(form.Label8, false);
+    tk::SetApplicationTitle("БД товаров");
+    PrepareWork(form.com, form.speed);
+    form.HideRecordButtons();
+    tk::ClearLines(form.Memo1);
+    BeginWork(form.com, form.speed);
+    tk::SetText(form.Label2, "");
+    form.FillGroupMenu();
+    form.ShowIdleLayout();
+    tk::SetItemIndex(form.box_up, 0);
+    form.FillCheckMenu();
+}
 
 void CreateMainWindow() {
     Form1 = new TForm1;

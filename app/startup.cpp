@@ -5,9 +5,8 @@
 
 #include <cstring>
 
-#include "app/form1.h"
-#include "app/operation_log.h"
 #include "app/startup.h"
+#include "operation/log.h"
 #include "scanner/port_names.h"
 #include "scanner/scanner.h"
 #include "textio/cp1251.h"
@@ -48,25 +47,25 @@ void ChooseWorkDirectory() {
         WorkDirectory = ConfigDirectory;
 }
 
-void FillSpeedList(TForm1& form) {
-    for (uint32_t baud : ScannerSpeeds) tk::AddItem(form.speed, std::to_string(baud));
-    tk::SetItemIndex(form.speed, 3);
+void FillSpeedList(tk::Control& speed) {
+    for (uint32_t baud : ScannerSpeeds) tk::AddItem(speed, std::to_string(baud));
+    tk::SetItemIndex(speed, 3);
     ScannerBaud = 9600;
 }
 
 // Lists "Нет" and every port from 1 to 16 that opens.
-void FillPortList(TForm1& form) {
-    tk::AddItem(form.com, "Нет");
+void FillPortList(tk::Control& com) {
+    tk::AddItem(com, "Нет");
     std::memset(PortNumbers, 0, sizeof PortNumbers);
     int listed = 0;
     for (int port = 1; port <= 16; ++port) {
         const PortOpenResult result = OpenScannerPort(port, 9600);
         CloseScannerPort();
         if (result != PortOpened) continue;
-        tk::AddItem(form.com, "Com " + std::to_string(port));
+        tk::AddItem(com, "Com " + std::to_string(port));
         PortNumbers[++listed] = static_cast<uint8_t>(port);
     }
-    tk::SetItemIndex(form.com, 0);
+    tk::SetItemIndex(com, 0);
 }
 
 void OpenTraceFile() {
@@ -82,14 +81,14 @@ void OpenTraceFile() {
 
 std::string ConfigPath() { return InWorkDirectory("bd.cfg"); }
 
-void ReadScannerConfig(TForm1& form) {
+void ReadScannerConfig(tk::Control& com, tk::Control& speed) {
     unsigned char bytes[2];
     size_t got = 0;
     if (std::FILE* f = OpenRegularFile(ConfigPath().c_str())) {
         got = std::fread(bytes, 1, 2, f);
         std::fclose(f);
     }
-    ApplyScannerConfig(form, bytes, got);
+    ApplyScannerConfig(com, speed, bytes, got);
 }
 
 void WriteScannerConfig() {
@@ -108,41 +107,34 @@ void WriteScannerConfig() {
 
 }  // namespace
 
-void StartUp(TForm1& form) {
-    tk::SetVisible(form.com, false);
-    tk::SetVisible(form.speed, false);
-    tk::SetVisible(form.Label8, false);
-    tk::SetApplicationTitle("БД товаров");
-    FillSpeedList(form);
+void PrepareWork(tk::Control& com, tk::Control& speed) {
+    FillSpeedList(speed);
     // The work directory comes before the port probe, so that its ports.cfg
     // maps the ports that are probed.
     ChooseWorkDirectory();
     LoadPortMap();
-    FillPortList(form);
-    form.HideRecordButtons();
-    tk::ClearLines(form.Memo1);
-    OpenTraceFile();
-    ReadScannerConfig(form);
-    AbortRequest = 0;
-    ScannerStop = 0;
-    tk::SetText(form.Label2, "");
-    form.FillGroupMenu();
-    form.ShowIdleLayout();
-    tk::SetItemIndex(form.box_up, 0);
-    form.FillCheckMenu();
+    FillPortList(com);
 }
 
-void ApplyScannerConfig(TForm1& form, const unsigned char* bytes, size_t count) {
+void BeginWork(tk::Control& com, tk::Control& speed) {
+    OpenTraceFile();
+    ReadScannerConfig(com, speed);
+    AbortRequest = 0;
+    ScannerStop = 0;
+}
+
+void ApplyScannerConfig(tk::Control& com, tk::Control& speed, const unsigned char* bytes,
+                        size_t count) {
     if (count < 2) {
         ScannerBaud = 9600;
         ScannerPortIndex = 1;
         return;
     }
-    tk::SetItemIndex(form.com, 0);
+    tk::SetItemIndex(com, 0);
     ScannerPortIndex = 0;
     const int wanted = bytes[0] - 0x30;
     int match = -1;
-    const int listed = static_cast<int>(form.com.items.size());
+    const int listed = static_cast<int>(com.items.size());
     for (int i = 0; i < listed && i < 17; ++i)
         if (PortNumbers[i] == wanted) {
             match = i;
@@ -150,12 +142,12 @@ void ApplyScannerConfig(TForm1& form, const unsigned char* bytes, size_t count) 
         }
     if (match < 0 && listed > 1) match = 1;
     if (match >= 0) {
-        tk::SetItemIndex(form.com, match);
+        tk::SetItemIndex(com, match);
         ScannerPortIndex = match;
     }
     if (bytes[1] >= '0' && bytes[1] <= '8') {
         ScannerBaud = ScannerSpeeds[bytes[1] - '0'];
-        tk::SetItemIndex(form.speed, bytes[1] - '0');
+        tk::SetItemIndex(speed, bytes[1] - '0');
     } else {
         ScannerBaud = 9600;
         ScannerPortIndex = 1;

@@ -6,11 +6,15 @@
 
 #include "textio/work_directory.h"
 
-struct TForm1;
+namespace tk { struct Control; }
 
-// The start-up that runs while the main window is built, before it shows:
-// the lists, the work directory, the port probe, the trace file, bd.cfg.
-void StartUp(TForm1& form);
+// The two steps of the start-up that runs while the main window is built,
+// before it shows; the window's own layout comes between and after them.
+// First: the `speed` list, the work directory, the port probe filling `com`.
+void PrepareWork(tk::Control& com, tk::Control& speed);
+// Then: the trace file, bd.cfg applied to the lists, the abort and stop flags
+// cleared.
+void BeginWork(tk::Control& com, tk::Control& speed);
 // The end of work at Exit: bd.cfg written, "Работа завершена" logged, the
 // trace file closed.
 void FinishWork();
@@ -19,4 +23,5 @@ void FinishWork();
 // matter) to the scanner state and the `com` and `speed` lists: byte 1 is
 // 0x30 plus the port number, byte 2 the speed digit '0'..'8'. Fewer than two
 // bytes give the defaults.
-void ApplyScannerConfig(TForm1& form, const unsigned char* bytes, size_t count);
+void ApplyScannerConfig(tk::Control& com, tk::Control& speed, const unsigned char* bytes,
+                        size_t count);

@@ -11,8 +11,8 @@
 
 #include "app/form1.h"
 #include "app/start_options.h"
-#include "toolkit/qt/qt_backend.h"
-#include "toolkit/qt/qt_translations.h"
+#include "backends/qt/qt_backend.h"
+#include "backends/qt/qt_translations.h"
 
 int main(int argc, char* argv[]) {
     StartOptions options;

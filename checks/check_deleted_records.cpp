@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "app/operation_log.h"
 #include "checks/check_deleted_records.h"
 #include "checks/deleted_records.h"
+#include "operation/log.h"
 #include "productdb/partial_layout.h"
 #include "textio/file_choice.h"
 #include "textio/file_lock.h"

@@ -1,8 +1,8 @@
 #include "checks/deleted_records.h"
 
-#include "app/operation_log.h"
-#include "app/record_loop.h"
 #include "checks/record_check.h"
+#include "operation/log.h"
+#include "operation/record_loop.h"
 #include "productdb/record_layout.h"
 #include "textio/line_io.h"
 

@@ -2,10 +2,10 @@
 // operation over the shared engine, told apart by its member.
 #include <cstdio>
 
-#include "app/operation_log.h"
 #include "checks/duplicate_checks.h"
 #include "checks/duplicate_keys.h"
 #include "checks/file_kind.h"
+#include "operation/log.h"
 #include "textio/file_choice.h"
 
 // Chooses a common file or the member's own partial file (kod.tov for codes,

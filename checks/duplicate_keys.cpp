@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/operation_log.h"
-#include "app/record_loop.h"
 #include "checks/key_value.h"
 #include "checks/record_check.h"
+#include "operation/log.h"
+#include "operation/record_loop.h"
 #include "textio/line_io.h"
 
 // ---- Shared state ----------------------------------------------------------------

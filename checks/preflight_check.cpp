@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/operation_log.h"
-#include "app/record_loop.h"
+#include "operation/log.h"
+#include "operation/record_loop.h"
 #include "productdb/record_file.h"
 #include "productdb/record_layout.h"
 #include "textio/file_choice.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/operation_log.h"
 #include "checks/barcode_check_digit.h"
 #include "checks/key_repeats.h"
 #include "checks/record_check.h"
+#include "operation/log.h"
 #include "productdb/record_layout.h"
 
 // ---- Shared state ----------------------------------------------------------------
@@ -26,21 +26,21 @@ namespace {
 class MessageText {
 public:
     template <size_t N>
-    MessageText& Add(const char (&text)[N]) {
-        return Add(text, N - 1);
+    MessageText& Append(const char (&text)[N]) {
+        return Append(text, N - 1);
     }
-    MessageText& Add(const char* bytes, size_t count) {
+    MessageText& Append(const char* bytes, size_t count) {
         count = std::min(count, static_cast<size_t>(text_ + sizeof text_ - 1 - end_));
         std::memcpy(end_, bytes, count);
         end_ += count;
         return *this;
     }
-    MessageText& Add(uint32_t value) {
+    MessageText& Append(uint32_t value) {
         char digits[10];
         char* first = digits + sizeof digits;
         do *--first = static_cast<char>('0' + value % 10);
         while ((value /= 10) != 0);
-        return Add(first, static_cast<size_t>(digits + sizeof digits - first));
+        return Append(first, static_cast<size_t>(digits + sizeof digits - first));
     }
     const char* Text() {
         *end_ = '\0';
@@ -90,8 +90,8 @@ void ReportRepeats(const char* line, uint32_t record, const FindingSink& sink) {
     if (AllDigits(line, CodeField)) {
         if (const uint32_t first = NoteKey(RepeatKey::Code, line + CodeField.offset, record)) {
             MessageText message;
-            message.Add("Запись ").Add(record).Add(". Код ").Add(line + CodeField.offset, CodeField.width)
-                .Add(" повторяет запись ").Add(first);
+            message.Append("Запись ").Append(record).Append(". Код ").Append(line + CodeField.offset, CodeField.width)
+                .Append(" повторяет запись ").Append(first);
             Report(sink, record, FindingRule::CodeRepeat, FindingSeverity::Error, message.Text(), first);
         }
     }
@@ -99,8 +99,8 @@ void ReportRepeats(const char* line, uint32_t record, const FindingSink& sink) {
     if (AllDigits(line, BarcodeField) && ClassifyBarcode(barcode) != BarcodeKind::None) {
         if (const uint32_t first = NoteKey(RepeatKey::Barcode, barcode, record)) {
             MessageText message;
-            message.Add("Запись ").Add(record).Add(". Штрих-код ").Add(barcode, BarcodeField.width)
-                .Add(" повторяет запись ").Add(first);
+            message.Append("Запись ").Append(record).Append(". Штрих-код ").Append(barcode, BarcodeField.width)
+                .Append(" повторяет запись ").Append(first);
             Report(sink, record, FindingRule::BarcodeRepeat, FindingSeverity::Error, message.Text(), first);
         }
     }
@@ -121,8 +121,8 @@ void ReportBarcode(const char* line, uint32_t record, const FindingSink& sink) {
     unsigned zeros = 0;
     while (barcode[zeros] == '0') ++zeros;
     MessageText message;
-    message.Add("Запись ").Add(record).Add(". Неверная контрольная цифра штрих-кода ")
-        .Add(barcode + zeros, BarcodeField.width - zeros).Add(", должна быть ").Add(&expected, 1);
+    message.Append("Запись ").Append(record).Append(". Неверная контрольная цифра штрих-кода ")
+        .Append(barcode + zeros, BarcodeField.width - zeros).Append(", должна быть ").Append(&expected, 1);
     Report(sink, record, FindingRule::CheckDigit, FindingSeverity::Warning, message.Text());
 }
 
@@ -146,12 +146,12 @@ void ReportWarnings(const char* line, uint32_t record, const FindingSink& sink) 
     ReportBarcode(line, record, sink);
     if (PriceIsZero(line)) {
         MessageText message;
-        message.Add("Запись ").Add(record).Add(". Нулевая цена");
+        message.Append("Запись ").Append(record).Append(". Нулевая цена");
         Report(sink, record, FindingRule::ZeroPrice, FindingSeverity::Warning, message.Text());
     }
     if (NameIsBlank(line)) {
         MessageText message;
-        message.Add("Запись ").Add(record).Add(". Пустое наименование");
+        message.Append("Запись ").Append(record).Append(". Пустое наименование");
         Report(sink, record, FindingRule::BlankName, FindingSeverity::Warning, message.Text());
     }
 }

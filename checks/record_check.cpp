@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/operation_log.h"
+#include "operation/log.h"
 #include "productdb/partial_layout.h"
 #include "productdb/record_layout.h"
 

@@ -1,7 +1,7 @@
 #include "checks/spr_line_check.h"
 
-#include "app/operation_log.h"
 #include "checks/record_check.h"
+#include "operation/log.h"
 
 // The log line of a tax-scheme line. It shows the line's second character,
 // the identifier's first (';' for an empty identifier; nothing when the line

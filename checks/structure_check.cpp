@@ -3,11 +3,11 @@
 
 #include <cstdio>
 
-#include "app/operation_log.h"
-#include "app/record_loop.h"
 #include "checks/file_kind.h"
 #include "checks/record_check.h"
 #include "checks/spr_line_check.h"
+#include "operation/log.h"
+#include "operation/record_loop.h"
 #include "textio/file_choice.h"
 #include "textio/line_io.h"
 

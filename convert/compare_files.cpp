@@ -2,16 +2,16 @@
 
 #include <cstdio>
 
-#include "app/operation_log.h"
 #include "convert/repricing_document.h"
+#include "operation/log.h"
 #include "productdb/load_save.h"
 #include "productdb/record_file.h"
 #include "productdb/result_file.h"
-#include "textio/file_identity.h"
-#include "textio/result_target.h"
 #include "textio/file_choice.h"
 #include "textio/file_handle.h"
+#include "textio/file_identity.h"
 #include "textio/output_file.h"
+#include "textio/result_target.h"
 #include "toolkit/services.h"
 
 // Loads the open file at `path` into `table` after the name checks of the

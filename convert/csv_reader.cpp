@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/operation_log.h"
+#include "operation/log.h"
 #include "textio/cp1251.h"
 
 namespace {

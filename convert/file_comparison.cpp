@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/operation_log.h"
-#include "app/record_loop.h"
 #include "convert/record_texts.h"
+#include "operation/log.h"
+#include "operation/record_loop.h"
 
 // ---- Shared state ----------------------------------------------------------------
 // The earlier file of a comparison: a second fixed table of the product

@@ -4,17 +4,17 @@
 #include <cstring>
 #include <string>
 
-#include "app/operation_log.h"
-#include "app/record_loop.h"
 #include "checks/record_check.h"
+#include "operation/log.h"
+#include "operation/record_loop.h"
 #include "productdb/partial_layout.h"
 #include "productdb/record_file.h"
 #include "productdb/result_file.h"
 #include "textio/file_choice.h"
 #include "textio/file_lock.h"
 #include "textio/line_io.h"
-#include "textio/result_target.h"
 #include "textio/os_files.h"
+#include "textio/result_target.h"
 #include "textio/work_directory.h"
 #include "toolkit/services.h"
 

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string>
 
-#include "app/operation_log.h"
 #include "convert/file_comparison.h"
 #include "convert/price_amounts.h"
 #include "convert/record_texts.h"
+#include "operation/log.h"
 #include "productdb/record_layout.h"
 #include "productdb/result_file.h"
 #include "textio/file_choice.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/operation_log.h"
-#include "app/record_loop.h"
 #include "checks/record_check.h"
+#include "operation/log.h"
+#include "operation/record_loop.h"
 #include "productdb/partial_layout.h"
 #include "productdb/record_layout.h"
 #include "textio/file_choice.h"

@@ -2,16 +2,16 @@
 
 #include <cstring>
 
-#include "app/operation_log.h"
-#include "app/record_loop.h"
 #include "checks/spr_line_check.h"
+#include "operation/log.h"
+#include "operation/record_loop.h"
 #include "productdb/record_file.h"
 #include "productdb/record_layout.h"
 #include "textio/file_choice.h"
 #include "textio/file_lock.h"
 #include "textio/line_io.h"
-#include "textio/result_target.h"
 #include "textio/os_files.h"
+#include "textio/result_target.h"
 #include "toolkit/services.h"
 
 // The end of the catalogue: the summary, then the clear command when asked

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/operation_log.h"
+#include "operation/log.h"
 #include "productdb/result_file.h"
 #include "textio/ascii_case.h"
 #include "textio/file_choice.h"

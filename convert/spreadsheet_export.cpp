@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "app/operation_log.h"
-#include "app/record_loop.h"
 #include "checks/record_check.h"
 #include "convert/csv_writer.h"
 #include "convert/header_mapping.h"
 #include "convert/record_texts.h"
 #include "convert/spreadsheet_choice.h"
 #include "convert/xlsx_writer.h"
+#include "operation/log.h"
+#include "operation/record_loop.h"
 #include "productdb/record_file.h"
 #include "productdb/record_layout.h"
 #include "textio/file_choice.h"

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
-#include "app/operation_log.h"
 #include "convert/xlsx_package.h"
+#include "operation/log.h"
 #include "textio/cp1251.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "app/operation_log.h"
 #include "editor/edit_records.h"
 #include "editor/editor_exchange.h"
 #include "editor/pack_record.h"
+#include "operation/log.h"
 #include "productdb/load_save.h"
 #include "productdb/product_table.h"
 #include "productdb/record_file.h"

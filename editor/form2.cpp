@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "app/operation_log.h"
 #include "editor/editor_exchange.h"
 #include "editor/field_rules.h"
+#include "operation/log.h"
 #include "productdb/product_table.h"
 #include "scanner/poll_scanner.h"
 #include "scanner/scanner.h"

@@ -4,14 +4,14 @@
 #include <string>
 #include <unordered_map>
 
-#include "app/operation_log.h"
-#include "app/record_loop.h"
 #include "convert/csv_reader.h"
 #include "convert/header_mapping.h"
 #include "convert/record_texts.h"
 #include "convert/spreadsheet_choice.h"
 #include "convert/xlsx_reader.h"
 #include "editor/row_to_record.h"
+#include "operation/log.h"
+#include "operation/record_loop.h"
 #include "productdb/load_save.h"
 #include "productdb/product_table.h"
 #include "productdb/record_file.h"

@@ -5,15 +5,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/operation_log.h"
-#include "app/record_loop.h"
-#include "textio/output_file.h"
+#include "operation/log.h"
+#include "operation/record_loop.h"
 #include "productdb/record_file.h"
 #include "productdb/record_layout.h"
 #include "productdb/result_file.h"
 #include "textio/field_text.h"
 #include "textio/file_choice.h"
 #include "textio/line_io.h"
+#include "textio/output_file.h"
 #include "textio/result_target.h"
 
 // ---- The range -------------------------------------------------------------------------

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "app/operation_log.h"
 #include "editor/editor_exchange.h"
+#include "operation/log.h"
 #include "productdb/load_save.h"
 #include "productdb/product_table.h"
 #include "productdb/record_file.h"

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "app/form1.h"
-#include "app/operation_log.h"
 #include "app/startup.h"
+#include "operation/log.h"
 
 // Builds the main window with its start-up. Whatever work directory the
 // start-up chose (/yrm_cfg.kxe on a machine that has one), the fuzz run

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         PortNumbers[i] = data[i] % 17;
         tk::AddItem(form->com, "Com");
     }
-    ApplyScannerConfig(*form, data + 1 + listed, size - 1 - listed);
+    ApplyScannerConfig(form->com, form->speed, data + 1 + listed, size - 1 - listed);
 
     // The defaults name the first listed port even when only "Нет" is
     // listed; what must hold is that the index stays inside PortNumbers.

@@ -2,8 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "backends/scripted/scenario.h"
 #include "fuzz_support.h"
-#include "toolkit/scripted/scenario.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

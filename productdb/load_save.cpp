@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/operation_log.h"
-#include "app/record_loop.h"
+#include "operation/log.h"
+#include "operation/record_loop.h"
 #include "productdb/product_table.h"
 #include "textio/file_choice.h"
 #include "textio/line_io.h"

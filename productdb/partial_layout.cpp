@@ -1,6 +1,6 @@
 #include "productdb/partial_layout.h"
 
-#include "app/operation_log.h"
+#include "operation/log.h"
 #include "textio/ascii_case.h"
 
 const PartialLayout* FindPartialLayout(const char* baseName) {

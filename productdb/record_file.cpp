@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/operation_log.h"
+#include "operation/log.h"
 #include "productdb/partial_layout.h"
 #include "textio/file_choice.h"
 #include "textio/file_identity.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/operation_log.h"
+#include "operation/log.h"
 
 bool IsClearCommand(const char* line) {
     // strncmp stops at the line's terminator, so a shorter line is simply no match.

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/operation_log.h"
+#include "operation/log.h"
 #include "productdb/product_table.h"
 #include "textio/field_text.h"
 #include "toolkit/services.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/operation_log.h"
+#include "operation/log.h"
 #include "productdb/partial_layout.h"
 #include "textio/ascii_case.h"
 #include "textio/file_choice.h"

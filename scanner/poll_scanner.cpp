@@ -1,6 +1,6 @@
 #include "scanner/poll_scanner.h"
 
-#include "app/operation_log.h"
+#include "operation/log.h"
 #include "scanner/scanner.h"
 #include "toolkit/controls.h"
 #include "toolkit/services.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/operation_log.h"
+#include "operation/log.h"
 #include "scanner/scanner.h"
 
 // BarcodeRead: the barcode text (at most 13 characters, maybe empty) is in

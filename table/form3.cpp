@@ -5,7 +5,7 @@
 #include "table/form3.h"
 
 
-#include "app/operation_log.h"
+#include "operation/log.h"
 #include "productdb/load_save.h"
 #include "productdb/product_table.h"
 #include "productdb/record_file.h"

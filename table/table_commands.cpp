@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/operation_log.h"
 #include "convert/repricing_document.h"
 #include "editor/pack_record.h"
+#include "operation/log.h"
 #include "productdb/load_save.h"
 #include "productdb/product_table.h"
 #include "table/form3.h"

@@ -8,9 +8,9 @@
 #include <cstring>
 #include <string>
 
-#include "app/operation_log.h"
-#include "app/record_loop.h"
 #include "checks/duplicate_keys.h"
+#include "operation/log.h"
+#include "operation/record_loop.h"
 #include "tests/test_backend.h"
 
 struct AllPairsTexts {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/operation_log.h"
 #include "checks/duplicate_keys.h"
+#include "operation/log.h"
 #include "tests/checks_all_pairs_scan.h"
 #include "tests/test_backend.h"
 

@@ -8,11 +8,11 @@
 
 #include <filesystem>
 
-#include "app/operation_log.h"
 #include "app/operations.h"
 #include "app/startup.h"
 #include "convert/file_comparison.h"
 #include "convert/repricing_document.h"
+#include "operation/log.h"
 #include "productdb/load_save.h"
 #include "tests/convert_fixtures.h"
 #include "tests/records_fixtures.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/operation_log.h"
-#include "app/record_loop.h"
+#include "operation/log.h"
+#include "operation/record_loop.h"
 #include "tests/test_backend.h"
 
 namespace {

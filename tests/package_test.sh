@@ -41,7 +41,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 grep -q 'libqt6core6' <<<"$depends" || fail "Depends names no Qt 6 runtime: $depends"
 grep -q 'qt6-translations-l10n' <<<"$depends" || fail "Depends lacks Qt's translations: $depends"
 grep -q 'libzint' <<<"$depends" || fail "Depends lacks the Zint barcode library: $depends"
-if [ -e "$src/app/main_gui.cpp" ]; then
+if [ -e "$src/main/main_gui.cpp" ]; then
   [ -x "$root/usr/bin/bdtovar" ] || fail "the package lacks /usr/bin/bdtovar"
   grep -q 'libqt6widgets6' <<<"$depends" || fail "Depends lacks Qt 6 Widgets: $depends"
 fi

@@ -9,11 +9,11 @@
 #include <iostream>
 
 #include "app/form1.h"
-#include "app/operation_log.h"
+#include "backends/scripted/scenario.h"
+#include "backends/scripted/scripted_backend.h"
+#include "operation/log.h"
 #include "tests/scenario_harness.h"
 #include "tests/test_backend.h"
-#include "toolkit/scripted/scenario.h"
-#include "toolkit/scripted/scripted_backend.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/operation_log.h"
+#include "operation/log.h"
 #include "textio/ascii_case.h"
 #include "textio/os_files.h"
 #include "textio/regular_file.h"

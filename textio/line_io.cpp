@@ -1,6 +1,6 @@
 #include "textio/line_io.h"
 
-#include "app/operation_log.h"
+#include "operation/log.h"
 
 // One byte from the file. The program reads its files on one thread only, so
 // the stream's lock is not needed; without it a line costs a third as much.

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/operation_log.h"
+#include "operation/log.h"
 #include "textio/line_io.h"
 
 // Shows the write failure once per file.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/operation_log.h"
+#include "operation/log.h"
 #include "textio/file_choice.h"
 #include "textio/regular_file.h"
 #include "textio/safe_write.h"

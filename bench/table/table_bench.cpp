@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "backends/qt/form3_window.h"
+#include "bench/generated_records.h"
 #include "checks/preflight_check.h"
 #include "productdb/load_save.h"
 #include "table/form3.h"
-#include "bench/generated_records.h"
 #include "tests/test_backend.h"
-#include "toolkit/qt/form3_window.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "backends/qt/qt_backend.h"
+#include "backends/qt/qt_text.h"
 #include "tests/qt/qt_test_util.h"
-#include "toolkit/qt/qt_backend.h"
-#include "toolkit/qt/qt_text.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "backends/qt/print/pdf_printer.h"
 #include "tests/qt/main_window_fixture.h"
 #include "toolkit/printing.h"
-#include "toolkit/qt/print/pdf_printer.h"
 
 namespace {
 

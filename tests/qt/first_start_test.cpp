@@ -13,9 +13,9 @@
 
 #include "app/form1.h"
 #include "app/start_options.h"
+#include "backends/qt/qt_backend.h"
 #include "tests/qt/qt_test_util.h"
 #include "textio/work_directory.h"
-#include "toolkit/qt/qt_backend.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <QWidget>
 
 #include "app/form1.h"
+#include "backends/qt/qt_backend.h"
 #include "tests/qt/qt_test_util.h"
-#include "toolkit/qt/qt_backend.h"
 
 class MainWindowTest : public ::testing::Test {
 protected:

@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 #include <cstdio>
 
-#include "app/operation_log.h"
+#include "operation/log.h"
 #include "tests/qt/main_window_fixture.h"
 
 namespace {

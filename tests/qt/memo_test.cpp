@@ -3,8 +3,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QEventLoop>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -42,21 +47,49 @@ TEST_F(MainWindowTest, TheMemoMenuSavesTheProtocolInWindows1251) {
     Find<QPushButton>("BitBtn4")->click();  // Clear: one known line
     const QString path = QDir(workDir.path()).filePath(QStringLiteral("report/протокол.txt"));
     QString startDir;
+    QPointer<QMenu> menu;
+    bool menuDone = false, menuDoneWhenDialogOpened = false;
     OnNextModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         startDir = dialog->directory().path();
+        // The menu's signal has finished before the entry runs, so the
+        // dialog's event loop may delete the menu without harm.
+        menuDoneWhenDialogOpened = menuDone;
         dialog->selectFile(path);
         static_cast<QDialog*>(dialog)->accept();
     });
-    QPointer<QMenu> menu = OpenContextMenu(Find<QPlainTextEdit>("Memo1"));
+    menu = OpenContextMenu(Find<QPlainTextEdit>("Memo1"));
     ASSERT_NE(menu, nullptr);
     EXPECT_NE(ActionNamed(menu, QStringLiteral("Копировать")), nullptr);  // the toolkit's own, in Russian
     QAction* save = ActionNamed(menu, QStringLiteral("Сохранить протокол…"));
     ASSERT_NE(save, nullptr);
     EXPECT_TRUE(save->isEnabled());
-    save->trigger();
-    if (menu) menu->close();
+    // Connected after the program's own slot: runs once that slot returned.
+    QObject::connect(save, &QAction::triggered, [&menuDone] { menuDone = true; });
+    const QDeadlineTimer deadline(5000);
+    // Clicked as a user clicks it: the events come to the menu's window and
+    // are handled in an event loop, as in the program's main loop (a menu
+    // closed from there was deleted by the file dialog's own event loop while
+    // its entry still ran).
+    const QPoint at = menu->actionGeometry(save).center();
+    const QPoint global = menu->mapToGlobal(at);
+    for (QEvent::Type type : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QCoreApplication::postEvent(menu->windowHandle(),
+                                    new QMouseEvent(type, at, global, button, held, Qt::NoModifier));
+    }
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (QFile::exists(path) || deadline.hasExpired()) loop.quit();
+    });
+    poll.start(5);
+    loop.exec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(menuDoneWhenDialogOpened);
+    EXPECT_TRUE(menu.isNull());
     EXPECT_EQ(startDir, QDir(workDir.path()).filePath(QStringLiteral("report")));
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));

@@ -12,8 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "backends/qt/print/pdf_printer.h"
 #include "tests/qt/qt_test_util.h"
-#include "toolkit/qt/print/pdf_printer.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <stdexcept>
 
+#include "backends/qt/qt_text.h"
+#include "backends/qt/qt_translations.h"
 #include "textio/cp1251.h"
-#include "toolkit/qt/qt_text.h"
-#include "toolkit/qt/qt_translations.h"
 
 void EnsureQtApp() {
     static int argc = 1;

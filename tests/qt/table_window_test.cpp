@@ -20,13 +20,13 @@
 #include <QTimer>
 #include <functional>
 
+#include "backends/qt/form3_window.h"
+#include "backends/qt/print/pdf_printer.h"
+#include "backends/qt/table_model.h"
 #include "scanner/scanner.h"
 #include "table/form3.h"
 #include "tests/qt/main_window_fixture.h"
 #include "toolkit/printing.h"
-#include "toolkit/qt/form3_window.h"
-#include "toolkit/qt/print/pdf_printer.h"
-#include "toolkit/qt/table_model.h"
 
 namespace {
 

@@ -1,0 +1,390 @@
+#include "backends/qt/form3_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelection>
+#include <QLabel>
+#include <QLineEdit>
+#include <QAbstractListModel>
+#include <QListView>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSplitter>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "backends/qt/qt_backend.h"
+#include "backends/qt/qt_text.h"
+#include "backends/qt/table_model.h"
+#include "table/form3.h"
+
+namespace tkqt {
+
+namespace {
+
+// One change of the table in the undo stack: the plain change of the table
+// window, applied backwards or forwards. It is pushed after the command has
+// made it, so its first redo does nothing.
+class TableCommand : public QUndoCommand {
+public:
+    TableCommand(TableChange change, Form3Window* window)
+        : QUndoCommand(ToQt(change.what)), change_(std::move(change)), window_(window) {}
+    void undo() override {
+        TableUndo(change_);
+        window_->Refresh();
+    }
+    void redo() override {
+        if (!applied_) {
+            applied_ = true;
+            return;
+        }
+        TableRedo(change_);
+        window_->Refresh();
+    }
+
+private:
+    TableChange change_;
+    Form3Window* window_;
+    bool applied_ = false;
+};
+
+// The grid's cell editor: the typed text reaches the model once the editor
+// has closed, so that a refusal's message window cannot take the focus from
+// an editor still open (whose focus loss would commit it a second time).
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        auto* table = static_cast<TableModel*>(model);
+        if (!line) return;
+        // The slot, not the row: the rows may be placed anew meanwhile.
+        const uint32_t slot = table->SlotOf(index.row());
+        const int column = index.column();
+        const QString text = line->text();
+        QMetaObject::invokeMethod(
+            table, [table, slot, column, text] { table->SetCell(slot, column, text); }, Qt::QueuedConnection);
+    }
+};
+
+// The findings panel's lines, read from Form3's findings when shown: a
+// check of a large file may give tens of thousands.
+class FindingsModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() || !Form3 ? 0 : static_cast<int>(Form3->findings.lines.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
+        return ToQt(Form3->findings.lines[static_cast<size_t>(index.row())].text);
+    }
+    void Reset() {
+        beginResetModel();
+        endResetModel();
+    }
+};
+
+// The small dialog of the bulk price change: the percentage and the step.
+bool AskReprice(QWidget* parent, QString* percent, QString* step) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QStringLiteral("Изменение цен"));
+    auto* form = new QFormLayout(&dialog);
+    auto* percentEdit = new QLineEdit(&dialog);
+    percentEdit->setObjectName(QStringLiteral("percent"));
+    percentEdit->setPlaceholderText(QStringLiteral("например, 10 или -5"));
+    auto* stepList = new QComboBox(&dialog);
+    stepList->setObjectName(QStringLiteral("step"));
+    stepList->addItems({QStringLiteral("0.01"), QStringLiteral("0.10"), QStringLiteral("1.00"), QStringLiteral("10.00")});
+    form->addRow(QStringLiteral("Процент:"), percentEdit);
+    form->addRow(QStringLiteral("Округлять до:"), stepList);
+    auto* buttons = new QDialogButtonBox(&dialog);
+    buttons->addButton(QStringLiteral("Изменить"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    *percent = percentEdit->text();
+    *step = stepList->currentText();
+    return true;
+}
+
+}  // namespace
+
+Form3Window::Form3Window() {
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(ToQt(Form3->caption));
+    setWindowFlags(Qt::Window);
+    auto* layout = new QVBoxLayout(this);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Поиск:"), this));
+    find_ = new QLineEdit(this);
+    find_->setObjectName(QStringLiteral("find"));
+    find_->setPlaceholderText(QStringLiteral("наименование, код или штрих-код"));
+    find_->setClearButtonEnabled(true);
+    top->addWidget(find_, 1);
+    filter_ = new QComboBox(this);
+    filter_->setObjectName(QStringLiteral("filter"));
+    filter_->addItems({QStringLiteral("Все записи"), QStringLiteral("С замечаниями"), QStringLiteral("Удаленные")});
+    top->addWidget(filter_);
+    clearFlag_ = new QCheckBox(QStringLiteral("Очистка старой БД перед загрузкой в ЮРМ новой"), this);
+    clearFlag_->setObjectName(QStringLiteral("CheckBox1"));
+    top->addWidget(clearFlag_);
+    layout->addLayout(top);
+
+    model_ = new TableModel(this);
+    grid_ = new QTableView(this);
+    grid_->setObjectName(QStringLiteral("grid"));
+    // The rows' height is set before the rows come: set after, it resizes
+    // each of the 60000 sections one by one, a signal apiece.
+    grid_->verticalHeader()->hide();
+    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->verticalHeader()->setDefaultSectionSize(QFontMetrics(grid_->font()).height() + 8);
+    grid_->setModel(model_);
+    grid_->setItemDelegate(new CellDelegate(grid_));
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed);
+    // The file order first, so that switching sorting on sorts nothing.
+    grid_->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
+    grid_->setSortingEnabled(true);
+    grid_->horizontalHeader()->setStretchLastSection(true);
+    const QFontMetrics metrics(grid_->font());
+    for (int c = 0; c < TableColumnCount; ++c) {
+        const auto column = static_cast<TableColumn>(c);
+        const int text = metrics.horizontalAdvance(QString(static_cast<int>(ColumnWidth(column)), QLatin1Char('0')));
+        const int title = metrics.horizontalAdvance(ToQt(ColumnTitle(column)));
+        grid_->setColumnWidth(c, std::max(text, title) + 24);
+    }
+
+    findings_ = new QListView(this);
+    findings_->setObjectName(QStringLiteral("findings"));
+    findings_->setUniformItemSizes(true);
+    findings_->setModel(new FindingsModel(findings_));
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->addWidget(grid_);
+    split->addWidget(findings_);
+    split->setStretchFactor(0, 4);
+    split->setStretchFactor(1, 1);
+    layout->addWidget(split, 1);
+
+    commands_ = new QHBoxLayout;
+    AddCommand(QStringLiteral("Добавить"), QKeySequence(Qt::Key_Insert), &Form3Window::Add);
+    AddCommand(QStringLiteral("Удалить"), QKeySequence::Delete, &Form3Window::Delete);
+    AddCommand(QStringLiteral("Восстановить"), QKeySequence(Qt::CTRL | Qt::Key_R), &Form3Window::Restore);
+    QPushButton* undo = AddCommand(QStringLiteral("Отменить"), QKeySequence::Undo, nullptr);
+    QPushButton* redo = AddCommand(QStringLiteral("Повторить"), QKeySequence::Redo, nullptr);
+    AddCommand(QStringLiteral("Изменить цены"), QKeySequence(Qt::CTRL | Qt::Key_P), &Form3Window::Reprice);
+    AddCommand(QStringLiteral("Ценники"), QKeySequence(Qt::CTRL | Qt::Key_T), &Form3Window::PrintTags);
+    AddCommand(QStringLiteral("Проверить"), QKeySequence(Qt::Key_F9), &Form3Window::Check);
+    AddCommand(QStringLiteral("Сохранить"), QKeySequence::Save, &Form3Window::Save);
+    commands_->addStretch(1);
+    AddCommand(QStringLiteral("Закрыть"), QKeySequence(Qt::CTRL | Qt::Key_W), &Form3Window::Close);
+    layout->addLayout(commands_);
+
+    connect(undo, &QPushButton::clicked, &history_, &QUndoStack::undo);
+    connect(redo, &QPushButton::clicked, &history_, &QUndoStack::redo);
+    connect(&history_, &QUndoStack::canUndoChanged, undo, &QPushButton::setEnabled);
+    connect(&history_, &QUndoStack::canRedoChanged, redo, &QPushButton::setEnabled);
+    undo->setEnabled(false);
+    redo->setEnabled(false);
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), find_, [this] { find_->setFocus(); }, Qt::WindowShortcut);
+
+    connect(find_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        TableFind(FromQtDropping(text));
+        model_->Reset();
+    });
+    connect(filter_, &QComboBox::activated, this, [this](int index) {
+        TableFilter(static_cast<RowFilter>(index));
+        model_->Reset();
+    });
+    connect(clearFlag_, &QCheckBox::clicked, this, [](bool checked) { TableSetClearFlag(checked); });
+    connect(model_, &QAbstractItemModel::modelReset, this, &Form3Window::ShowSelection);
+    connect(grid_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &Form3Window::TakeSelection);
+    connect(findings_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { FindingClicked(current.row()); });
+    connect(findings_, &QListView::clicked, this, [this](const QModelIndex& index) { FindingClicked(index.row()); });
+
+    Form3->record = [this](TableChange&& change) { Record(std::move(change)); };
+    clearFlag_->setChecked(TableClearFlag());
+    ShowFindings();
+    resize(1000, 640);
+}
+
+Form3Window::~Form3Window() {
+    if (Form3) Form3->record = nullptr;
+}
+
+QPushButton* Form3Window::AddCommand(const QString& text, const QKeySequence& keys, void (Form3Window::*act)()) {
+    auto* button = new QPushButton(text, this);
+    button->setShortcut(keys);
+    button->setToolTip(keys.toString(QKeySequence::NativeText));
+    if (act) connect(button, &QPushButton::clicked, this, act);
+    commands_->addWidget(button);
+    return button;
+}
+
+QPushButton* Form3Window::Command(const QString& text) const {
+    for (QPushButton* button : findChildren<QPushButton*>())
+        if (button->text() == text) return button;
+    return nullptr;
+}
+
+// A change just made goes into the history and shows. A cell edit comes from
+// inside the grid's own commit, where the rows must stay as they are.
+void Form3Window::Record(TableChange&& change) {
+    const bool rowsChange = change.countBefore != change.countAfter;
+    history_.push(new TableCommand(std::move(change), this));
+    if (rowsChange) {
+        Refresh();
+        return;
+    }
+    model_->CellsChanged();
+    clearFlag_->setChecked(TableClearFlag());
+}
+
+void Form3Window::Refresh() {
+    // The search and the filter may have been set aside to show a row.
+    const QSignalBlocker blockFind(find_);
+    const QSignalBlocker blockFilter(filter_);
+    const QString find = ToQt(Form3->rows.find);
+    if (find_->text() != find) find_->setText(find);
+    filter_->setCurrentIndex(static_cast<int>(Form3->rows.filter));
+    clearFlag_->setChecked(TableClearFlag());
+    model_->Reset();  // its reset shows the selection again
+}
+
+// The grid's selected rows become Form3's selection.
+void Form3Window::TakeSelection() {
+    if (showingSelection_) return;
+    std::vector<uint32_t> selected;
+    for (const QModelIndex& row : grid_->selectionModel()->selectedRows()) selected.push_back(model_->SlotOf(row.row()));
+    Form3->selection = std::move(selected);
+}
+
+void Form3Window::ShowSelection() {
+    // Rows in ranges of neighbours, so that selecting every row stays quick.
+    std::vector<int32_t> rowOf(Form3->rows.order.size() + 1, -1);
+    const std::vector<uint32_t>& shown = Form3->rows.shown;
+    for (size_t row = 0; row < shown.size(); ++row)
+        if (shown[row] < rowOf.size()) rowOf[shown[row]] = static_cast<int32_t>(row);
+    std::vector<int32_t> rows;
+    for (uint32_t slot : Form3->selection)
+        if (slot < rowOf.size() && rowOf[slot] >= 0) rows.push_back(rowOf[slot]);
+    std::sort(rows.begin(), rows.end());
+    QItemSelection selection;
+    for (size_t i = 0; i < rows.size();) {
+        size_t j = i;
+        while (j + 1 < rows.size() && rows[j + 1] == rows[j] + 1) ++j;
+        selection.select(model_->index(rows[i], 0), model_->index(rows[j], TableColumnCount - 1));
+        i = j + 1;
+    }
+    showingSelection_ = true;
+    grid_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    showingSelection_ = false;
+    TakeSelection();  // rows the search or filter hides are no longer selected
+    if (!rows.empty()) {
+        const QModelIndex first = model_->index(rows.front(), 0);
+        grid_->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+        grid_->scrollTo(first);
+    }
+}
+
+void Form3Window::ShowFindings() {
+    const QSignalBlocker block(findings_->selectionModel());
+    static_cast<FindingsModel*>(findings_->model())->Reset();
+}
+
+// A finding's row is selected, with every row shown when the search or the
+// filter hides it.
+void Form3Window::FindingClicked(int row) {
+    if (row < 0 || static_cast<size_t>(row) >= Form3->findings.lines.size()) return;
+    const uint32_t slot = Form3->findings.lines[static_cast<size_t>(row)].slot;
+    if (slot == NoSlot) return;
+    if (ShownIndex(Form3->rows, slot) < 0) {
+        TableFind("");
+        TableFilter(RowFilter::All);
+    }
+    TableSelectOnly(slot);
+    Refresh();
+    grid_->setFocus();
+}
+
+// ---- Commands ------------------------------------------------------------------------
+
+void Form3Window::Add() { TableAddRow(""); }
+
+void Form3Window::Delete() { TableMarkSelected(true); }
+
+void Form3Window::Restore() { TableMarkSelected(false); }
+
+void Form3Window::Reprice() {
+    QString percent, step;
+    if (!AskReprice(this, &percent, &step)) return;
+    TableReprice(FromQtDropping(percent), FromQtDropping(step));
+}
+
+void Form3Window::PrintTags() {
+    setEnabled(false);  // the PDF's dialog and log lines pump events: no second command meanwhile
+    TablePrintTags();
+    setEnabled(true);
+}
+
+void Form3Window::Check() {
+    TableCheck();
+    model_->Reset();
+    ShowFindings();
+}
+
+void Form3Window::Save() {
+    setEnabled(false);  // the save's log lines pump events: no second command meanwhile
+    const bool saved = TableSave();
+    setEnabled(true);
+    if (saved) history_.clear();
+}
+
+void Form3Window::Close() {
+    setEnabled(false);
+    TableClose(history_.canUndo());
+    setEnabled(true);
+}
+
+// A close by the window manager is the Close command.
+void Form3Window::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    Close();
+}
+
+}  // namespace tkqt
+
+// ---- The back-end's hooks ----------------------------------------------------------
+
+namespace tkqt {
+
+void QtBackend::TableWindowShown(bool visible) {
+    FlushMemos();
+    delete tableWindow_;
+    tableWindow_ = nullptr;
+    if (!visible) return;
+    tableWindow_ = new Form3Window;
+    tableWindow_->show();
+    tableWindow_->raise();
+    tableWindow_->activateWindow();
+}
+
+void QtBackend::TableUpdated() {
+    if (tableWindow_) tableWindow_->Refresh();
+}
+
+}  // namespace tkqt

@@ -1,0 +1,94 @@
+#include "operation/log.h"
+
+#include <cstdarg>
+#include <cstring>
+#include <utility>
+
+#include "toolkit/services.h"
+
+// ---- Shared state ----------------------------------------------------------------
+int AbortRequest = 0;
+std::FILE* TraceFile = nullptr;
+
+// The memo that log lines go to before the main window exists (and in tests
+// that run the logic without one).
+static tk::Control detachedMemo = [] {
+    tk::Control memo;
+    memo.kind = tk::Kind::Memo;
+    memo.name = "Memo1";
+    return memo;
+}();
+static tk::Control* logMemo = &detachedMemo;
+
+void SetLogMemo(tk::Control* memo) { logMemo = memo ? memo : &detachedMemo; }
+
+static LogCapture* activeCapture = nullptr;
+
+LogCapture::LogCapture(std::function<void(const char* text)> handler)
+    : handler_(std::move(handler)), previous_(activeCapture) {
+    activeCapture = this;
+}
+
+LogCapture::~LogCapture() { activeCapture = previous_; }
+
+void LogLine(const char* text) {
+    if (LogCapture* capture = activeCapture) {
+        // What the handler logs itself goes to the capture in force before.
+        activeCapture = capture->previous_;
+        capture->handler_(text);
+        activeCapture = capture;
+        return;
+    }
+    tk::AddLine(*logMemo, text);
+    // Each line reaches the file as it is logged, so a crash loses none.
+    if (TraceFile) {
+        std::fprintf(TraceFile, "%s\r\n", text);
+        std::fflush(TraceFile);
+    }
+    PaceAndPump(0);
+}
+
+void LogLinef(const char* format, ...) {
+    char line[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    LogLine(line);
+}
+
+// After the first pump each further one waits for events with the time that
+// is left, so a pause costs no processor time.
+void PaceAndPump(uint32_t ms) {
+    tk::PaceBegins();
+    tk::PumpEvents();
+    const uint32_t start = tk::GetTickCount();
+    uint32_t now = start;
+    for (;;) {
+        tk::WaitForEvents(ms - (now - start) + 1);
+        now = tk::GetTickCount();
+        if (now < start || now - start > ms) return;
+    }
+}
+
+void NotifyUser(const char* message) {
+    char copy[258];
+    std::snprintf(copy, sizeof copy, "%s", message);
+    for (size_t i = 0; i < 250 && copy[i] != '\0'; ++i)
+        if (copy[i] == '\r') copy[i] = ' ';
+    LogLine(copy);
+    tk::ShowModalMessage(message);
+}
+
+void ReportResultCode(unsigned code) {
+    switch (code) {
+        case ResultSucceeded: LogLine("Успешно выполнено"); break;
+        case ResultNoAnswer: LogLine("Нет ответа от ЮРМ"); break;
+        case ResultInternalError: LogLine("Внутренняя ошибка"); break;
+        case ResultNotDone: LogLine("Операция не выполнена"); break;
+        case ResultInterrupted: LogLine("Операция прервана"); break;
+        case ResultRecordDeleted: LogLine("Данная запись удалена"); break;
+        case ResultRecordFaulty: LogLine("Данная запись сбойная"); break;
+        default: break;
+    }
+}
