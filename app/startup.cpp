@@ -47,6 +47,15 @@ void ChooseWorkDirectory() {
         WorkDirectory = ConfigDirectory;
 }
 
+// The temporary files that killed runs left in the program's own folders
+// (not in the work directory itself, which may be any folder of the user's).
+void RemoveLeftovers() {
+    for (const char* folder : {"BD_TOVAR", "REPORT", "LOG"}) {
+        std::string native;
+        if (SystemPath(JoinDirNoCase(WorkDirectory, folder).c_str(), native)) RemoveLeftoverTemporaries(native);
+    }
+}
+
 void FillSpeedList(tk::Control& speed) {
     for (uint32_t baud : ScannerSpeeds) tk::AddItem(speed, std::to_string(baud));
     tk::SetItemIndex(speed, 3);
@@ -112,6 +121,7 @@ void PrepareWork(tk::Control& com, tk::Control& speed) {
     // The work directory comes before the port probe, so that its ports.cfg
     // maps the ports that are probed.
     ChooseWorkDirectory();
+    RemoveLeftovers();
     LoadPortMap();
     FillPortList(com);
 }

@@ -12,8 +12,6 @@
 #include "table/form3.h"
 #include "table/reprice.h"
 #include "textio/field_text.h"
-#include "textio/file_handle.h"
-#include "textio/regular_file.h"
 #include "toolkit/services.h"
 
 namespace {
@@ -223,14 +221,8 @@ void TableCheck() {
 bool TableSave() {
     TForm3& f = *Form3;
     LogLine("Сохранение внесенных изменений");
-    if (SaveProductTable(f.path.c_str(), SaveVariant::Edit, f.lock.Identity()) != OpSucceeded) return false;
-    // The file at the path is now the one just written: the lock moves to it,
-    // and a later save compares the file with it.
-    if (const FileHandle saved{OpenRegularFile(f.path.c_str())}) {
-        f.lock.Release();
-        f.lock.Take(saved.get());
-    }
-    return true;
+    // The lock moves to the file written, and a later save compares with it.
+    return SaveProductTable(f.path.c_str(), SaveVariant::Edit, f.lock) == OpSucceeded;
 }
 
 bool TableClose(bool changed) {

@@ -201,6 +201,36 @@ TEST(TraceFile, ASecondStartLeavesTheTraceOfARunStillGoing) {
     EXPECT_EQ(r.Read("log/bd.log"), first);
 }
 
+// ---- The table window's second save ---------------------------------------------------------
+
+// Another program renames its file in just after the window's first save put
+// its own in place (strace holds the program for a second and a half after
+// that rename, while the shell does it): the second save asks before it
+// writes over that file, and on No leaves it as it is.
+TEST(TableWindowSaves, AFileRenamedInAfterTheFirstSaveIsNotOverwrittenUnasked) {
+    if (std::system("strace -f -qq -o /dev/null -e trace=none true >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "strace cannot trace here";
+    const std::string other = Lines({Tea});
+    ScenarioOptions race;
+    // The second rename of the run is the save's own (the first makes the bak).
+    const std::string renameIn =
+        "(i=$(stat -c %i bd_tovar/goods.tov); n=0; "
+        "while [ \"$(stat -c %i bd_tovar/goods.tov)\" = \"$i\" ] && [ $n -lt 3000 ]; do sleep 0.01; n=$((n+1)); done; "
+        "mv bd_tovar/other.tov bd_tovar/goods.tov) & ";
+    race.wrapper = {"sh", "-c",
+                    renameIn + "exec env ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null -e trace=rename "
+                               "-e inject=rename:delay_exit=1500000:when=2 \"$@\"",
+                    "sh"};
+    const ScenarioResult r = RunScenario(
+        "group 2\nitem 6\npress execute\nopen bd_tovar/goods.tov\nselect 1\ncell price 1\npress save\n"
+        "select 1\ncell price 2\npress save\nno\npress close\nno\n",
+        Quiet({{"bd_tovar/goods.tov", Lines({Milk, Bread})}, {"bd_tovar/other.tov", other}}), race);
+    EXPECT_EQ(r.status, 0) << r.Output();
+    EXPECT_TRUE(Has(r, "[question bd_tovar/goods.tov] Файл изменен другой программой после чтения. Переписать?"))
+        << r.Output();
+    EXPECT_EQ(r.Read("bd_tovar/goods.tov"), other);
+}
+
 // ---- The record limit with the clear command -------------------------------------------------
 
 // 59998 records and the clear command are as many lines as a file may hold:

@@ -6,7 +6,10 @@
 // chosen name, after which the directory is synced too. At every instant the
 // chosen name holds either its old contents whole or the new ones whole; a
 // run that fails or is killed leaves at most a temporary file, named
-// "<chosen name>.<six letters or digits>", which no later run ever opens.
+// "<chosen name>.<six letters or digits>", which no later run ever opens for
+// its contents; the writer holds it locked (flock) until it is in place or
+// removed, so that a later start can tell a leftover from a file being
+// written (RemoveLeftoverTemporaries).
 //
 //   AtomicFile out;
 //   if (!out.Begin(path)) ...            // cannot create: nothing was touched
@@ -61,11 +64,20 @@ public:
     void Abandon();
 
 private:
+    void ReleaseLock();
+
     std::FILE* stream_ = nullptr;
     std::string target_;     // the chosen path, as the system takes it
     std::string temporary_;  // empty when there is nothing to remove
+    int lock_ = -1;          // holds the temporary file's lock until Replace or Abandon
     bool written_ = true;    // no write has failed so far
 };
+
+// Removes the temporary files that runs killed while writing left in one of
+// the program's own folders (native path): entries "<name>.<ext>.<six letters or digits>"
+// with an extension the program writes (tov, bak, csv, xlsx, pdf, txt, cfg),
+// regular files that no running program holds locked.
+void RemoveLeftoverTemporaries(const std::string& nativeDir);
 
 // Whether `path` is a file this run may not write over: a regular file
 // without any write bit in its mode (refused for root too, who could write
