@@ -127,7 +127,8 @@ void OnField(void* data, size_t length, void* state) {
     } else if (!s.utf8) {
         cell.text.assign(bytes);
     } else if (!Utf8ToCp1251(bytes, cell.text)) {
-        s.row.fault = "Символ, которого нет в кодировке Windows-1251";
+        cell.text.clear();
+        cell.utf8.assign(bytes);
     }
     s.row.cells.push_back(std::move(cell));
 }

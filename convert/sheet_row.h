@@ -14,13 +14,17 @@ struct SheetCell {
     // ("ИСТИНА", "ЛОЖЬ") or a date ("ДД.ММ.ГГГГ"), the digits of a number as stored.
     std::string text;
     double number = 0;  // the value of a number cell
+    // A text cell holding a character Windows-1251 lacks: its UTF-8 text as
+    // the file has it (`text` then empty). The import refuses the row when it
+    // reads such a cell, unless a price in it reads as one (a "₽" mark).
+    std::string utf8;
 };
 
 struct SheetRow {
     uint32_t number = 0;            // the row's number in the sheet, the first row 1
     std::vector<SheetCell> cells;   // from the first column; missing cells are Empty
-    // A fault that makes the whole row unusable (a character the program
-    // cannot hold, a broken reference), or nullptr.
+    // A fault that makes the whole row unusable (a NUL character, a broken
+    // reference), or nullptr.
     const char* fault = nullptr;
 };
 

@@ -300,11 +300,12 @@ struct SheetRows : XmlPart {
         value.append(text, length);
     }
 
-    // The UTF-8 text into the cell; a character Windows-1251 lacks faults the row.
+    // The UTF-8 text into the cell; one with a character Windows-1251 lacks
+    // is kept as UTF-8.
     void PutText(SheetCell& cell, const std::string& utf8) {
         if (utf8.empty()) return;
         cell.kind = SheetCell::Kind::Text;
-        if (!Utf8ToCp1251(utf8, cell.text)) row.fault = "Символ, которого нет в кодировке Windows-1251";
+        if (!Utf8ToCp1251(utf8, cell.text)) cell.text.clear(), cell.utf8 = utf8;
     }
     void PutNumber(SheetCell& cell) {
         if (value.empty()) return;

@@ -38,11 +38,18 @@ struct ImportRun {
     bool headerRead = false, failed = false, tableFullTold = false;
     RecordLoopSteps loop{LoopVariant::Processing};
     uint32_t rows = 0, accepted = 0, refused = 0;
-    uint32_t updated = 0, added = 0, unchanged = 0;
+    uint32_t updated = 0, added = 0, unchanged = 0, warned = 0;
+    RowWarnings warnings;  // of the row being read
 
     void Refuse(const SheetRow& row, const char* message) {
         LogLinef("Строка %u. %s", row.number, message);
         ++refused;
+    }
+    // The row is accepted: its warnings are told.
+    void Accept(const SheetRow& row) {
+        ++accepted;
+        for (const std::string& warning : warnings) LogLinef("Строка %u. %s", row.number, warning.c_str());
+        warned += static_cast<uint32_t>(warnings.size());
     }
     bool Header(const SheetRow& row);
     bool Row(SheetRow& row);
@@ -76,6 +83,8 @@ bool ImportRun::Row(SheetRow& row) {
     if (RowIsEmpty(row, map)) return true;
     ++rows;
     if (!loop.BeforeLine(rows)) return !(failed = true);
+    warnings.clear();
+    if (!row.fault) row.fault = ReadCellsFault(row, map);
     if (row.fault) Refuse(row, row.fault);
     else if (update) UpdateRecord(row);
     else NewRecord(row);
@@ -90,13 +99,13 @@ void ImportRun::NewRecord(const SheetRow& row) {
     if (!ReadDeletedCell(CellOf(row, map, SheetField::Deleted), deleted))
         return Refuse(row, "Неверное значение в поле 'Удалена'");
     char line[SlotSize];
-    if (const char* refusal = PackRowRecord(NewRecordTexts(row, map), deleted, line))
+    if (const char* refusal = PackRowRecord(NewRecordTexts(row, map, warnings), deleted, true, line))
         return Refuse(row, refusal);
     if (!WriteOutputLine(out, line)) {
         failed = true;  // said by the write; the result is never committed
         return;
     }
-    ++accepted;
+    Accept(row);
 }
 
 // The code field a row names (eight digits), or empty when its code cell
@@ -122,9 +131,9 @@ void ImportRun::UpdateRecord(const SheetRow& row) {
         char* slot = Products.slots[found->second];
         const RecordTexts old = ShownRecordTexts(slot);
         if (!map.Has(SheetField::Deleted)) deleted = old.deleted;
-        if (const char* refusal = PackRowRecord(UpdatedRecordTexts(old, row, map), deleted, line))
+        if (const char* refusal = PackRowRecord(UpdatedRecordTexts(old, row, map, warnings), deleted, false, line))
             return Refuse(row, refusal);
-        ++accepted;
+        Accept(row);
         if (std::strcmp(slot, line) == 0) {
             ++unchanged;
             return;
@@ -136,7 +145,7 @@ void ImportRun::UpdateRecord(const SheetRow& row) {
     // A new record needs a name; a row whose code is no code at all gets the
     // editor's word on the code instead.
     if (!map.Has(SheetField::Name) && !key.empty()) return Refuse(row, "Нет столбца 'Наименование'");
-    if (const char* refusal = PackRowRecord(NewRecordTexts(row, map), deleted, line))
+    if (const char* refusal = PackRowRecord(NewRecordTexts(row, map, warnings), deleted, true, line))
         return Refuse(row, refusal);
     if (ProductTableFull()) {
         // Told once: every later new row meets the same full table.
@@ -150,7 +159,7 @@ void ImportRun::UpdateRecord(const SheetRow& row) {
     std::memcpy(Products.slots[Products.count], line, SlotSize);
     byCode.emplace(std::string(line + CodeField.offset, CodeField.width), Products.count);
     ++Products.count;
-    ++accepted;
+    Accept(row);
     ++added;
 }
 
@@ -186,6 +195,7 @@ SheetReadResult ReadTable(const char* path, ImportRun& run) {
 // The end of a run that read the whole table: the counts, then the result.
 ExchangeResult FinishImport(ImportRun& run, const char* resultPath) {
     LogLinef("Прочитано строк: %u, принято: %u, отклонено: %u", run.rows, run.accepted, run.refused);
+    if (run.warned) LogLinef("Предупреждений: %u", run.warned);
     if (run.accepted == 0 && run.refused > 0) {
         LogLine("Ни одна строка таблицы не принята");
         return ExchangeResult::Failed;

@@ -104,15 +104,16 @@ TEST(SpreadsheetImport, TablesOfOtherProgramsAndEncodings) {
     const std::string cocoa = Record('7', "0000000000000", "00000102", "Какао; «Золотое»", "0000004500000000");
     RunImportCases({
         {"openpyxl: own column names, an extra column, number and empty cells, a date and a "
-         "boolean and too many decimals where the price belongs",
+         "boolean where the price belongs, three decimals rounded",
          "prices.xlsx", Book("supplier"), 1,
          {"Строка 4. Неверный формат или значение в поле 'Цена'",
           "Строка 5. Неверный формат или значение в поле 'Цена'",
-          "Строка 6. Неверный формат или значение в поле 'Цена'",
-          "Прочитано строк: 6, принято: 3, отклонено: 3",
+          "Строка 6. Цена 1.234 округлена до 1.23",
+          "Прочитано строк: 6, принято: 4, отклонено: 2", "Предупреждений: 1",
           "Преобразование успешно завершено"},
          Lines({Record('7', "0460000000001", "00000101", "Молоко 3,2%", "0000011990030000"),
                 Record('7', "0000000000000", "00000102", "Хлеб «Дарницкий»", "0000004500000000"),
+                Record('7', "0000000000000", "00000105", "Кофе", "0000000123000000"),
                 Record('7', "0000000000000", "00000106", "Сахар", "0000008950160000")})},
         {"hand-made: shared strings in rich runs, inline strings, cached formula values, a "
          "missing row, a shared string out of range, a boolean price",
@@ -139,17 +140,17 @@ TEST(SpreadsheetImport, TablesOfOtherProgramsAndEncodings) {
          Lines({Record('7', "0000000000000", "00000102", "Хлеб", "0000000500030000")})},
         {"UTF-8 without a mark, a quoted line break (a blank in the name), blank lines skipped "
          "but counted as rows of the sheet",
-         "c.csv", "Код;Наименование;Цена\r\n\r\n101;\"Моло\r\nко\";1\r\n\n\r\n102;Сыр;1.5\r\n",
-         1, {"Строка 6. Неверный формат или значение в поле 'Цена'",
-             "Прочитано строк: 2, принято: 1, отклонено: 1", "Преобразование успешно завершено"},
-         Lines({Record('7', "0000000000000", "00000101", "Моло  ко", "0000000100000000")})},
+         "c.csv", "Код;Наименование;Цена\r\n\r\n101;\"Моло\r\nко\";1\r\n\n\r\n102;Сыр;1.5 ₽\r\n",
+         0, {"Прочитано строк: 2, принято: 2, отклонено: 0", "Преобразование успешно завершено"},
+         Lines({Record('7', "0000000000000", "00000101", "Моло  ко", "0000000100000000"),
+                Record('7', "0000000000000", "00000102", "Сыр", "0000000150000000")})},
     });
 }
 
 TEST(SpreadsheetImport, EachRuleOfTheRecordEditorRefusesItsRow) {
     const std::string rows[] = {
         "1;;;101;Годный;1,00;;",
-        "2;;;102;Цена;12.5;;",
+        "2;;;102;Цена;12,5,0;;",
         "3;;;103;Цена;;;",
         "4;;;00000000;Код;1;;",
         "5;;;10a;Код;1;;",
@@ -159,7 +160,7 @@ TEST(SpreadsheetImport, EachRuleOfTheRecordEditorRefusesItsRow) {
         "9;;;106;Отдел;1;17;",
         "10;;;107;Налоги;1;;1120",
         "11;;;108;Налоги;1;;5000",
-        "12;;;109;Налоги;1;;12",
+        "12;;;109;Налоги;1;;12345",
         "13;может;;110;Удалена;1;;",
         "14;ДА;;111;Очень длинное название, которое не влезает в сорок знаков;123456789;;",
         "15;да;;112;Удаленная;0;;",

@@ -49,3 +49,5 @@ std::vector<std::string> ReadBook(const std::string& path) {
 std::string CsvHeader() {
     return W("Номер;Удалена;Штрихкод;Код;Наименование;Цена;Отдел;Налоги\r\n");
 }
+
+std::string DataFile(const std::string& name) { return ReadBytes(fs::path(TEST_DATA_DIR) / name); }

@@ -19,5 +19,8 @@ std::string Book(const std::string& kase);
 // one line per row of the first four).
 std::vector<std::string> ReadBook(const std::string& path);
 
+// The bytes of a fixture file kept under tests/data.
+std::string DataFile(const std::string& name);
+
 // The header line the export writes (Windows-1251) with CR LF.
 std::string CsvHeader();

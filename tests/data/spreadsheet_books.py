@@ -44,6 +44,19 @@ def supplier(path):
     book.save(path)
 
 
+def numbers(path):
+    """Prices and taxes as number cells: three decimals, float noise, taxes
+    that a number cell holds without their leading zeros."""
+    book = openpyxl.Workbook()
+    sheet = book.active
+    sheet.append(["Код", "Наименование", "Цена", "Налоги"])
+    sheet.append([1, "Один", 10.005, None])
+    sheet.append([2, "Два", 0.125, 4])
+    sheet.append([3, "Три", 78.90000000000001, 30])
+    sheet.append([4, "Четыре", 0.01, 200])
+    book.save(path)
+
+
 def package(path, sheet_xml, shared=None, workbook=None, styles=None):
     workbook = workbook or (
         '<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" '
