@@ -153,6 +153,16 @@ TEST(TableWindowScenarios, AddingDeletingRestoringUndoAndRedo) {
                 "Выполнение успешно закончено"},
                Closed}),
          {{"bd_tovar/goods.tov", FileLines({Patched(R1, 0, "0"), R2, R3, added})}}},
+        {"a code and a barcode of a deleted record typed into an added row are told of",
+         {{"bd_tovar/goods.tov", Goods}},
+         Open + "press add\ncell code 789\ncell barcode 4600000000003\npress save\npress close\n",
+         Join({Opened("goods.tov", 3, 1),
+               {"[message] Код 789 есть у удаленной записи 3",
+                "[message] Штрих-код 4600000000003 есть у удаленной записи 3", "Сохранение внесенных изменений",
+                "Сохранение файла. Подождите", "Cохранено записей 4", "Выполнение успешно закончено"},
+               Closed}),
+         {{"bd_tovar/goods.tov", FileLines({R1, R2, R3, "7" "4600000000003" "00000789" + std::string(40, ' ') +
+                                                            "0000000000" "00" "0000"})}}},
         {"undo with nothing to undo changes nothing",
          {{"bd_tovar/goods.tov", Goods}},
          Open + "press undo\npress redo\nshow\npress close\n",
@@ -355,7 +365,7 @@ TEST(TableWindowScenarios, PriceTagsOfTheSelectedRows) {
                             Table("goods.tov", 3, 3, 1, false, 1), Row1, Row2, Row3},
                            Closed})));
     const std::string text = PdfText(r.dir + "/report/tags.pdf");
-    for (const char* shown : {"Хлеб", "12.50", "Код 123", "4607001234567", "Молоко", "0.05", "Код 456"})
+    for (const char* shown : {"Хлеб", "12,50", "Код 123", "4607001234567", "Молоко", "0,05", "Код 456"})
         EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
     EXPECT_EQ(text.find("Сыр"), std::string::npos) << text;
     // The first record's check digit is wrong: its digits are printed, no symbol.
