@@ -5,11 +5,12 @@
 #include <cstring>
 
 #include "convert/repricing_document.h"
-#include "editor/deleted_keys.h"
-#include "editor/pack_record.h"
 #include "operation/log.h"
+#include "productdb/field_values.h"
 #include "productdb/load_save.h"
 #include "productdb/product_table.h"
+#include "records/deleted_keys.h"
+#include "records/pack_record.h"
 #include "table/form3.h"
 #include "table/reprice.h"
 #include "textio/field_text.h"
@@ -39,21 +40,6 @@ void FollowCount(uint32_t before, uint32_t after) {
         RemoveRow(f.rows, slot);
         std::erase(f.selection, slot);
     }
-}
-
-// The ten stored price digits of the slot as a value; false when the field
-// is not ten digits.
-bool StoredPrice(uint32_t slot, int64_t* price) {
-    const char* line = Products.slots[slot];
-    if (strnlen(line, RecordLength) < PriceField.offset + PriceField.width) return false;
-    int64_t value = 0;
-    for (unsigned i = 0; i < PriceField.width; ++i) {
-        const char c = line[PriceField.offset + i];
-        if (c < '0' || c > '9') return false;
-        value = value * 10 + (c - '0');
-    }
-    *price = value;
-    return true;
 }
 
 // Ten-digit text of a price.
@@ -174,9 +160,11 @@ bool TableReprice(const std::string& percentText, const std::string& stepText) {
     std::vector<uint32_t> selected = Form3->selection;
     std::sort(selected.begin(), selected.end());
     for (uint32_t slot : selected) {
-        int64_t price = 0, repriced = 0;
-        if (SlotDeleted(slot) || !StoredPrice(slot, &price)) continue;
-        const RepriceResult result = RepricedValue(price, percent, step, &repriced);
+        // Only a price of ten whole digits is repriced.
+        const StoredPrice price = ReadStoredPrice(Products.slots[slot]);
+        if (SlotDeleted(slot) || !price.whole) continue;
+        int64_t repriced = 0;
+        const RepriceResult result = RepricedValue(price.kopecks, percent, step, &repriced);
         if (result != RepriceResult::Done) {
             char refusal[128];
             std::snprintf(refusal, sizeof refusal,
@@ -187,7 +175,7 @@ bool TableReprice(const std::string& percentText, const std::string& stepText) {
             tk::ShowModalMessage(refusal);
             return false;
         }
-        if (repriced == price) continue;
+        if (repriced == price.kopecks) continue;
         slots.push_back(slot);
         after += PriceDigits(repriced);
     }
