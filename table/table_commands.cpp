@@ -13,6 +13,7 @@
 #include "records/pack_record.h"
 #include "table/form3.h"
 #include "table/reprice.h"
+#include "table/table_recheck.h"
 #include "textio/field_text.h"
 #include "toolkit/services.h"
 
@@ -23,9 +24,11 @@ void Record(TableChange&& change) {
     if (Form3->record) Form3->record(std::move(change));
 }
 
-// Applies a change whose after-bytes are set, and records it.
+// Applies a change whose after-bytes are set, brings the findings up to
+// date with it, and records it.
 void Commit(TableChange&& change) {
     ApplyChange(change, true);
+    RecheckChange(change, Form3->findings);
     Record(std::move(change));
 }
 
@@ -47,6 +50,28 @@ std::string PriceDigits(int64_t price) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%010lld", static_cast<long long>(price));
     return digits;
+}
+
+// Selects the row alone and shows it, with every row shown when the search
+// or the filter hides it.
+void ShowRow(uint32_t slot) {
+    if (ShownIndex(Form3->rows, slot) < 0) {
+        FindRows(Form3->rows, "", Form3->findings);
+        FilterRows(Form3->rows, RowFilter::All, Form3->findings);
+    }
+    TableSelectOnly(slot);
+    tk::TableUpdated();
+}
+
+// The first row added since the window opened that is not marked deleted
+// and has a code of zeros only (as Add leaves it), or -1.
+int64_t AddedRowWithoutCode() {
+    for (uint32_t slot = Form3->loadedCount; slot < Products.count; ++slot) {
+        const char* code = Products.slots[slot] + CodeField.offset;
+        if (!SlotDeleted(slot) && std::all_of(code, code + CodeField.width, [](char c) { return c == '0'; }))
+            return slot;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -121,6 +146,7 @@ bool TableAddRow(const std::string& barcode) {
     ApplyChange(change, true);
     FollowCount(slot, slot + 1);
     TableSelectOnly(slot);
+    RecheckChange(change, Form3->findings);
     Record(std::move(change));
     return true;
 }
@@ -194,11 +220,13 @@ bool TableReprice(const std::string& percentText, const std::string& stepText) {
 void TableUndo(const TableChange& change) {
     ApplyChange(change, false);
     FollowCount(change.countAfter, change.countBefore);
+    RecheckChange(change, Form3->findings);
 }
 
 void TableRedo(const TableChange& change) {
     ApplyChange(change, true);
     FollowCount(change.countBefore, change.countAfter);
+    RecheckChange(change, Form3->findings);
 }
 
 // ---- Check, save, close, scanner -------------------------------------------------
@@ -210,6 +238,13 @@ void TableCheck() {
 
 bool TableSave() {
     TForm3& f = *Form3;
+    // A row added in the window is written only with a code, as the record
+    // window's Add takes none of zeros: the row is shown and the save refused.
+    if (const int64_t slot = AddedRowWithoutCode(); slot >= 0) {
+        ShowRow(static_cast<uint32_t>(slot));
+        tk::ShowModalMessage("Нулевое значение в поле 'Код'");
+        return false;
+    }
     LogLine("Сохранение внесенных изменений");
     // The lock moves to the file written, and a later save compares with it.
     return SaveProductTable(f.path.c_str(), SaveVariant::Edit, f.lock) == OpSucceeded;
@@ -234,13 +269,7 @@ void TableBarcodeRead(const std::string& barcode) {
     RightAlignZeroFilled(barcode.c_str(), BarcodeField.width, key, sizeof key);
     for (uint32_t slot = 0; slot < Products.count; ++slot) {
         if (std::strncmp(Products.slots[slot] + BarcodeField.offset, key, BarcodeField.width) != 0) continue;
-        if (ShownIndex(Form3->rows, slot) < 0) {
-            // The row is hidden by the search or the filter: show every row.
-            FindRows(Form3->rows, "", Form3->findings);
-            FilterRows(Form3->rows, RowFilter::All, Form3->findings);
-        }
-        TableSelectOnly(slot);
-        tk::TableUpdated();
+        ShowRow(slot);
         return;
     }
     char question[96];
