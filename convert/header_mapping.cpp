@@ -1,5 +1,7 @@
 #include "convert/header_mapping.h"
 
+#include "textio/letter_case.h"
+
 // The names each field is known by, beside the export's own header.
 static const std::array<std::vector<const char*>, SheetFieldCount> Names = {{
     {"Номер", "№"},
@@ -18,12 +20,9 @@ const std::vector<const char*>& FieldNames(SheetField field) {
 
 std::string FoldedText(const std::string& text) {
     std::string folded;
-    for (char ch : text) {
-        unsigned char c = static_cast<unsigned char>(ch);
-        if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + 32);
-        else if (c >= 0xC0 && c <= 0xDF) c = static_cast<unsigned char>(c + 32);  // А..Я
-        else if (c == 0xA8 || c == 0xB8) c = 0xE5;                               // Ё, ё
-        folded.push_back(static_cast<char>(c));
+    for (char c : text) {
+        const char lower = LowerCp1251(c);
+        folded.push_back(lower == '\xB8' ? '\xE5' : lower);  // ё read as е
     }
     return folded;
 }

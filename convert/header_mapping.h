@@ -23,7 +23,7 @@ struct ColumnMap {
     bool Has(SheetField f) const { return (*this)[f] >= 0; }
 };
 
-// A Windows-1251 text in lower case (Latin and Cyrillic), with ё as е: how
+// A Windows-1251 text in lower case (textio/letter_case.h), with ё as е: how
 // header names and yes/no words are compared.
 std::string FoldedText(const std::string& text);
 
