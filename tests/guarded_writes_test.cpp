@@ -305,7 +305,8 @@ TEST(CommandForms, APerUserDirectoryThatCannotBeMadeEndsTheStartUp) {
 TEST(SpreadsheetNumbers, BeyondEveryDateOrPriceAreRefusedOrKeptAsNumbers) {
     const ScenarioResult r = RunCommandLine({"import", "t.xlsx", "out.tov"}, {{"t.xlsx", Book("extremes")}});
     EXPECT_EQ(r.status, 1) << r.Output() << r.errors;
-    EXPECT_EQ(AfterOpening(r), (Lines_{"Строка 6. Неверный формат или значение в поле 'Цена'",
+    EXPECT_EQ(AfterOpening(r), (Lines_{"Лист: Лист1", "Строка заголовка: 1",
+                                       "Строка 6. Неверный формат или значение в поле 'Цена'",
                                        "Строка 7. Неверный формат или значение в поле 'Цена'",
                                        "Строка 8. Неверный формат или значение в поле 'Цена'",
                                        "Прочитано строк: 7, принято: 4, отклонено: 3",
