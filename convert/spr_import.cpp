@@ -6,6 +6,7 @@
 #include "operation/log.h"
 #include "operation/record_loop.h"
 #include "productdb/record_file.h"
+#include "productdb/file_history.h"
 #include "productdb/record_layout.h"
 #include "textio/file_choice.h"
 #include "textio/file_lock.h"
@@ -24,7 +25,7 @@ static OpResult FinishImport(OutputFile& result, uint32_t lines, bool errors, bo
         return OpFailed;
     }
     if (clearCommand && !WriteOutputLine(result, ClearCommand)) return OpFailed;
-    if (!CommitOutput(result)) return OpFailed;
+    if (!CommitKeepingVersion(result)) return OpFailed;
     LogLine("Преобразование успешно завершено");
     return OpSucceeded;
 }

@@ -17,6 +17,7 @@
 #include "convert/xlsx_reader.h"
 #include "operation/log.h"
 #include "operation/record_loop.h"
+#include "productdb/file_history.h"
 #include "productdb/load_save.h"
 #include "productdb/field_values.h"
 #include "productdb/product_table.h"
@@ -307,7 +308,7 @@ ExchangeResult FinishImport(ImportRun& run, const char* resultPath) {
     }
     const ExchangeResult done = run.refused ? ExchangeResult::DoneWithRefusals : ExchangeResult::Done;
     if (!run.update) {
-        if (!CommitOutput(run.out)) return ExchangeResult::Failed;
+        if (!CommitKeepingVersion(run.out)) return ExchangeResult::Failed;
         LogLine("Преобразование успешно завершено");
         return done;
     }

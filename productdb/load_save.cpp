@@ -6,6 +6,7 @@
 
 #include "operation/log.h"
 #include "operation/record_loop.h"
+#include "productdb/file_history.h"
 #include "productdb/product_table.h"
 #include "textio/file_choice.h"
 #include "textio/line_io.h"
@@ -123,7 +124,7 @@ static OpResult Save(const char* path, SaveVariant variant, const FileIdentity& 
         return OpFailed;
     }
     if (!KeepBackup(out, path)) return OpFailed;
-    if (!out.Replace()) {
+    if (!ReplaceKeepingVersion(out, path)) {
         ReportFileKept(path);
         return OpFailed;
     }
