@@ -310,7 +310,7 @@ TEST(SpreadsheetNumbers, BeyondEveryDateOrPriceAreRefusedOrKeptAsNumbers) {
                                        "Строка 7. Неверный формат или значение в поле 'Цена'",
                                        "Строка 8. Неверный формат или значение в поле 'Цена'",
                                        "Прочитано строк: 7, принято: 4, отклонено: 3",
-                                       "Преобразование успешно завершено"}));
+                                       "Выполнено с отказами: 3"}));
     const std::string out = r.Read("out.tov");
     for (const char* name : {"1e+308", "nan", "-1e+300", "9223372036854774784"})
         EXPECT_NE(out.find(name), std::string::npos) << name;
