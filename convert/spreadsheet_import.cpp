@@ -318,7 +318,8 @@ ExchangeResult FinishImport(ImportRun& run, const char* resultPath) {
 }  // namespace
 
 ExchangeResult ImportSpreadsheet(const char* tablePath, const char* resultPath, bool update,
-                                 const std::vector<ColumnChoice>& columns, const ColumnMap* settled) {
+                                 const std::vector<ColumnChoice>& columns, const ColumnMap* settled,
+                                 uint32_t* warnings) {
     ImportRun run;
     run.update = update;
     run.choices = columns;
@@ -337,10 +338,12 @@ ExchangeResult ImportSpreadsheet(const char* tablePath, const char* resultPath, 
         LogLinef("Нет столбца '%s'", ExportHeader[size_t(SheetField::Code)]);
         return ExchangeResult::Failed;
     }
-    return FinishImport(run, resultPath);
+    const ExchangeResult result = FinishImport(run, resultPath);
+    if (warnings) *warnings = run.warned;
+    return result;
 }
 
-OpResult ImportFromSpreadsheet() {
+OpResult ImportFromSpreadsheet(SpreadsheetImportReport& report) {
     char tablePath[PathBufferSize];
     if (!ChooseSpreadsheetInput(tablePath)) {
         LogLine("Отказ от выбора файла");
@@ -378,6 +381,10 @@ OpResult ImportFromSpreadsheet() {
         return OpFailed;
     }
     const ColumnMap* chosen = looked == PreviewResult::Found ? &settled : nullptr;
-    return ImportSpreadsheet(tablePath, resultPath, update, {}, chosen) == ExchangeResult::Failed ? OpFailed
-                                                                                                  : OpSucceeded;
+    uint32_t warnings = 0;
+    const ExchangeResult result = ImportSpreadsheet(tablePath, resultPath, update, {}, chosen, &warnings);
+    if (result == ExchangeResult::Failed) return OpFailed;
+    report.resultPath = resultPath;
+    report.findings = result == ExchangeResult::DoneWithRefusals || warnings > 0;
+    return OpSucceeded;
 }
