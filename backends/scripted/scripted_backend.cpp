@@ -296,7 +296,9 @@ tk::ListAnswer ScriptedBackend::RunListDialog(const tk::ListDialog& dialog) {
         (dialog.buttons[static_cast<size_t>(answer.button)].needsRow && answer.row < 0))
         ScenarioFail(2, LineOf(choice) + ": the dialog has no such row");
     const bool withRow = dialog.buttons[static_cast<size_t>(answer.button)].needsRow;
-    PrintLine("[chosen] " + choice.name + (withRow ? " " + std::to_string(answer.row + 1) : ""));
+    std::string chosen = "[chosen] " + choice.name;
+    if (withRow) chosen += ' ' + std::to_string(answer.row + 1);
+    PrintLine(chosen);
     return answer;
 }
 
