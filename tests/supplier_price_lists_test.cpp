@@ -263,7 +263,8 @@ TEST(SupplierPriceList, AnImportWithFindingsOffersItsResultInTheTable) {
     EXPECT_EQ(r.status, 0) << r.Output();
     EXPECT_EQ(OperationOutput(r, "Строка заголовка: 1"),
               (Lines_{"Строка заголовка: 1", "Строка 3. Неверный формат или значение в поле 'Цена'",
-                      "Прочитано строк: 2, принято: 1, отклонено: 1", "Преобразование успешно завершено",
+                      "Прочитано строк: 2, принято: 1, отклонено: 1", "Выполнено с отказами: 1",
+                      "[message] Выполнено с отказами: 1",
                       "[question bd_tovar/new.tov] Открыть результат в таблице?", "[answer] yes", "Из файла считано 1 зап.",
                       "[table] file=\"bd_tovar/new.tov\" rows=1 shown=1 selected=0 changed=no findings=0",
                       "[table] file=\"bd_tovar/new.tov\" rows=1 shown=1 selected=0 changed=no findings=0",
