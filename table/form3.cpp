@@ -11,20 +11,14 @@
 #include "productdb/record_file.h"
 #include "scanner/poll_scanner.h"
 #include "textio/file_choice.h"
+#include "textio/file_handle.h"
+#include "textio/result_target.h"
 #include "toolkit/services.h"
 
 // ---- The window of the run under way ----------------------------------------------
 TForm3* Form3 = nullptr;
 
 namespace {
-
-// The file's name after its directories.
-const char* FileNameOf(const char* path) {
-    const char* name = path;
-    for (const char* p = path; *p; ++p)
-        if (*p == '/' || *p == '\\') name = p + 1;
-    return name;
-}
 
 // Polls the scanner set in the main window until the window closes; each
 // barcode read goes to the table.
@@ -49,13 +43,11 @@ void PrepareTableWindow(TForm3& form, const char* path) {
     CheckTable(form.findings);
 }
 
-OpResult RunProductTable(tk::Window& mainWindow) {
-    char path[PathBufferSize] = "";
-    TForm3 form;
-    {
-        const FileHandle file = OpenChosenRecordFile(path, RecordUse::Change, form.lock);
-        if (!file || LoadProductTable(file.get()) != OpSucceeded) return OpFailed;
-    }
+namespace {
+
+// Runs the window on the loaded table until it closes, the main window
+// hidden meanwhile.
+OpResult RunLoadedTable(TForm3& form, const char* path, tk::Window& mainWindow) {
     PrepareTableWindow(form, path);
     Form3 = &form;
     tk::HideWindow(mainWindow);
@@ -65,4 +57,26 @@ OpResult RunProductTable(tk::Window& mainWindow) {
     tk::ShowWindow(mainWindow);
     Form3 = nullptr;
     return form.discarded ? OpFailed : OpSucceeded;
+}
+
+}  // namespace
+
+OpResult RunProductTable(tk::Window& mainWindow) {
+    char path[PathBufferSize] = "";
+    TForm3 form;
+    {
+        const FileHandle file = OpenChosenRecordFile(path, RecordUse::Change, form.lock);
+        if (!file || LoadProductTable(file.get()) != OpSucceeded) return OpFailed;
+    }
+    return RunLoadedTable(form, path, mainWindow);
+}
+
+OpResult RunProductTableOf(tk::Window& mainWindow, const char* path) {
+    TForm3 form;
+    {
+        const FileHandle file(OpenInputFile(path));
+        if (!file || !LockChosenFile(form.lock, file.get(), path) || LoadProductTable(file.get()) != OpSucceeded)
+            return OpFailed;
+    }
+    return RunLoadedTable(form, path, mainWindow);
 }
