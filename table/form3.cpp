@@ -56,5 +56,8 @@ OpResult RunProductTable(tk::Window& mainWindow) {
     tk::TableWindowShown(false);
     tk::ShowWindow(mainWindow);
     Form3 = nullptr;
-    return form.discarded ? OpFailed : OpSucceeded;
+    if (form.discarded) return OpFailed;
+    // The memo ends the run with a line also when nothing was to be saved.
+    LogLine("Таблица товаров закрыта");
+    return OpSucceeded;
 }
