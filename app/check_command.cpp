@@ -25,7 +25,9 @@ public:
     void ShowModalMessage(std::string_view text) override {
         std::fprintf(stderr, "%s\n", Cp1251ToUtf8(text).c_str());
     }
-    int AskUser(std::string_view, std::string_view, tk::AskKind) override { return tk::IdCancel; }
+    int AskUser(std::string_view, std::string_view, tk::AskKind, tk::AskDefault) override {
+        return tk::IdCancel;
+    }
 };
 
 void Refuse(const std::string& path, const std::string& reason) {

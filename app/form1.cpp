@@ -121,7 +121,9 @@ void ScanIntoField() {
                                    .pause = 30,
                                    .stopped = [] { return ScannerStop == 1; },
                                    .reading = [] { return true; },
-                                   .followSettings = true});
+                                   .followSettings = true,
+                                   // The scanner's Enter looks the barcode up, as the user's does.
+                                   .onReturn = [] { tk::UserEnter(Form1->Edit1); }});
 }
 
 TForm1::TForm1() {

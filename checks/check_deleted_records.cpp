@@ -75,7 +75,7 @@ OpResult CheckDeletedRecords() {
         case DeletedCount::Some: break;
     }
     if (tk::AskUser("Записи, помеченные как удаленные, удалить?", "Запрос продолжения выполнения",
-                    tk::YesNo) != tk::IdYes) {
+                    tk::YesNo, tk::AskDefault::No) != tk::IdYes) {
         LogLine("Отказ от удаления");
         return OpSucceeded;
     }

@@ -15,17 +15,27 @@ set(BDTOVAR_LOGIC_FOLDERS toolkit operation textio productdb scanner checks conv
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   find_program(ICONV iconv REQUIRED)
   set(BDTOVAR_RECODED ${CMAKE_BINARY_DIR}/windows-1251)
+  # bdtovar_windows1251_copies(OUT file...): the Windows-1251 copies of the
+  # given UTF-8 files of the source tree, at the same relative paths under
+  # BDTOVAR_RECODED, made by the build whenever a file changes.
+  function(bdtovar_windows1251_copies out)
+    set(copies)
+    foreach(file ${ARGN})
+      file(RELATIVE_PATH relative ${BDTOVAR_ROOT} ${file})
+      get_filename_component(folder ${BDTOVAR_RECODED}/${relative} DIRECTORY)
+      add_custom_command(OUTPUT ${BDTOVAR_RECODED}/${relative}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+        COMMAND ${ICONV} -f UTF-8 -t CP1251 ${file} -o ${BDTOVAR_RECODED}/${relative}
+        DEPENDS ${file} VERBATIM)
+      list(APPEND copies ${BDTOVAR_RECODED}/${relative})
+    endforeach()
+    set(${out} ${copies} PARENT_SCOPE)
+  endfunction()
   set(recoded_headers)
   foreach(folder ${BDTOVAR_LOGIC_FOLDERS})
     file(GLOB headers CONFIGURE_DEPENDS ${BDTOVAR_ROOT}/${folder}/*.h)
-    foreach(header ${headers})
-      file(RELATIVE_PATH relative ${BDTOVAR_ROOT} ${header})
-      add_custom_command(OUTPUT ${BDTOVAR_RECODED}/${relative}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${BDTOVAR_RECODED}/${folder}
-        COMMAND ${ICONV} -f UTF-8 -t CP1251 ${header} -o ${BDTOVAR_RECODED}/${relative}
-        DEPENDS ${header} VERBATIM)
-      list(APPEND recoded_headers ${BDTOVAR_RECODED}/${relative})
-    endforeach()
+    bdtovar_windows1251_copies(copies ${headers})
+    list(APPEND recoded_headers ${copies})
   endforeach()
   add_custom_target(bd_recoded_headers DEPENDS ${recoded_headers})
 endif()
@@ -36,16 +46,7 @@ function(bdtovar_layer name folder)
   cmake_parse_arguments(PARSE_ARGV 2 LAYER "" "" "USES")
   file(GLOB sources CONFIGURE_DEPENDS ${BDTOVAR_ROOT}/${folder}/*.cpp)
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    set(originals ${sources})
-    set(sources)
-    foreach(source ${originals})
-      file(RELATIVE_PATH relative ${BDTOVAR_ROOT} ${source})
-      add_custom_command(OUTPUT ${BDTOVAR_RECODED}/${relative}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${BDTOVAR_RECODED}/${folder}
-        COMMAND ${ICONV} -f UTF-8 -t CP1251 ${source} -o ${BDTOVAR_RECODED}/${relative}
-        DEPENDS ${source} VERBATIM)
-      list(APPEND sources ${BDTOVAR_RECODED}/${relative})
-    endforeach()
+    bdtovar_windows1251_copies(sources ${sources})
   endif()
   add_library(bd_${name} STATIC ${sources})
   target_include_directories(bd_${name} PUBLIC ${BDTOVAR_ROOT})

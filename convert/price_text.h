@@ -10,7 +10,7 @@
 // blank, a no-break space, an apostrophe, or a comma or point when exactly
 // three digits and another separator follow it); a currency mark before or
 // after the number, with or without a blank (руб, руб., р, р., RUB, RUR, in
-// any letter case, and ₽ as PriceTextFromUtf8 gives it); a leading minus.
+// any letter case, and the rouble sign as PriceTextFromUtf8 gives it); a leading minus.
 struct PriceReading {
     bool read = false;   // the text is a number in one of those forms
     // Then the digits without leading zeros, a point and two decimals when
@@ -22,7 +22,7 @@ PriceReading ReadPriceText(std::string_view cp1251);
 
 // A UTF-8 price text that Windows-1251 cannot write as it is, with the
 // characters of number forms it lacks put in its terms (the narrow no-break
-// space as a no-break space, ₽ as "р."). False when other such characters
+// space as a no-break space, the rouble sign as "р."). False when other such characters
 // remain.
 bool PriceTextFromUtf8(std::string_view utf8, std::string& cp1251);
 

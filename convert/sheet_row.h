@@ -16,7 +16,7 @@ struct SheetCell {
     double number = 0;  // the value of a number cell
     // A text cell holding a character Windows-1251 lacks: its UTF-8 text as
     // the file has it (`text` then empty). The import refuses the row when it
-    // reads such a cell, unless a price in it reads as one (a "₽" mark).
+    // reads such a cell, unless a price in it reads as one (a rouble sign).
     std::string utf8;
 };
 

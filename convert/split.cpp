@@ -109,7 +109,7 @@ static OpResult SplitOpenFile(std::FILE* input, const char* path) {
     FileLock lock;
     if (!LockChosenFile(lock, input, path)) return OpFailed;
     if (tk::AskUser("Все имеющиеся 5 файлов 'TOV' (при их наличии) будут переписаны.\rПродолжить?",
-                    "Запрос продолжения выполнения", tk::YesNo) != tk::IdYes) {
+                    "Запрос продолжения выполнения", tk::YesNo, tk::AskDefault::No) != tk::IdYes) {
         LogLine("Отказ от продолжении выполнения");
         return OpFailed;
     }

@@ -85,7 +85,7 @@ static OpResult ImportOpenCatalogue(std::FILE* catalogue, const char* path) {
     // Asked also for a file that exists but cannot be read, so that no file
     // is overwritten unasked.
     if (PathExists(result.path)) {
-        if (tk::AskUser("Файл уже существует. Переписать?", result.path, tk::YesNo) != tk::IdYes) {
+        if (tk::AskUser("Файл уже существует. Переписать?", result.path, tk::YesNo, tk::AskDefault::No) != tk::IdYes) {
             LogLine("Отказ от переписи существующего файла");
             return OpFailed;
         }

@@ -1,6 +1,7 @@
 #include "editor/form2.h"
 
 #include <cstring>
+#include <string>
 
 #include "editor/editor_exchange.h"
 #include "editor/field_rules.h"
@@ -70,6 +71,7 @@ TForm2::TForm2() {
     window.clientW = 519;
     window.clientH = 504;
     window.onCloseRequest = [this] { CloseRequested(); };
+    window.onKey = [this](tk::WindowKey key) { KeyPressed(key); };
     tk::Window& w = window;
 
     Place(w, Label1, Kind::Label, "Label1", Left, 8, 112, LabelH, Title, "Наименование");
@@ -191,7 +193,11 @@ void TForm2::FillFields() {
         return;
     }
     const RecordFieldSet& f = RecordFields;
-    tk::SetText(Edit1, f.name);
+    // The name without the blanks that pad it to its field, so that End and
+    // typing go to its last character; the save pads it again.
+    std::string name(f.name, strnlen(f.name, sizeof f.name));
+    name.erase(name.find_last_not_of(' ') + 1);
+    tk::SetText(Edit1, name);
     char price[23];
     tk::SetText(Edit2, FormatPriceText(f.price, price) == TextConverted ? price : f.price);
     SetStrippedText(Edit3, f.code);
@@ -273,6 +279,16 @@ void TForm2::BitBtn6Click() {
 
 void TForm2::BitBtn7Click() {
     if (EditorResult == Running) EditorResult = PreviousRecord;
+}
+
+// Escape cancels (finishes a view); the page keys step to the previous or
+// the next record where the mode shows those buttons. Each acts as its
+// button's press.
+void TForm2::KeyPressed(tk::WindowKey key) {
+    tk::Control* button = &BitBtn6;
+    if (key == tk::WindowKey::Escape) button = BitBtn3.visible ? &BitBtn3 : &BitBtn5;
+    if (key == tk::WindowKey::PageUp) button = &BitBtn7;
+    if (button->visible) tk::UserClick(*button);
 }
 
 // The window has no close box; closed by other means (a system key, the

@@ -35,6 +35,7 @@ private:
     void ClearFields();
     void AcceptFields(int successResult);
     void CloseRequested();
+    void KeyPressed(tk::WindowKey key);
 
     tk::Control* refusedEntry = nullptr;  // the entry the last refusal named
 };

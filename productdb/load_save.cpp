@@ -64,7 +64,7 @@ OpResult LoadRecordTable(std::FILE* file, ProductTable& table, bool& clearFlag) 
 // Asks whether to write the file without a backup copy; true on Yes.
 static bool AgreeToSaveWithoutBackup() {
     return tk::AskUser("Изменения сохранить без формирования файла 'BAK'?", "Запрос выполнения",
-                       tk::YesNo) == tk::IdYes;
+                       tk::YesNo, tk::AskDefault::No) == tk::IdYes;
 }
 
 // Makes the file's present contents its `bak` copy, with the file itself

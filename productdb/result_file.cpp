@@ -90,7 +90,7 @@ bool AgreeToOverwrite(const char* path) {
     // file, even one that cannot be read, is overwritten only on Yes.
     if (!AcceptResultTarget(path)) return false;
     return !PathExists(path) ||
-           tk::AskUser("Файл уже существует. Переписать?", path, tk::YesNo) == tk::IdYes;
+           tk::AskUser("Файл уже существует. Переписать?", path, tk::YesNo, tk::AskDefault::No) == tk::IdYes;
 }
 
 bool ChooseResultFile(const char* ext, char* path) {

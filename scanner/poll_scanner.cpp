@@ -25,7 +25,11 @@ static void PumpUntilStopped(const PollingRules& rules) {
 static bool ReadBarcodes(const std::function<void(const char*)>& take, const PollingRules& rules) {
     for (;;) {
         char barcode[14];
-        if (rules.reading() && ReadBarcode(barcode) == BarcodeRead) take(barcode);
+        bool carriageReturn = false;
+        if (rules.reading() && ReadBarcode(barcode, &carriageReturn) == BarcodeRead) {
+            take(barcode);
+            if (carriageReturn && barcode[0] != '\0' && rules.onReturn) rules.onReturn();
+        }
         PaceAndPump(rules.pause);
         if (rules.followSettings && ScannerSettingsChanged == 1) return true;
         if (rules.stopped()) return false;

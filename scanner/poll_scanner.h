@@ -18,6 +18,9 @@ struct PollingRules {
     // a port that cannot be opened or "Нет" leaves the window pumping events
     // until it stops.
     bool followSettings;
+    // Called after a barcode (not empty) whose burst held a carriage return
+    // (the scanner's Enter) was taken; may be empty.
+    void (*onReturn)() = nullptr;
 };
 
 // Runs as a nested event loop inside the handler that starts it; every other

@@ -10,7 +10,7 @@
 // burst did not end within 60 reads. Three empty reads in a row end a burst; between them events are
 // pumped for 3 ms. The text ends at its first byte below 0x20 or from 0x80 on
 // (the scanner's carriage return, noise), and after 13 characters in any case.
-BarcodeResult ReadBarcode(char* text) {
+BarcodeResult ReadBarcode(char* text, bool* carriageReturn) {
     char work[100] = {};
     size_t count = 0;
     bool gotData = false;
@@ -32,6 +32,7 @@ BarcodeResult ReadBarcode(char* text) {
         if (++attempts >= 60) return NoBarcode;
     }
     work[count] = '\0';
+    if (carriageReturn) *carriageReturn = std::memchr(work, '\r', count) != nullptr;
     work[13] = '\0';
     for (char& c : work)
         if (static_cast<signed char>(c) < 0x20) c = '\0';  // bytes from 0x80 on are negative

@@ -31,8 +31,13 @@ std::string Patched(std::string line, size_t offset, const std::string& to) {
     return line.replace(offset, to.size(), to);
 }
 
-// The name as the editor shows a stored one: 40 characters.
-std::string Name40(const char* name) { return name + std::string(40 - W(name).size(), ' '); }
+// The name as the editor shows a stored one: its 40 characters without the
+// blanks that pad it.
+std::string Name40(const char* name) {
+    std::string shown = name;
+    shown.erase(shown.find_last_not_of(' ') + 1);
+    return shown;
+}
 
 // The [editor ...] line of a run, with the buttons of its mode.
 std::string Editor(const char* mode, const char* number, const std::string& name, const char* price,

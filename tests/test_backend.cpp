@@ -9,7 +9,7 @@ TestBackend::~TestBackend() { tk::SetBackend(nullptr); }
 
 void TestBackend::ShowModalMessage(std::string_view text) { messages.emplace_back(text); }
 
-int TestBackend::AskUser(std::string_view text, std::string_view caption, tk::AskKind) {
+int TestBackend::AskUser(std::string_view text, std::string_view caption, tk::AskKind, tk::AskDefault) {
     questions.push_back(std::string(caption) + "|" + std::string(text));
     if (answers.empty()) return tk::IdCancel;
     int a = answers.front();

@@ -30,7 +30,8 @@ struct TestBackend : tk::Backend {
     unsigned paces = 0;
 
     void ShowModalMessage(std::string_view text) override;
-    int AskUser(std::string_view text, std::string_view caption, tk::AskKind kind) override;
+    int AskUser(std::string_view text, std::string_view caption, tk::AskKind kind,
+                tk::AskDefault) override;
     void PumpEvents() override;
     void PaceBegins() override;
     tk::DialogOutcome RunOpenDialog(tk::DialogKind kind, std::string_view initialDir,

@@ -40,8 +40,8 @@ bool LockChosenFile(FileLock& lock, std::FILE* opened, const char* path) {
 bool AgreeToOverwriteChanged(const char* path, const FileIdentity& loaded) {
     if (Unchanged(loaded, IdentifyPath(path))) return true;
     LogLine("Файл изменен другой программой после чтения");
-    if (tk::AskUser("Файл изменен другой программой после чтения. Переписать?", path, tk::YesNo) ==
-        tk::IdYes)
+    if (tk::AskUser("Файл изменен другой программой после чтения. Переписать?", path, tk::YesNo,
+                    tk::AskDefault::No) == tk::IdYes)
         return true;
     LogLine("Изменения не сохранены");
     return false;

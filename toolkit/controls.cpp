@@ -118,8 +118,8 @@ void Fire(const std::function<void()>& handler) {
 // ---- Services ----------------------------------------------------------------
 void ShowModalMessage(std::string_view text) { activeBackend->ShowModalMessage(text); }
 
-int AskUser(std::string_view text, std::string_view caption, AskKind kind) {
-    return activeBackend->AskUser(text, caption, kind);
+int AskUser(std::string_view text, std::string_view caption, AskKind kind, AskDefault preset) {
+    return activeBackend->AskUser(text, caption, kind, preset);
 }
 
 void PumpEvents() { activeBackend->PumpEvents(); }

@@ -56,6 +56,9 @@ struct Control {
     Window* window = nullptr;
 };
 
+// Keys a window acts on when the control with the focus leaves them.
+enum class WindowKey { Escape, PageUp, PageDown };
+
 struct Window {
     const char* name = "";  // "Form1", "Form2"
     std::string caption;
@@ -65,6 +68,8 @@ struct Window {
     // Called when the window is closed by other means than the program's
     // own buttons (a window-manager close); may be empty.
     std::function<void()> onCloseRequest;
+    // A key of WindowKey pressed in the window; may be empty.
+    std::function<void(WindowKey)> onKey;
 };
 
 // Adds a control to its window's list; returns the control for chaining.

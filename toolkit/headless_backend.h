@@ -13,7 +13,7 @@ namespace tk {
 class HeadlessBackend : public Backend {
 public:
     void ShowModalMessage(std::string_view) override {}
-    int AskUser(std::string_view, std::string_view, AskKind) override { return IdNo; }
+    int AskUser(std::string_view, std::string_view, AskKind, AskDefault) override { return IdNo; }
     void PumpEvents() override {}
     DialogOutcome RunOpenDialog(DialogKind, std::string_view, std::string_view, bool,
                                 std::string&) override {

@@ -11,6 +11,9 @@
 namespace tk {
 
 enum AskKind { YesNo, YesNoCancel };
+// The button Enter presses at first. A question whose "Да" overwrites or
+// deletes something starts on "Нет", so that a hasty Enter keeps the data.
+enum class AskDefault { Yes, No };
 // The answers keep the Windows values so that logs and tests read alike.
 enum AskAnswer { IdCancel = 2, IdYes = 6, IdNo = 7 };
 
@@ -25,7 +28,8 @@ class Backend {
 public:
     virtual ~Backend() = default;
     virtual void ShowModalMessage(std::string_view text) = 0;
-    virtual int AskUser(std::string_view text, std::string_view caption, AskKind kind) = 0;
+    virtual int AskUser(std::string_view text, std::string_view caption, AskKind kind,
+                        AskDefault preset) = 0;
     // Every pending window event is handled once.
     virtual void PumpEvents() = 0;
     // Handles the pending window events, or waits at most `ms` milliseconds
@@ -69,7 +73,8 @@ Backend& CurrentBackend();
 
 // ---- Services the logic uses -----------------------------------------------
 void ShowModalMessage(std::string_view text);
-int AskUser(std::string_view text, std::string_view caption, AskKind kind);
+int AskUser(std::string_view text, std::string_view caption, AskKind kind,
+            AskDefault preset = AskDefault::Yes);
 void PumpEvents();
 void WaitForEvents(uint32_t ms);
 void PaceBegins();

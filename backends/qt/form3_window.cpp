@@ -23,6 +23,7 @@
 
 #include "backends/qt/qt_backend.h"
 #include "backends/qt/qt_text.h"
+#include "backends/qt/table_keys.h"
 #include "backends/qt/table_model.h"
 #include "table/form3.h"
 
@@ -62,6 +63,18 @@ private:
 class CellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    // The old text shows selected when the editor opens (by a typed key, by
+    // Tab from the cell before), so typing replaces it. The cells shown anew
+    // while the editor is open (the change of the cell before, committed
+    // late) leave its text and selection as they are.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (!line) return QStyledItemDelegate::setEditorData(editor, index);
+        if (line->property("filled").toBool()) return;
+        line->setProperty("filled", true);
+        line->setText(index.data(Qt::EditRole).toString());
+        line->selectAll();
+    }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
         auto* line = qobject_cast<QLineEdit*>(editor);
         auto* table = static_cast<TableModel*>(model);
@@ -184,7 +197,7 @@ Form3Window::Form3Window() {
     AddCommand(QStringLiteral("Удалить"), QKeySequence::Delete, &Form3Window::Delete);
     AddCommand(QStringLiteral("Восстановить"), QKeySequence(Qt::CTRL | Qt::Key_R), &Form3Window::Restore);
     QPushButton* undo = AddCommand(QStringLiteral("Отменить"), QKeySequence::Undo, nullptr);
-    QPushButton* redo = AddCommand(QStringLiteral("Повторить"), QKeySequence::Redo, nullptr);
+    QPushButton* redo = AddCommand(QStringLiteral("Повторить"), QKeySequence(Qt::CTRL | Qt::Key_Y), nullptr);
     AddCommand(QStringLiteral("Изменить цены"), QKeySequence(Qt::CTRL | Qt::Key_P), &Form3Window::Reprice);
     AddCommand(QStringLiteral("Ценники"), QKeySequence(Qt::CTRL | Qt::Key_T), &Form3Window::PrintTags);
     AddCommand(QStringLiteral("Проверить"), QKeySequence(Qt::Key_F9), &Form3Window::Check);
@@ -200,6 +213,7 @@ Form3Window::Form3Window() {
     undo->setEnabled(false);
     redo->setEnabled(false);
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), find_, [this] { find_->setFocus(); }, Qt::WindowShortcut);
+    new TableKeys(this, find_, grid_, &history_);
 
     connect(find_, &QLineEdit::textChanged, this, [this](const QString& text) {
         TableFind(FromQtDropping(text));

@@ -23,7 +23,8 @@ public:
     ~QtBackend() override;
 
     void ShowModalMessage(std::string_view text) override;
-    int AskUser(std::string_view text, std::string_view caption, tk::AskKind kind) override;
+    int AskUser(std::string_view text, std::string_view caption, tk::AskKind kind,
+                tk::AskDefault preset) override;
     void PumpEvents() override;
     tk::DialogOutcome RunOpenDialog(tk::DialogKind kind, std::string_view initialDir,
                                     std::string_view filter, bool fileMustExist,

@@ -108,15 +108,17 @@ void QtBackend::ShowModalMessage(std::string_view text) {
 
 // A question without icon over the program's window. Escape and a window
 // close give Cancel in a three-way question and nothing in a Yes/No one;
-// Enter presses the focused button ("Да" at first).
-int QtBackend::AskUser(std::string_view text, std::string_view caption, tk::AskKind kind) {
+// Enter presses the focused button ("Да" at first, or "Нет" when the preset
+// says so).
+int QtBackend::AskUser(std::string_view text, std::string_view caption, tk::AskKind kind,
+                       tk::AskDefault preset) {
     FlushMemos();  // the log so far shows behind the modal window
     ProgramBox box(QMessageBox::NoIcon, ToQt(caption), MessageToQt(text), OwnerWindow());
     QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
     QPushButton* cancel = nullptr;
     if (kind == tk::YesNoCancel) cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
-    box.setDefaultButton(yes);
+    box.setDefaultButton(preset == tk::AskDefault::No ? no : yes);
     box.escapeAnswers = cancel != nullptr;
     if (cancel) box.setEscapeButton(cancel);
     box.exec();

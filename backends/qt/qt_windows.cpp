@@ -39,8 +39,26 @@ protected:
         event->ignore();
         if (window_.onCloseRequest) tk::Fire(window_.onCloseRequest);
     }
+    // Keys the focused control has left (an entry leaves Escape and the page
+    // keys) go to the window's handler; a held key acts once.
+    void keyPressEvent(QKeyEvent* event) override {
+        const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+        tk::WindowKey key;
+        if (!window_.onKey || modifiers != Qt::NoModifier || !ToWindowKey(event->key(), &key))
+            return QWidget::keyPressEvent(event);
+        if (!event->isAutoRepeat()) tk::Fire([this, key] { window_.onKey(key); });
+    }
 
 private:
+    static bool ToWindowKey(int qtKey, tk::WindowKey* key) {
+        switch (qtKey) {
+        case Qt::Key_Escape: *key = tk::WindowKey::Escape; return true;
+        case Qt::Key_PageUp: *key = tk::WindowKey::PageUp; return true;
+        case Qt::Key_PageDown: *key = tk::WindowKey::PageDown; return true;
+        default: return false;
+        }
+    }
+
     tk::Window& window_;
 };
 

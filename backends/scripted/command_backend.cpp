@@ -4,7 +4,7 @@
 
 CommandBackend::CommandBackend() : ScriptedBackend(scenario::Scenario{}) {}
 
-int CommandBackend::AskUser(std::string_view text, std::string_view caption, tk::AskKind kind) {
+int CommandBackend::AskUser(std::string_view text, std::string_view caption, tk::AskKind kind, tk::AskDefault) {
     scripted::PrintLine("[question " + scripted::Shown(caption) + "] " + scripted::Shown(text));
     const bool cancel = kind == tk::YesNoCancel;
     scripted::PrintLine(cancel ? "[answer] cancel" : "[answer] no");

@@ -9,5 +9,6 @@
 class CommandBackend : public ScriptedBackend {
 public:
     CommandBackend();
-    int AskUser(std::string_view text, std::string_view caption, tk::AskKind kind) override;
+    int AskUser(std::string_view text, std::string_view caption, tk::AskKind kind,
+                tk::AskDefault) override;
 };

@@ -192,7 +192,8 @@ void ScriptedBackend::ShowException(std::string_view what) {
     PrintLine("[message] " + Shown(what));
 }
 
-int ScriptedBackend::AskUser(std::string_view text, std::string_view caption, tk::AskKind kind) {
+int ScriptedBackend::AskUser(std::string_view text, std::string_view caption, tk::AskKind kind,
+                             tk::AskDefault) {
     const std::string question = "[question " + Shown(caption) + "] " + Shown(text);
     PrintLine(question);
     const Action* a = Peek();

@@ -27,7 +27,8 @@ public:
     bool MainWindowClosed() const { return closed; }
 
     void ShowModalMessage(std::string_view text) override;
-    int AskUser(std::string_view text, std::string_view caption, tk::AskKind kind) override;
+    int AskUser(std::string_view text, std::string_view caption, tk::AskKind kind,
+                tk::AskDefault preset) override;
     void PumpEvents() override;
     void PaceBegins() override;
     tk::DialogOutcome RunOpenDialog(tk::DialogKind kind, std::string_view initialDir,

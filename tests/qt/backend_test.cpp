@@ -313,6 +313,7 @@ TEST_F(QtBackendTest, QuestionsAnswerEnterOnTheFocusedButtonAndEscapeOnlyWithCan
         tk::AskKind kind;
         BoxAction action;
         int answer;  // 0: the box stays open after the action
+        tk::AskDefault preset = tk::AskDefault::Yes;
     };
     const Case cases[] = {
         {tk::YesNo, {0, yes}, tk::IdYes},
@@ -327,10 +328,15 @@ TEST_F(QtBackendTest, QuestionsAnswerEnterOnTheFocusedButtonAndEscapeOnlyWithCan
         {tk::YesNoCancel, {Qt::Key_Return, QString()}, tk::IdYes},
         {tk::YesNoCancel, {Qt::Key_Return, cancel}, tk::IdCancel},
         {tk::YesNoCancel, {Qt::Key_Escape, QString()}, tk::IdCancel},
+        // A question whose "Да" overwrites or deletes: Enter at first says "Нет".
+        {tk::YesNo, {Qt::Key_Return, QString()}, tk::IdNo, tk::AskDefault::No},
+        {tk::YesNo, {Qt::Key_Enter, yes}, tk::IdYes, tk::AskDefault::No},
+        {tk::YesNoCancel, {Qt::Key_Return, QString()}, tk::IdNo, tk::AskDefault::No},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " key " << c.action.key << " "
-                                        << c.action.button.toStdString());
+                                        << c.action.button.toStdString() << " preset "
+                                        << static_cast<int>(c.preset));
         QStringList buttons;
         QString title, text;
         QMessageBox::Icon icon = QMessageBox::Warning;
@@ -354,7 +360,8 @@ TEST_F(QtBackendTest, QuestionsAnswerEnterOnTheFocusedButtonAndEscapeOnlyWithCan
             }
             ClickButton(box, no);
         });
-        const int answer = tk::AskUser(W("Файл существует.\rПерезаписать?"), W("Запрос выполнения"), c.kind);
+        const int answer =
+            tk::AskUser(W("Файл существует.\rПерезаписать?"), W("Запрос выполнения"), c.kind, c.preset);
         EXPECT_EQ(answer, c.answer == 0 ? tk::IdNo : c.answer);
         EXPECT_EQ(stayedOpen, c.answer == 0);
         if (c.answer == 0) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <stdexcept>
 
@@ -54,10 +55,11 @@ void ClickButton(QWidget* box, const QString& text) {
     throw std::runtime_error("no button " + text.toStdString());
 }
 
-void PressKey(QWidget* widget, int key, const QString& text) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+void PressKey(QWidget* widget, int key, const QString& text, Qt::KeyboardModifiers modifiers) {
+    if (modifiers != Qt::NoModifier) return QTest::keyClick(widget, static_cast<Qt::Key>(key), modifiers);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QApplication::sendEvent(widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
     QApplication::sendEvent(widget, &release);
 }
 

@@ -3,6 +3,7 @@
 // application, text conversion, and answering modal windows from a timer.
 
 #include <QString>
+#include <QtCore/qnamespace.h>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -20,8 +21,10 @@ QString Q(std::string_view cp1251);
 void OnNextModal(std::function<void(QWidget*)> act);
 // Clicks the button with this text in a message box.
 void ClickButton(QWidget* box, const QString& text);
-// Sends a key press (and release) to a widget.
-void PressKey(QWidget* widget, int key, const QString& text = QString());
+// Sends a key press (and release) to a widget. A press with a modifier is
+// tried as a shortcut of the window first, as a typed one is.
+void PressKey(QWidget* widget, int key, const QString& text = QString(),
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Types the text into a focused line edit, one key event a character.
 void TypeText(QWidget* widget, const QString& text);
 

@@ -1,0 +1,74 @@
+#pragma once
+// The real record editor window on the Qt back-end (offscreen platform),
+// created with the main window as the program creates it; a test runs the
+// editor as a record operation does, on one record.
+
+#include <QPushButton>
+#include <QLineEdit>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+
+#include "editor/editor_exchange.h"
+#include "editor/form2.h"
+#include "scanner/scanner.h"
+#include "tests/qt/main_window_fixture.h"
+
+extern bool ClearOldDbFlag;  // productdb/product_table.h, whose table member Qt's `slots` hides
+
+class EditorWindowTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ScannerPortIndex = 0;  // no scanner: no port message in these runs
+        ClearOldDbFlag = false;
+        RecordFields = RecordFieldSet{};
+        std::snprintf(RecordFields.status, sizeof RecordFields.status, "7");
+        std::snprintf(RecordFields.barcode, sizeof RecordFields.barcode, "4607001234567");
+        std::snprintf(RecordFields.code, sizeof RecordFields.code, "00000123");
+        std::snprintf(RecordFields.name, sizeof RecordFields.name, "%-40s", W("Хлеб").c_str());
+        std::snprintf(RecordFields.price, sizeof RecordFields.price, "0000001250");
+        std::snprintf(RecordFields.dept, sizeof RecordFields.dept, "05");
+        std::snprintf(RecordFields.taxes, sizeof RecordFields.taxes, "1200");
+        std::snprintf(RecordNumberText, sizeof RecordNumberText, "7");
+    }
+
+    QWidget* Editor() const { return backend.WidgetOf(Form2->window); }
+    template <class T>
+    T* In(const char* name) {
+        T* widget = Editor()->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QLineEdit* Entry(const char* name) { return In<QLineEdit>(name); }
+    QPushButton* Button(const char* name) { return In<QPushButton>(name); }
+
+    // Runs the editor in `mode`; `whileShown` acts as the user once the
+    // window shows (from a timer inside the editor's own event loop).
+    void RunEditor(int mode, std::function<void()> whileShown) {
+        EditorMode = mode;
+        QTimer::singleShot(0, whileShown);
+        RunRecordEditor();
+    }
+
+    // Runs `act` once the editor waits for a button again (a new run has
+    // filled its fields), polled from a timer.
+    void WhenTheNextRunWaits(std::function<void()> act) {
+        auto* timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
+            if (EditorResult != Running || !Form2->window.visible) return;
+            timer->stop();
+            timer->deleteLater();
+            act();
+        });
+        timer->start(5);
+    }
+
+    // The visible buttons of the column, top to bottom.
+    QStringList VisibleButtons() {
+        QStringList shown;
+        for (const char* name : {"BitBtn2", "BitBtn3", "BitBtn7", "BitBtn4", "BitBtn6", "BitBtn1", "BitBtn5"})
+            if (Button(name)->isVisible()) shown << Button(name)->text();
+        return shown;
+    }
+};
