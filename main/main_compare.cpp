@@ -10,13 +10,11 @@
 #include <filesystem>
 #include <string>
 
-// Before Qt's headers, which make `slots` a keyword.
-#include "convert/compare_files.h"
-
-#include "backends/qt/print/offscreen_printing.h"
 #include "backends/scripted/scripted_output.h"
 #include "backends/scripted/stderr_backend.h"
+#include "convert/compare_files.h"
 #include "main/main_compare.h"
+#include "main/printing_module.h"
 #include "textio/cp1251.h"
 
 namespace {
@@ -54,7 +52,13 @@ int RunCompareCommand(int argc, char** argv) {
         (withPdf && !ProgramPath(argv[5], pdf)))
         return ComparisonFailed;
 
-    const tkprint::OffscreenPrinting printing(argv[0]);
+    // Qt Gui and its fonts only for a document.
+    PrintingModule printing;
+    std::string error;
+    if (withPdf && !printing.Start(argv[0], error)) {
+        std::fprintf(stderr, "bdtovar-run: %s\n", error.c_str());
+        return ComparisonFailed;
+    }
     StandardErrorBackend backend;
     tk::SetBackend(&backend);
     StandardOutput out;
