@@ -23,8 +23,18 @@ struct KeyTable {
 // ---- Shared state ----------------------------------------------------------------
 KeyTable codeTable, barcodeTable;
 
-uint32_t Cell(uint64_t value) {
-    return static_cast<uint32_t>((value * 0x9E3779B97F4A7C15ull) >> (64 - IndexBits));
+// The first cell to probe for a key. Keys that follow one another (codes
+// numbered in turn; barcodes of items numbered in turn, which differ in
+// their last digit, the check digit, and by ten in the rest) start in
+// neighbouring cells, sixteen at a time, so that a file of such keys walks
+// the index in order instead of touching a new part of memory for each
+// record; the groups of sixteen are spread over the index by the hash.
+constexpr unsigned GroupBits = 4;
+
+uint32_t Cell(RepeatKey which, uint64_t value) {
+    const uint64_t item = which == RepeatKey::Barcode ? value / 10 : value;
+    const uint64_t group = (item >> GroupBits) * 0x9E3779B97F4A7C15ull;
+    return static_cast<uint32_t>((group >> (64 - IndexBits)) + (item & ((1u << GroupBits) - 1))) & (IndexCells - 1);
 }
 
 }  // namespace
@@ -39,7 +49,7 @@ uint32_t NoteKey(RepeatKey which, const char* digits, uint32_t recordNumber) {
     const uint64_t value = KeyValue(digits, which == RepeatKey::Code ? CodeField.width : BarcodeField.width);
     const uint32_t slot = recordNumber - 1;
     table.keys[slot] = value;
-    for (uint32_t cell = Cell(value);; cell = (cell + 1) & (IndexCells - 1)) {
+    for (uint32_t cell = Cell(which, value);; cell = (cell + 1) & (IndexCells - 1)) {
         const uint16_t held = table.index[cell];
         if (held == 0) {
             table.index[cell] = static_cast<uint16_t>(slot + 1);
