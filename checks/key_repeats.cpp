@@ -21,7 +21,9 @@ struct KeyTable {
 };
 
 // ---- Shared state ----------------------------------------------------------------
-KeyTable codeTable, barcodeTable;
+KeyTable tables[4];  // by RepeatKey
+
+bool IsCode(RepeatKey which) { return which == RepeatKey::Code || which == RepeatKey::DeletedCode; }
 
 // The first cell to probe for a key. Keys that follow one another (codes
 // numbered in turn; barcodes of items numbered in turn, which differ in
@@ -32,29 +34,42 @@ KeyTable codeTable, barcodeTable;
 constexpr unsigned GroupBits = 4;
 
 uint32_t Cell(RepeatKey which, uint64_t value) {
-    const uint64_t item = which == RepeatKey::Barcode ? value / 10 : value;
+    const uint64_t item = IsCode(which) ? value : value / 10;
     const uint64_t group = (item >> GroupBits) * 0x9E3779B97F4A7C15ull;
     return static_cast<uint32_t>((group >> (64 - IndexBits)) + (item & ((1u << GroupBits) - 1))) & (IndexCells - 1);
+}
+
+uint64_t ValueOf(RepeatKey which, const char* digits) {
+    return KeyValue(digits, IsCode(which) ? CodeField.width : BarcodeField.width);
+}
+
+// The index cell that holds the key's first slot, or the empty cell where it
+// belongs.
+uint16_t& CellOf(RepeatKey which, KeyTable& table, uint64_t value) {
+    for (uint32_t cell = Cell(which, value);; cell = (cell + 1) & (IndexCells - 1)) {
+        uint16_t& held = table.index[cell];
+        if (held == 0 || table.keys[held - 1] == value) return held;
+    }
 }
 
 }  // namespace
 
 void ForgetKeys() {
-    std::memset(codeTable.index, 0, sizeof codeTable.index);
-    std::memset(barcodeTable.index, 0, sizeof barcodeTable.index);
+    for (KeyTable& table : tables) std::memset(table.index, 0, sizeof table.index);
 }
 
 uint32_t NoteKey(RepeatKey which, const char* digits, uint32_t recordNumber) {
-    KeyTable& table = which == RepeatKey::Code ? codeTable : barcodeTable;
-    const uint64_t value = KeyValue(digits, which == RepeatKey::Code ? CodeField.width : BarcodeField.width);
+    KeyTable& table = tables[static_cast<int>(which)];
+    const uint64_t value = ValueOf(which, digits);
     const uint32_t slot = recordNumber - 1;
     table.keys[slot] = value;
-    for (uint32_t cell = Cell(which, value);; cell = (cell + 1) & (IndexCells - 1)) {
-        const uint16_t held = table.index[cell];
-        if (held == 0) {
-            table.index[cell] = static_cast<uint16_t>(slot + 1);
-            return 0;
-        }
-        if (table.keys[held - 1] == value) return held;
-    }
+    uint16_t& held = CellOf(which, table, value);
+    if (held != 0) return held;
+    held = static_cast<uint16_t>(slot + 1);
+    return 0;
+}
+
+uint32_t FindKey(RepeatKey which, const char* digits) {
+    KeyTable& table = tables[static_cast<int>(which)];
+    return CellOf(which, table, ValueOf(which, digits));
 }

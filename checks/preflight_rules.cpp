@@ -81,28 +81,73 @@ void ReportStructureFaults(const char* line, uint32_t record, const FindingSink&
         Report(sink, record, FindingRule::Structure, FindingSeverity::Error, text.c_str());
 }
 
+// The earlier record one key of a record meets: an active record's key that
+// an earlier active record has repeats it (an error); a key an active and a
+// deleted record share is a warning at the later of the two, since an update
+// from a spreadsheet or a lookup could take the one for the other.
+struct KeyMatch {
+    uint32_t repeats = 0;  // the first active record with the key
+    uint32_t shares = 0;   // the first record of the other kind with the key
+};
+
+KeyMatch MatchKey(RepeatKey active, RepeatKey deleted, const char* key, bool isDeleted, uint32_t record) {
+    KeyMatch match;
+    if (isDeleted) {
+        NoteKey(deleted, key, record);
+        match.shares = FindKey(active, key);
+    } else if (!(match.repeats = NoteKey(active, key, record))) {
+        match.shares = FindKey(deleted, key);
+    }
+    return match;
+}
+
+// Reports the match with the message begun for it, the record number to
+// come: a repeat as an error, a shared key as a warning.
+void ReportMatch(const FindingSink& sink, uint32_t record, const KeyMatch& m, FindingRule repeat,
+                 FindingRule shared, MessageText& message) {
+    if (m.repeats)
+        Report(sink, record, repeat, FindingSeverity::Error, message.Append(m.repeats).Text(), m.repeats);
+    else if (m.shares)
+        Report(sink, record, shared, FindingSeverity::Warning, message.Append(m.shares).Text(), m.shares);
+}
+
 // A code, then a barcode, that an earlier record of the run already has.
-// Only records with status '7' and keys of digits take part, as in the
-// duplicate checks; a barcode of zeros is no barcode and repeats nothing.
+// Only records with status '7' or '0' and keys of digits take part, as in
+// the duplicate checks; a barcode of zeros is no barcode and repeats nothing.
+// The keys are digits only here, so they are shown whole.
 void ReportRepeats(const char* line, uint32_t record, const FindingSink& sink) {
-    if (line[0] != StatusValid) return;
-    // The keys are digits only here, so they are shown whole.
+    if (line[0] != StatusValid && line[0] != StatusDeleted) return;
+    const bool deleted = line[0] == StatusDeleted;
     if (AllDigits(line, CodeField)) {
-        if (const uint32_t first = NoteKey(RepeatKey::Code, line + CodeField.offset, record)) {
-            MessageText message;
-            message.Append("Запись ").Append(record).Append(". Код ").Append(line + CodeField.offset, CodeField.width)
-                .Append(" повторяет запись ").Append(first);
-            Report(sink, record, FindingRule::CodeRepeat, FindingSeverity::Error, message.Text(), first);
-        }
+        const char* code = line + CodeField.offset;
+        const unsigned width = CodeField.width;
+        const KeyMatch m = MatchKey(RepeatKey::Code, RepeatKey::DeletedCode, code, deleted, record);
+        MessageText message;
+        if (m.repeats)
+            message.Append("Запись ").Append(record).Append(". Код ").Append(code, width).Append(" повторяет запись ");
+        else if (deleted)
+            message.Append("Запись ").Append(record).Append(". Код ").Append(code, width)
+                .Append(" есть у действующей записи ");
+        else
+            message.Append("Запись ").Append(record).Append(". Код ").Append(code, width)
+                .Append(" есть у удаленной записи ");
+        ReportMatch(sink, record, m, FindingRule::CodeRepeat, FindingRule::DeletedCode, message);
     }
     const char* barcode = line + BarcodeField.offset;
     if (AllDigits(line, BarcodeField) && ClassifyBarcode(barcode) != BarcodeKind::None) {
-        if (const uint32_t first = NoteKey(RepeatKey::Barcode, barcode, record)) {
-            MessageText message;
-            message.Append("Запись ").Append(record).Append(". Штрих-код ").Append(barcode, BarcodeField.width)
-                .Append(" повторяет запись ").Append(first);
-            Report(sink, record, FindingRule::BarcodeRepeat, FindingSeverity::Error, message.Text(), first);
-        }
+        const unsigned width = BarcodeField.width;
+        const KeyMatch m = MatchKey(RepeatKey::Barcode, RepeatKey::DeletedBarcode, barcode, deleted, record);
+        MessageText message;
+        if (m.repeats)
+            message.Append("Запись ").Append(record).Append(". Штрих-код ").Append(barcode, width)
+                .Append(" повторяет запись ");
+        else if (deleted)
+            message.Append("Запись ").Append(record).Append(". Штрих-код ").Append(barcode, width)
+                .Append(" есть у действующей записи ");
+        else
+            message.Append("Запись ").Append(record).Append(". Штрих-код ").Append(barcode, width)
+                .Append(" есть у удаленной записи ");
+        ReportMatch(sink, record, m, FindingRule::BarcodeRepeat, FindingRule::DeletedBarcode, message);
     }
 }
 
@@ -208,6 +253,8 @@ const char* FindingRuleName(FindingRule rule) {
         case FindingRule::Structure: return "structure";
         case FindingRule::CodeRepeat: return "code-repeat";
         case FindingRule::BarcodeRepeat: return "barcode-repeat";
+        case FindingRule::DeletedCode: return "deleted-code";
+        case FindingRule::DeletedBarcode: return "deleted-barcode";
         case FindingRule::CheckDigit: return "check-digit";
         case FindingRule::ZeroPrice: return "zero-price";
         case FindingRule::BlankName: return "blank-name";

@@ -9,8 +9,9 @@
 //
 // A record's findings come in this order: its structure faults (the texts of
 // CommonRecordCheck, position variant, without the deleted-record note),
-// then a repeated code and a repeated barcode, then the warnings (check
-// digit, zero price, blank name). Repeats are found against every record fed
+// then a repeated code and a repeated barcode (or one an active and a
+// deleted record share), then the warnings (check digit, zero price, blank
+// name). Repeats are found against every record fed
 // earlier in the same run, so records must be fed in record-number order.
 
 #include <cstdint>
@@ -22,6 +23,8 @@ enum class FindingRule {
     Structure,      // a fault of the structure and data check
     CodeRepeat,     // "Запись %u. Код %s повторяет запись %u"
     BarcodeRepeat,  // "Запись %u. Штрих-код %s повторяет запись %u"
+    DeletedCode,    // "Запись %u. Код %s есть у удаленной записи %u" (or "... у действующей записи %u")
+    DeletedBarcode, // "Запись %u. Штрих-код %s есть у удаленной записи %u" (or "... у действующей ...")
     CheckDigit,     // "Запись %u. Неверная контрольная цифра штрих-кода %s, должна быть %c"
     ZeroPrice,      // "Запись %u. Нулевая цена"
     BlankName,      // "Запись %u. Пустое наименование"
@@ -34,7 +37,8 @@ struct Finding {
     FindingRule rule;
     FindingSeverity severity;
     const char* message;       // Windows-1251; valid only during the sink's call
-    uint32_t first;            // repeats: the record number of the first occurrence; else 0
+    uint32_t first;            // repeats: the record number of the first occurrence (a shared
+                               // key: of the earlier record); else 0
 };
 
 using FindingSink = std::function<void(const Finding&)>;
@@ -77,7 +81,7 @@ inline bool ReadyForLoading(const PreflightTally& tally) { return tally.errors =
 void WritePreflightSummary(const PreflightTally& tally, const SummaryLineSink& sink);
 
 // Stable names for scripts: "structure", "code-repeat", "barcode-repeat",
-// "check-digit", "zero-price", "blank-name", "clear-command", "file"; and
-// "error", "warning", "note".
+// "deleted-code", "deleted-barcode", "check-digit", "zero-price",
+// "blank-name", "clear-command", "file"; and "error", "warning", "note".
 const char* FindingRuleName(FindingRule rule);
 const char* FindingSeverityName(FindingSeverity severity);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "editor/deleted_keys.h"
 #include "editor/edit_records.h"
 #include "editor/editor_exchange.h"
 #include "editor/pack_record.h"
@@ -50,6 +51,7 @@ AddOutcome AddRecordLoop(std::FILE* file) {
             LogLine(refusal);
             continue;  // the same new record is typed again
         }
+        WarnOfKeysOfDeletedRecords(RecordFields, index);
         PackRecordLine(index);
         Products.count = ++index;
         changed = true;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "editor/deleted_keys.h"
 #include "editor/editor_exchange.h"
 #include "editor/pack_record.h"
 #include "operation/log.h"
@@ -50,6 +51,7 @@ EditOutcome EditRecordLoop(std::FILE* file, KeyKind kind, const char* key) {
             LogLine(refusal);
             return EditOutcome::DontSave;
         }
+        WarnOfKeysOfDeletedRecords(RecordFields, index);
         PackRecordLine(index);
         changed = true;
         const int answer = AskAfterSavedRecord();

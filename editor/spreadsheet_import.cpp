@@ -1,5 +1,7 @@
 #include "editor/spreadsheet_import.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -26,13 +28,21 @@
 
 namespace {
 
+constexpr uint32_t NoSlot = UINT32_MAX;
+
+// The records of one code a row of the sheet may change: the first one not
+// marked deleted and the first one marked deleted.
+struct CodeSlots {
+    uint32_t active = NoSlot, deleted = NoSlot;
+};
+
 // One run of the import: the column map, the counts, and where accepted
 // records go (the stream of a new file, or the product table).
 struct ImportRun {
     bool update = false;
     OutputFile out;                                    // a new file
     FileLock lock;                                     // the result, while the run lasts
-    std::unordered_map<std::string, uint32_t> byCode;  // update: code field -> slot
+    std::unordered_map<std::string, CodeSlots> byCode;  // update: code field -> its records
     ColumnMap map{};
     bool headerRead = false, failed = false, tableFullTold = false;
     RecordLoopSteps loop{LoopVariant::Processing};
@@ -54,7 +64,18 @@ struct ImportRun {
     bool Row(SheetRow& row);
     void NewRecord(const SheetRow& row);
     void UpdateRecord(const SheetRow& row);
+    void Index(uint32_t slot);
 };
+
+// Enters the slot under its code, unless a record of the code of the same
+// kind (deleted or not) came before it.
+void ImportRun::Index(uint32_t slot) {
+    const char* line = Products.slots[slot];
+    CodeSlots& slots =
+        byCode[std::string(line + CodeField.offset, strnlen(line + CodeField.offset, CodeField.width))];
+    uint32_t& kind = line[0] == StatusDeleted ? slots.deleted : slots.active;
+    if (kind == NoSlot) kind = slot;
+}
 
 // A row with nothing in the columns the import reads (a blank line, a note
 // in a column of its own) is no data row: it is skipped and not counted.
@@ -119,15 +140,28 @@ std::string CodeKey(const SheetRow& row, const ColumnMap& map) {
     return key;
 }
 
+// A row changes a record of its code not marked deleted first; a row marked
+// deleted changes only a deleted one, so that an exported file imported back
+// never puts a deleted record over an active one of the same code.
 void ImportRun::UpdateRecord(const SheetRow& row) {
     bool deleted = false;
     if (!ReadDeletedCell(CellOf(row, map, SheetField::Deleted), deleted))
         return Refuse(row, "Неверное значение в поле 'Удалена'");
+    const bool rowDeleted = map.Has(SheetField::Deleted) && deleted;
     const std::string key = CodeKey(row, map);
     const auto found = key.empty() ? byCode.end() : byCode.find(key);
     char line[SlotSize];
     if (found != byCode.end()) {
-        char* slot = Products.slots[found->second];
+        CodeSlots& slots = found->second;
+        if (rowDeleted && slots.deleted == NoSlot) {
+            char refusal[128];
+            std::snprintf(refusal, sizeof refusal, "Код %s есть у действующей записи %u",
+                          CellText(CellOf(row, map, SheetField::Code), SheetField::Code).c_str(),
+                          slots.active + 1);
+            return Refuse(row, refusal);
+        }
+        const uint32_t index = rowDeleted || slots.active == NoSlot ? slots.deleted : slots.active;
+        char* slot = Products.slots[index];
         const RecordTexts old = ShownRecordTexts(slot);
         if (!map.Has(SheetField::Deleted)) deleted = old.deleted;
         if (const char* refusal = PackRowRecord(UpdatedRecordTexts(old, row, map, warnings), deleted, false, line))
@@ -139,6 +173,11 @@ void ImportRun::UpdateRecord(const SheetRow& row) {
         }
         std::memcpy(slot, line, SlotSize);
         ++updated;
+        if (old.deleted && !deleted) {
+            // Restored: the code's active record from now on.
+            slots.deleted = NoSlot;
+            if (slots.active == NoSlot) slots.active = index;
+        }
         return;
     }
     // A new record needs a name; a row whose code is no code at all gets the
@@ -156,23 +195,19 @@ void ImportRun::UpdateRecord(const SheetRow& row) {
         return;
     }
     std::memcpy(Products.slots[Products.count], line, SlotSize);
-    byCode.emplace(std::string(line + CodeField.offset, CodeField.width), Products.count);
+    Index(Products.count);
     ++Products.count;
     Accept(row);
     ++added;
 }
 
-// Loads the common file to update into the table and indexes its codes
-// (the first record of a code is the one a row changes).
+// Loads the common file to update into the table and indexes its codes.
 bool LoadTarget(const char* path, ImportRun& run) {
     const FileHandle target(OpenInputFile(path));
     if (!target || !LockChosenFile(run.lock, target.get(), path) ||
         LoadProductTable(target.get()) != OpSucceeded)
         return false;
-    for (uint32_t i = 0; i < Products.count; ++i)
-        run.byCode.emplace(std::string(Products.slots[i] + CodeField.offset,
-                                       strnlen(Products.slots[i] + CodeField.offset, CodeField.width)),
-                           i);
+    for (uint32_t i = 0; i < Products.count; ++i) run.Index(i);
     return true;
 }
 

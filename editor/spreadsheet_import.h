@@ -4,8 +4,10 @@
 // editor's field rules and packed, or refused with "Строка %u. " and the
 // editor's message. A new common file is streamed row by row; updating an
 // existing one loads it into the product table, changes the records whose
-// code a row names (only the fields the sheet has columns for), adds the
-// rows whose code matches none, and saves with the record operations' save.
+// code a row names (only the fields the sheet has columns for; the first
+// record of the code not marked deleted, a row marked deleted only a deleted
+// one), adds the rows whose code matches none, and saves with the record
+// operations' save.
 
 #include "convert/exchange_result.h"
 #include "textio/op_result.h"

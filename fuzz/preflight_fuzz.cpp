@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const PreflightEnd end = RunPreflight(file, [&](const Finding& f) {
         FUZZ_EXPECT(f.record >= lastRecord && f.record >= 1);
         FUZZ_EXPECT(f.message != nullptr);
-        const bool repeat = f.rule == FindingRule::CodeRepeat || f.rule == FindingRule::BarcodeRepeat;
+        const bool repeat = f.rule == FindingRule::CodeRepeat || f.rule == FindingRule::BarcodeRepeat ||
+                            f.rule == FindingRule::DeletedCode || f.rule == FindingRule::DeletedBarcode;
         FUZZ_EXPECT(repeat ? f.first >= 1 && f.first < f.record : f.first == 0);
         lastRecord = f.record;
         errors += f.severity == FindingSeverity::Error;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "convert/repricing_document.h"
+#include "editor/deleted_keys.h"
 #include "editor/pack_record.h"
 #include "operation/log.h"
 #include "productdb/load_save.h"
@@ -111,6 +112,7 @@ bool TableEditCell(uint32_t slot, TableColumn column, const std::string& text) {
     if (std::memcmp(line, Products.slots[slot], SlotSize) == 0) return true;
     change.after.assign(line, SlotSize);
     Commit(std::move(change));
+    WarnOfKeysOfDeletedRecords(typed, slot);
     return true;
 }
 

@@ -439,6 +439,16 @@ TEST(RecordScenarios, Adding) {
                 Editor("Add", "4", "Чай", "12.5", "123", "4607001234567", "0", "0000"), SaveAskLine, "[answer] yes"},
                SavedLines(4, false), Exit}),
          {{"bd_tovar/goods.tov", Goods + FileLines({Tea})}}},
+        {"a code and a barcode of a deleted record are told of, and the record is added",
+         {{"bd_tovar/goods.tov", Goods}},
+         "group 2\nitem 1\npress execute\nopen bd_tovar/goods.tov\nfield name Чай\nfield price 12,50\n"
+         "field code 789\nfield barcode 4600000000003\npress save\nyes\npress exit\n",
+         Join({ChosenForAdding("goods.tov", 3),
+               {AddShown("4"), "[message] Код 789 есть у удаленной записи 3",
+                "[message] Штрих-код 4600000000003 есть у удаленной записи 3", SaveAskLine, "[answer] yes"},
+               SavedLines(4, false), Exit}),
+         {{"bd_tovar/goods.tov",
+           Goods + FileLines({Record("7", "4600000000003", "00000789", "Чай", "0000001250", "00", "0000")})}}},
         {"a nine-digit price fails the write check and the same record is typed again",
          {{"bd_tovar/goods.tov", Goods}},
          "group 2\nitem 1\npress execute\nopen bd_tovar/goods.tov\n" + typeTea +

@@ -310,6 +310,47 @@ TEST(SpreadsheetUpdate, OnlyTheSheetsColumnsChangeAndNewRowsNeedAName) {
               Lines({Record('0', "4600000000001", "00000101", "Молоко", "0000009900031000")}));
 }
 
+// A code held by an active and by a deleted record, in both orders: each
+// exported row comes back onto its own record, so nothing changes.
+TEST(SpreadsheetUpdate, AnActiveAndADeletedRecordOfOneCodeComeBackUnchanged) {
+    const std::string file = Lines({Record('7', "4600000000001", "00000005", "Молоко", "0000010000031000"),
+                                    Record('0', "4600000000002", "00000005", "Вода", "0000002000000000"),
+                                    Record('0', "4600000000003", "00000006", "Соль", "0000001500000000"),
+                                    Record('7', "4600000000004", "00000006", "Сахар", "0000003000000000")});
+    for (const char* table : {"t.csv", "t.xlsx"}) {
+        const ScenarioResult out = RunCommandLine({"export", "db.tov", table}, {{"db.tov", file}});
+        ASSERT_EQ(out.status, 0) << table << out.Output();
+        const ScenarioResult back =
+            RunCommandLine({"import", "--update", table, "db.tov"}, {{table, out.Read(table)}, {"db.tov", file}});
+        EXPECT_EQ(back.status, 0) << table << back.Output();
+        EXPECT_EQ(AfterOpening(back), (Lines_{"Из файла считано 4 зап.", "Прочитано строк: 4, принято: 4, отклонено: 0",
+                                              "Обновлено записей: 0, добавлено: 0, без изменений: 4",
+                                              "Файл не изменен"}))
+            << table;
+        EXPECT_TRUE(back.Read("db.tov") == file) << table;
+    }
+}
+
+// A row marked deleted changes only a deleted record of its code; a row not
+// so marked restores a deleted record when the code has no other.
+TEST(SpreadsheetUpdate, ARowMarkedDeletedNeverReplacesAnActiveRecord) {
+    const std::string milk = Record('7', "4600000000001", "00000101", "Молоко", "0000010000031000");
+    const std::string salt = Record('0', "4600000000003", "00000103", "Соль", "0000001500000000");
+    const ScenarioResult r = RunCommandLine(
+        {"import", "--update", "t.csv", "shop.tov"},
+        {{"t.csv", W("Код;Наименование;Цена;Удалена\r\n101;Вода;5;да\r\n103;Соль;16;\r\n103;Перец;2;да\r\n")},
+         {"shop.tov", Lines({milk, salt})}});
+    EXPECT_EQ(r.status, 1) << r.Output();
+    EXPECT_EQ(AfterOpening(r), (Lines_{"Из файла считано 2 зап.", "Строка 2. Код 101 есть у действующей записи 1",
+                                       "Строка 4. Код 103 есть у действующей записи 2",
+                                       "Прочитано строк: 3, принято: 1, отклонено: 2",
+                                       "Обновлено записей: 1, добавлено: 0, без изменений: 0",
+                                       "Сохранение внесенных изменений", "Сохранение файла. Подождите",
+                                       "Cохранено записей 2", "Выполнение успешно закончено"}));
+    EXPECT_EQ(r.Read("shop.tov"),
+              Lines({milk, Record('7', "4600000000003", "00000103", "Соль", "0000001600000000")}));
+}
+
 // ---- Round trip -------------------------------------------------------------------------------
 
 TEST(SpreadsheetRoundTrip, AFullDatabaseComesBackByteForByteViaCsvAndXlsx) {
