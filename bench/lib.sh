@@ -7,7 +7,7 @@
 #                          wall time in microseconds. Fails when CMD exits
 #                          with a status not in $bench_ok_status ("0").
 #   median_ms RUNS CMD...  the median wall time of RUNS runs of CMD, in
-#                          milliseconds with one decimal; the function
+#                          milliseconds with two decimals; the function
 #                          bench_before_run, when the script defines it, runs
 #                          before each (untimed), to restore what a run changes.
 
@@ -34,12 +34,12 @@ wall_us() {
 }
 
 median_ms() {
-    local runs=$1 times=() us
+    local runs=$1 run times=() us
     shift
     for ((run = 0; run < runs; ++run)); do
         if declare -F bench_before_run >/dev/null; then bench_before_run; fi
         us=$(wall_us "$@") || return 1
         times+=("$us")
     done
-    awk -v us="$(median "${times[@]}")" 'BEGIN {printf "%.1f\n", us / 1000}'
+    awk -v us="$(median "${times[@]}")" 'BEGIN {printf "%.2f\n", us / 1000}'
 }
