@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "convert/print_settings.h"
 #include "convert/repricing_document.h"
 #include "operation/log.h"
 #include "productdb/load_save.h"
@@ -86,7 +87,10 @@ static OpResult OfferRepricingDocument(const char* earlier, const char* later, c
     if (!AcceptBesideInputs(pdf, earlier, later) ||
         !AcceptResultBesideInput(pdf, IdentifyPath(resultPath)))
         return OpFailed;
-    return WriteRepricingDocument(earlier, later, pdf);
+    tk::PrintTarget target;
+    target.layout = &RememberedTagTemplate();
+    target.pdfPath = pdf;
+    return PrintRepricingDocument(earlier, later, target);
 }
 
 OpResult CompareCommonFiles() {
@@ -96,8 +100,9 @@ OpResult CompareCommonFiles() {
         return OpFailed;
     ComparisonCounts counts;
     if (CompareIntoResultFile(earlier, later, resultPath, counts) != OpSucceeded) return OpFailed;
-    // Printing needs a display's fonts; without a printer there is nothing to offer.
-    if (counts.repriced > 0 && tk::CurrentPrinter() &&
+    // Printing needs a display's fonts; without a printer there is nothing to
+    // offer. Added records alone still have their tags.
+    if (counts.repriced + counts.added > 0 && tk::CurrentPrinter() &&
         OfferRepricingDocument(earlier, later, resultPath) != OpSucceeded)
         return OpFailed;
     LogLine("Сравнение успешно завершено");
@@ -105,7 +110,8 @@ OpResult CompareCommonFiles() {
 }
 
 ComparisonStatus CompareFilesCommand(const char* earlierPath, const char* laterPath,
-                                     const char* pdfPath, ChangeSink& sink) {
+                                     const tk::PrintTarget* print, ChangeSink& sink) {
+    const char* pdfPath = print ? print->pdfPath : nullptr;
     if (pdfPath && (!AcceptResultTarget(pdfPath) || !AcceptBesideInputs(pdfPath, earlierPath, laterPath)))
         return ComparisonFailed;
     if (!OpenAndLoad("Файл прежний:", earlierPath, EarlierProducts) ||
@@ -114,7 +120,7 @@ ComparisonStatus CompareFilesCommand(const char* earlierPath, const char* laterP
         return ComparisonFailed;
     ComparisonCounts counts;
     if (WalkComparison(sink, counts) != OpSucceeded) return ComparisonFailed;
-    if (pdfPath && WriteRepricingDocument(earlierPath, laterPath, pdfPath) != OpSucceeded)
+    if (print && PrintRepricingDocument(earlierPath, laterPath, *print) != OpSucceeded)
         return ComparisonFailed;
     return counts.AnyChange() ? FilesDiffer : FilesAlike;
 }

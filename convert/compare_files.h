@@ -5,6 +5,7 @@
 
 #include "convert/file_comparison.h"
 #include "textio/op_result.h"
+#include "toolkit/printing.h"
 
 // The menu operation: the earlier file, the later one (both chosen and
 // loaded as the record operations do), the result text file, the comparison,
@@ -19,7 +20,7 @@ enum ComparisonStatus : int {
 };
 
 // The command line's comparison of two paths: the change lines go to `sink`,
-// the messages to the log; with `pdfPath` (else nullptr) the act and the tags
-// are written there.
+// the messages to the log; with `print` (else nullptr) the act and the tags
+// go to its PDF file or printer.
 ComparisonStatus CompareFilesCommand(const char* earlierPath, const char* laterPath,
-                                     const char* pdfPath, ChangeSink& sink);
+                                     const tk::PrintTarget* print, ChangeSink& sink);

@@ -7,6 +7,7 @@
 
 #include "convert/file_comparison.h"
 #include "convert/price_amounts.h"
+#include "convert/print_settings.h"
 #include "convert/record_texts.h"
 #include "operation/log.h"
 #include "productdb/record_layout.h"
@@ -86,29 +87,55 @@ private:
     const char* laterPath;
 };
 
-OpResult ReportPrinting(bool written, const char* pdfPath, const char* heading) {
-    if (!written) {
-        NotifyUser((std::string("Не могу записать файл \r(") + pdfPath + ")").c_str());
-        return OpFailed;
+// Prints through the program's printer and tells how it went.
+OpResult PrintAndReport(const tk::RepricingSource* act, const tk::PriceTagSource& tags,
+                        const tk::PrintTarget& target) {
+    // Both a file and a printer: the file first, then the same pages printed.
+    if (target.pdfPath && target.printerName) {
+        tk::PrintTarget file = target, paper = target;
+        file.printerName = nullptr;
+        paper.pdfPath = nullptr;
+        return PrintAndReport(act, tags, file) == OpSucceeded ? PrintAndReport(act, tags, paper) : OpFailed;
     }
-    LogLine(heading);
-    LogLine(pdfPath);
-    return OpSucceeded;
+    tk::Printer* printer = tk::CurrentPrinter();
+    const tk::PrintResult result =
+        printer ? printer->Print(act, tags, target) : tk::PrintResult::NotWritten;
+    const char* name = target.printerName ? target.printerName : target.pdfPath;
+    switch (result) {
+    case tk::PrintResult::Done:
+        if (target.printerName)
+            LogLine(act ? "Акт переоценки и ценники отправлены на принтер:" : "Ценники отправлены на принтер:");
+        else
+            LogLine(act ? "Акт переоценки и ценники записаны в файл:" : "Ценники записаны в файл:");
+        LogLine(name);
+        return OpSucceeded;
+    case tk::PrintResult::NoSuchPrinter:
+        NotifyUser((std::string("Принтер не найден: ") + name).c_str());
+        return OpFailed;
+    case tk::PrintResult::Refused:
+        NotifyUser((std::string("Принтер не принял задание: ") + name).c_str());
+        return OpFailed;
+    case tk::PrintResult::NotWritten:
+        break;
+    }
+    NotifyUser((std::string("Не могу записать файл \r(") + name + ")").c_str());
+    return OpFailed;
 }
 
 }  // namespace
 
-OpResult WriteRepricingDocument(const char* earlierPath, const char* laterPath, const char* pdfPath) {
-    tk::Printer* printer = tk::CurrentPrinter();
+OpResult PrintRepricingDocument(const char* earlierPath, const char* laterPath,
+                                const tk::PrintTarget& target) {
     const RepricingAct act(earlierPath, laterPath);
-    return ReportPrinting(printer && printer->WriteRepricing(act, pdfPath), pdfPath,
-                          "Акт переоценки и ценники записаны в файл:");
+    if (act.RowCount() == 0 && act.TagCount() == 0) {
+        LogLine("Нет ни новых цен, ни новых товаров: печатать нечего");
+        return OpSucceeded;
+    }
+    return PrintAndReport(act.RowCount() > 0 ? &act : nullptr, act, target);
 }
 
-OpResult WritePriceTagsDocument(const tk::PriceTagSource& tags, const char* pdfPath) {
-    tk::Printer* printer = tk::CurrentPrinter();
-    return ReportPrinting(printer && printer->WritePriceTags(tags, pdfPath), pdfPath,
-                          "Ценники записаны в файл:");
+OpResult PrintPriceTagsDocument(const tk::PriceTagSource& tags, const tk::PrintTarget& target) {
+    return PrintAndReport(nullptr, tags, target);
 }
 
 OpResult PrintPriceTags(const ProductTable& table, const uint32_t* slots, uint32_t count) {
@@ -117,5 +144,8 @@ OpResult PrintPriceTags(const ProductTable& table, const uint32_t* slots, uint32
         LogLine("Отказ от создания файла");
         return OpFailed;
     }
-    return WritePriceTagsDocument(SlotPriceTags(table, slots, count), pdf);
+    tk::PrintTarget target;
+    target.layout = &RememberedTagTemplate();
+    target.pdfPath = pdf;
+    return PrintPriceTagsDocument(SlotPriceTags(table, slots, count), target);
 }

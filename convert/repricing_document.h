@@ -1,8 +1,9 @@
 #pragma once
 // The printable documents of a comparison: the repricing act of every price
-// change and the price tags of the changed and the added records, drawn by
-// the toolkit's printer from the slots LastRepricing names. Price tags of any
-// chosen records of a table go the same way.
+// change (only when there is one) and the price tags of the changed and the
+// added records, drawn by the toolkit's printer from the slots LastRepricing
+// names, into a PDF file or on a printer. Price tags of any chosen records of
+// a table go the same way.
 
 #include <cstdint>
 
@@ -27,14 +28,18 @@ private:
     uint32_t count;
 };
 
-// Writes the act and the tags of the last comparison of `earlierPath` and
-// `laterPath` to `pdfPath`. OpSucceeded written (logged); OpFailed no printer or the file
-// could not be written ("Не могу записать файл \r(path)"), nothing left under
-// that name.
-OpResult WriteRepricingDocument(const char* earlierPath, const char* laterPath, const char* pdfPath);
+// Prints the act and the tags of the last comparison of `earlierPath` and
+// `laterPath` to the target: the act only when a price changed, the memo
+// naming what was written where. With neither a price change nor an added
+// record nothing is printed (logged). OpSucceeded printed; OpFailed no
+// printer, the file could not be written ("Не могу записать файл \r(path)",
+// nothing left under that name), the printer is unknown ("Принтер не
+// найден: NAME") or refused the job ("Принтер не принял задание: NAME").
+OpResult PrintRepricingDocument(const char* earlierPath, const char* laterPath,
+                                const tk::PrintTarget& target);
 
-// Writes the tags to `pdfPath`; results and messages as above.
-OpResult WritePriceTagsDocument(const tk::PriceTagSource& tags, const char* pdfPath);
+// Prints the tags to the target; results and messages as above.
+OpResult PrintPriceTagsDocument(const tk::PriceTagSource& tags, const tk::PrintTarget& target);
 
 // Price tags of chosen records of a table (such as the selected rows of a
 // window): the PDF result dialog and its checks, then the tags of `slots`

@@ -21,6 +21,7 @@
 #include "backends/scripted/scripted_backend.h"
 #include "backends/scripted/scripted_output.h"
 #include "main/main_compare.h"
+#include "main/main_tags.h"
 #include "main/printing_module.h"
 
 namespace {
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     }
     if (argc >= 2 && std::strcmp(argv[1], "check") == 0) return RunCheckCommand(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "compare") == 0) return RunCompareCommand(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "tags") == 0) return RunTagsCommand(argc, argv);
     if (IsExchangeCommand(argc, argv)) {
         std::setvbuf(stdout, nullptr, _IOLBF, 0);
         CommandBackend backend;
@@ -60,7 +62,10 @@ int main(int argc, char** argv) {
                      "usage: bdtovar-run [--user-dir | --work-dir DIR] SCENARIO\n"
                      "       bdtovar-run --version\n"
                      "       bdtovar-run check [--json] FILE...\n"
-                     "       bdtovar-run compare OLD.tov NEW.tov [--pdf OUT.pdf]\n"
+                     "       bdtovar-run compare OLD.tov NEW.tov [--pdf OUT.pdf] [--printer NAME]"
+                     " [--template NAME]\n"
+                     "       bdtovar-run tags FILE.tov [--codes CODE,CODE...] [--template NAME]"
+                     " (--pdf OUT.pdf | --printer NAME)\n"
                      "       bdtovar-run export FILE.tov OUT.csv|OUT.xlsx\n"
                      "       bdtovar-run import [--update] IN.csv|IN.xlsx OUT.tov\n");
         return 2;

@@ -98,7 +98,8 @@ TEST(CompareCommand, StatusAndLines) {
                                               ". Сравнение невозможно"},
         {{"missing.tov", "old.tov"}, 2, "",
          "[message] Не могу открыть файл \\r(" + (dir.path / "missing.tov").string() + ")"},
-        {{"old.tov"}, 2, "", "usage: bdtovar-run compare OLD.tov NEW.tov [--pdf OUT.pdf]"},
+        {{"old.tov"}, 2, "",
+         "usage: bdtovar-run compare OLD.tov NEW.tov [--pdf OUT.pdf] [--printer NAME] [--template NAME]"},
         {{"old.tov", "new.tov", "--pdf", "old.tov"}, 2, "",
          "Файл " + (dir.path / "old.tov").string() +
              " является исходным файлом операции. Запись в него невозможна"},
@@ -177,6 +178,29 @@ TEST(CompareCommand, PdfActAndTagsReadBack) {
 
     // The tags: every valid barcode decodes back to the record's barcode.
     EXPECT_EQ(PdfSymbols(dir.path / "act.pdf"), pair.symbols);
+}
+
+// Additions alone make no act: the document is their tags, on the template
+// asked for, and the memo says so; with nothing to print no file is made.
+TEST(CompareCommand, AdditionsOnlyPrintTagsAlone) {
+    TempDir dir;
+    const std::string tea = Rec(1, "Чай", 100, Ean13("460000000001"));
+    WriteBytes(dir.path / "old.tov", Lines({tea}));
+    WriteBytes(dir.path / "new.tov", Lines({tea, Rec(2, "Кофе", 25000, Ean13("460000000002"))}));
+    const ProgramRun r =
+        Compare(dir.path, {"old.tov", "new.tov", "--pdf", "tags.pdf", "--template", "label-58x40"});
+    ASSERT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("Ценники записаны в файл:\n"), std::string::npos) << r.err;
+    const std::string text = PdfText(dir.path / "tags.pdf");
+    EXPECT_EQ(text.find("Акт переоценки"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Итого"), std::string::npos) << text;
+    EXPECT_NE(text.find("Кофе"), std::string::npos) << text;
+    EXPECT_EQ(PdfPageSizes(dir.path / "tags.pdf"), std::vector<std::string>{"164 x 113"});
+
+    const ProgramRun same = Compare(dir.path, {"old.tov", "old.tov", "--pdf", "none.pdf"});
+    EXPECT_EQ(same.status, 0) << same.err;
+    EXPECT_NE(same.err.find("Нет ни новых цен, ни новых товаров: печатать нечего\n"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir.path / "none.pdf"));
 }
 
 // A PDF that cannot be written: the message, the failure, and nothing

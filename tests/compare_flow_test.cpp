@@ -25,21 +25,24 @@ namespace fs = std::filesystem;
 
 struct StandInPrinter : tk::Printer {
     bool succeed = true;
-    std::vector<std::string> written;  // "act ROWS TAGS PATH"
-    bool WriteRepricing(const tk::RepricingSource& act, const char* path) override {
-        written.push_back("act " + std::to_string(act.RowCount()) + " " +
-                          std::to_string(act.TagCount()) + " " + path);
-        return succeed;
-    }
-    bool WritePriceTags(const tk::PriceTagSource& tags, const char* path) override {
-        std::string names;
-        tk::PriceTag tag;
-        for (uint32_t i = 0; i < tags.TagCount(); ++i) {
-            tags.Tag(i, tag);
-            names += std::string(tag.name) + "/" + tag.price + "/" + tag.code + "/" + tag.barcode + " ";
+    // "act ROWS TAGS TEMPLATE PATH" or "tags NAME/PRICE/CODE/BARCODE ... TEMPLATE PATH"
+    std::vector<std::string> written;
+    tk::PrintResult Print(const tk::RepricingSource* act, const tk::PriceTagSource& tags,
+                          const tk::PrintTarget& target) override {
+        const std::string where = std::string(target.layout->name) + " " + target.pdfPath;
+        if (act) {
+            written.push_back("act " + std::to_string(act->RowCount()) + " " +
+                              std::to_string(tags.TagCount()) + " " + where);
+        } else {
+            std::string names;
+            tk::PriceTag tag;
+            for (uint32_t i = 0; i < tags.TagCount(); ++i) {
+                tags.Tag(i, tag);
+                names += std::string(tag.name) + "/" + tag.price + "/" + tag.code + "/" + tag.barcode + " ";
+            }
+            written.push_back("tags " + names + where);
         }
-        written.push_back("tags " + names + path);
-        return succeed;
+        return succeed ? tk::PrintResult::Done : tk::PrintResult::NotWritten;
     }
 };
 
@@ -84,8 +87,9 @@ const std::string Salt = Rec("00000005", "Соль", "0000000990");
 
 }  // namespace
 
-// The act and the tags are offered after price changes only; Yes asks for
-// the PDF in `report` and hands it to the printer, No ends the run as done.
+// The act and the tags are offered after price changes and additions; Yes
+// asks for the PDF in `report` and hands it to the printer, the act only
+// with a price change; No ends the run as done.
 TEST_F(CompareFlow, OfferedAfterPriceChanges) {
     struct Case {
         const char* comment;
@@ -93,12 +97,16 @@ TEST_F(CompareFlow, OfferedAfterPriceChanges) {
         std::deque<int> answers;
         bool asked;
         std::vector<std::string> written;
+        const char* memo;
     };
     const std::string pdf = (dir / "report" / "act.pdf").string();
     const std::vector<Case> cases = {
-        {"a price change, Yes", {DearMilk, Salt}, {tk::IdYes}, true, {"act 1 2 " + pdf}},
-        {"a price change, No", {DearMilk}, {tk::IdNo}, true, {}},
-        {"an added record only", {Milk, Salt}, {}, false, {}},
+        {"a price change, Yes", {DearMilk, Salt}, {tk::IdYes}, true, {"act 1 2 a4-18 " + pdf},
+         "Акт переоценки и ценники записаны в файл:"},
+        {"a price change, No", {DearMilk}, {tk::IdNo}, true, {}, nullptr},
+        {"an added record only: its tag, no act", {Milk, Salt}, {tk::IdYes}, true,
+         {W("tags Соль/9.90/5/4607001234567 a4-18 ") + pdf}, "Ценники записаны в файл:"},
+        {"no change", {Milk}, {}, false, {}, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.comment);
@@ -118,7 +126,7 @@ TEST_F(CompareFlow, OfferedAfterPriceChanges) {
         EXPECT_EQ(backend.dialogs.size(), c.written.empty() ? 3u : 4u);
         if (!c.written.empty()) {
             EXPECT_EQ(backend.dialogs[3], "result|" + (dir / "report").string() + "|*.pdf|*.pdf");
-            EXPECT_TRUE(Memo("Акт переоценки и ценники записаны в файл:"));
+            EXPECT_TRUE(Memo(c.memo));
         }
         EXPECT_TRUE(Memo("Сравнение успешно завершено"));
     }
@@ -185,7 +193,7 @@ TEST_F(CompareFlow, PriceTagsOfChosenRecords) {
     backend.dialogPaths = {pdf};
     EXPECT_EQ(PrintPriceTags(Products, chosen, 2), 0);
     EXPECT_EQ(printer.written, std::vector<std::string>{W("tags Чай/123.45/77/4607001234567 "
-                                                          "Молоко/12.50/123/4607001234567 ") + pdf});
+                                                          "Молоко/12.50/123/4607001234567 a4-18 ") + pdf});
     EXPECT_TRUE(Memo("Ценники записаны в файл:"));
     backend.dialogPaths = {""};
     EXPECT_EQ(PrintPriceTags(Products, chosen, 2), 1);

@@ -138,10 +138,12 @@ TEST(CompareFiles, ChangeLines) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.comment);
-        const bool repriced = std::any_of(c.changes.begin(), c.changes.end(),
-                                          [](const std::string& line) { return line.rfind("Цена:", 0) == 0; });
+        // Price changes and additions have tags to offer.
+        const bool offered = std::any_of(c.changes.begin(), c.changes.end(), [](const std::string& line) {
+            return line.rfind("Цена:", 0) == 0 || line.rfind("Добавлен:", 0) == 0;
+        });
         const bool printed = !c.actRows.empty();
-        const std::string answers = !repriced ? "" : printed ? "yes\nopen report/act.pdf\n" : "no\n";
+        const std::string answers = !offered ? "" : printed ? "yes\nopen report/act.pdf\n" : "no\n";
         const ScenarioResult r = RunScenario(
             CompareScenario(ChooseAll + answers),
             {{"bd_tovar/old.tov", Lines(c.earlier)}, {"bd_tovar/new.tov", Lines(c.later)}, {"report/", ""}});
@@ -153,7 +155,7 @@ TEST(CompareFiles, ChangeLines) {
         };
         std::vector<std::string> log = Opening(count(c.earlier), count(c.later));
         log.insert(log.end(), c.changes.begin(), c.changes.end());
-        if (repriced) {
+        if (offered) {
             log.insert(log.end(), {"[question Запрос выполнения] Сформировать акт переоценки и ценники?",
                                    printed ? "[answer] yes" : "[answer] no"});
         }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -60,10 +61,10 @@ std::string PdfText(const fs::path& pdf) {
     return ReadBytes(scratch.path / "text.txt");
 }
 
-std::vector<std::string> PdfSymbols(const fs::path& pdf) {
+std::vector<std::string> PdfSymbols(const fs::path& pdf, int dpi) {
     const ScratchDir scratch;
     std::vector<std::string> decoded;
-    if (RunIn(scratch.path, {"pdftoppm", "-r", "200", "-gray", "-png", fs::absolute(pdf).string(), "page"})
+    if (RunIn(scratch.path, {"pdftoppm", "-r", std::to_string(dpi), "-gray", "-png", fs::absolute(pdf).string(), "page"})
             .status != 0)
         return decoded;
     // The pages first: each run leaves and removes its output files here.
@@ -75,4 +76,50 @@ std::vector<std::string> PdfSymbols(const fs::path& pdf) {
     }
     std::sort(decoded.begin(), decoded.end());
     return decoded;
+}
+
+namespace {
+
+// The text of an XML attribute or element as pdftotext escapes it.
+std::string Unescaped(std::string text) {
+    static const std::pair<const char*, const char*> entities[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+    for (const auto& [entity, plain] : entities)
+        for (size_t at; (at = text.find(entity)) != std::string::npos;) text.replace(at, std::strlen(entity), plain);
+    return text;
+}
+
+}  // namespace
+
+std::vector<PdfWord> PdfWords(const fs::path& pdf) {
+    const ScratchDir scratch;
+    RunIn(scratch.path, {"pdftotext", "-bbox", fs::absolute(pdf).string(), "words.html"});
+    std::istringstream html(ReadBytes(scratch.path / "words.html"));
+    std::vector<PdfWord> words;
+    int page = -1;
+    for (std::string line; std::getline(html, line);) {
+        if (line.find("<page ") != std::string::npos) ++page;
+        PdfWord w{page, 0, 0, 0, 0, {}};
+        char text[512];
+        if (std::sscanf(line.c_str(), " <word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">%511[^<]",
+                        &w.xMin, &w.yMin, &w.xMax, &w.yMax, text) == 5) {
+            w.text = Unescaped(text);
+            words.push_back(w);
+        }
+    }
+    return words;
+}
+
+std::vector<std::string> PdfPageSizes(const fs::path& pdf) {
+    const ScratchDir scratch;
+    std::istringstream lines(
+        RunIn(scratch.path, {"pdfinfo", "-f", "1", "-l", "100000", fs::absolute(pdf).string()}).out);
+    std::vector<std::string> sizes;
+    for (std::string line; std::getline(lines, line);) {
+        const size_t size = line.find(" size: ");
+        if (line.rfind("Page ", 0) != 0 || size == std::string::npos) continue;
+        const size_t from = line.find_first_not_of(' ', size + 7);
+        sizes.push_back(line.substr(from, line.find(" pts") - from));
+    }
+    return sizes;
 }

@@ -21,6 +21,18 @@ ProgramRun RunIn(const std::filesystem::path& dir, const std::vector<std::string
 // empty when it cannot be read.
 std::string PdfText(const std::filesystem::path& pdf);
 
-// What zbarimg decodes on the PDF's pages drawn at 200 dpi, one
+// What zbarimg decodes on the PDF's pages drawn at `dpi`, one
 // "TYPE:DIGITS" entry a symbol, sorted.
-std::vector<std::string> PdfSymbols(const std::filesystem::path& pdf);
+std::vector<std::string> PdfSymbols(const std::filesystem::path& pdf, int dpi = 200);
+
+// A word as `pdftotext -bbox` places it: its page (from 0) and its box in
+// points from the page's top left corner.
+struct PdfWord {
+    int page;
+    double xMin, yMin, xMax, yMax;
+    std::string text;  // UTF-8
+};
+std::vector<PdfWord> PdfWords(const std::filesystem::path& pdf);
+
+// Every page's size in points as pdfinfo gives it ("164 x 113").
+std::vector<std::string> PdfPageSizes(const std::filesystem::path& pdf);

@@ -358,7 +358,8 @@ TEST(ScenarioRunner, AWrongCommandLineListsEveryForm) {
                   "usage: bdtovar-run [--user-dir | --work-dir DIR] SCENARIO\n"
                   "       bdtovar-run --version\n"
                   "       bdtovar-run check [--json] FILE...\n"
-                  "       bdtovar-run compare OLD.tov NEW.tov [--pdf OUT.pdf]\n"
+                  "       bdtovar-run compare OLD.tov NEW.tov [--pdf OUT.pdf] [--printer NAME] [--template NAME]\n"
+        "       bdtovar-run tags FILE.tov [--codes CODE,CODE...] [--template NAME] (--pdf OUT.pdf | --printer NAME)\n"
                   "       bdtovar-run export FILE.tov OUT.csv|OUT.xlsx\n"
                   "       bdtovar-run import [--update] IN.csv|IN.xlsx OUT.tov\n");
     }

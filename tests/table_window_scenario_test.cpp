@@ -365,7 +365,7 @@ TEST(TableWindowScenarios, PriceTagsOfTheSelectedRows) {
                             Table("goods.tov", 3, 3, 1, false, 1), Row1, Row2, Row3},
                            Closed})));
     const std::string text = PdfText(r.dir + "/report/tags.pdf");
-    for (const char* shown : {"Хлеб", "12.50", "Код 123", "4607001234567", "Молоко", "0.05", "Код 456"})
+    for (const char* shown : {"Хлеб", "12,50", "Код 123", "4607001234567", "Молоко", "0,05", "Код 456"})
         EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
     EXPECT_EQ(text.find("Сыр"), std::string::npos) << text;
     // The first record's check digit is wrong: its digits are printed, no symbol.

@@ -2,17 +2,21 @@
 // Printable documents the logic hands to the toolkit: the repricing act and
 // price tags. The logic describes what to print through the sources below
 // (fixed-size Windows-1251 texts, fetched one item at a time while the pages
-// are drawn), and the back-end's printer writes them as a PDF file.
+// are drawn), and the back-end's printer writes them as a PDF file or sends
+// them to a printer, the tags laid out by a template.
 
 #include <cstdint>
+
+#include "toolkit/tag_templates.h"
 
 namespace tk {
 
 // One price tag: the texts as printed. `barcode` holds the stored 13 digits;
-// the printer draws an EAN-13 or EAN-8 symbol when they make a valid one.
+// the printer draws an EAN-13 or EAN-8 symbol when they make a valid one and
+// the digits without leading zeros otherwise.
 struct PriceTag {
     char name[41];     // without trailing blanks
-    char price[24];    // 123.45
+    char price[24];    // 123.45; the printer sets it in the tag's own form
     char code[9];      // without leading zeros
     char barcode[14];  // 13 digits
 };
@@ -33,8 +37,7 @@ struct ActRow {
     char difference[25];  // signed: -1.50, +2.00
 };
 
-// The act: a heading naming both files, its rows, totals; then the tags of
-// the changed and the added records.
+// The act: a heading naming both files, its rows, totals.
 class RepricingSource : public PriceTagSource {
 public:
     virtual const char* EarlierPath() const = 0;
@@ -46,13 +49,28 @@ public:
 };
 inline constexpr unsigned TotalTextSize = 32;
 
+// Where a document goes: a PDF file or a printer, its tags on a template.
+struct PrintTarget {
+    const TagTemplate* layout = &DefaultTagTemplate();
+    const char* pdfPath = nullptr;      // Windows-1251; or
+    const char* printerName = nullptr;  // a printer of the system's print server
+};
+
+enum class PrintResult {
+    Done,
+    NotWritten,     // the PDF file could not be written
+    NoSuchPrinter,  // the print server has no printer of that name
+    Refused,        // the printer did not take the job
+};
+
 class Printer {
 public:
     virtual ~Printer() = default;
-    // Writes the document to `path` (Windows-1251) in full or not at all:
-    // false, with nothing left under that name, when it cannot be written.
-    virtual bool WriteRepricing(const RepricingSource& act, const char* path) = 0;
-    virtual bool WritePriceTags(const PriceTagSource& tags, const char* path) = 0;
+    // The act (none when `act` is nullptr) and then the tags, as one
+    // document. A PDF file is written in full or not at all: nothing is left
+    // under its name when it cannot be written.
+    virtual PrintResult Print(const RepricingSource* act, const PriceTagSource& tags,
+                              const PrintTarget& target) = 0;
 };
 
 // The printer of the running program; none where documents cannot be drawn.

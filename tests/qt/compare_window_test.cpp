@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "backends/qt/print/pdf_printer.h"
+#include "backends/qt/print/document_printer.h"
 #include "tests/qt/main_window_fixture.h"
 #include "toolkit/printing.h"
 
@@ -31,7 +31,7 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 }
 
 TEST_F(MainWindowTest, ComparisonWritesTheActAndTags) {
-    tkprint::PdfPrinter printer;
+    tkprint::DocumentPrinter printer;
     tk::SetPrinter(&printer);
     const QDir dir(workDir.path());
     ASSERT_TRUE(dir.mkpath(QStringLiteral("bd_tovar")) && dir.mkpath(QStringLiteral("report")));

@@ -12,14 +12,14 @@
 #include <sstream>
 #include <string>
 
-#include "backends/qt/print/pdf_printer.h"
+#include "backends/qt/print/document_printer.h"
 #include "tests/qt/qt_test_util.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Tag i: "Товар i", price i.50, code 100 + i, an EAN-13 460000000000 + i.
+// Tag i: "Товар i", price i.50 (printed i,50), code 100 + i, an EAN-13 460000000000 + i.
 struct NumberedTags : tk::PriceTagSource {
     uint32_t count;
     explicit NumberedTags(uint32_t count) : count(count) {}
@@ -56,14 +56,16 @@ TEST(PriceTagsPdf, SheetsReadBack) {
     const fs::path dir = fs::temp_directory_path() / ("bdtovar-tags-" + std::to_string(getpid()));
     fs::create_directories(dir);
     const std::string pdf = (dir / "tags.pdf").string();
-    tkprint::PdfPrinter printer;
-    ASSERT_TRUE(printer.WritePriceTags(NumberedTags(20), pdf.c_str()));
+    tkprint::DocumentPrinter printer;
+    tk::PrintTarget target;
+    target.pdfPath = pdf.c_str();
+    ASSERT_EQ(printer.Print(nullptr, NumberedTags(20), target), tk::PrintResult::Done);
 
     EXPECT_NE(Output("pdfinfo '" + pdf + "'").find("Pages:           2\n"), std::string::npos);
     const std::string text = Output("pdftotext -layout '" + pdf + "' -");
     for (uint32_t i = 0; i < 20; ++i) {
         EXPECT_NE(text.find("Товар " + std::to_string(i)), std::string::npos) << i;
-        EXPECT_NE(text.find(std::to_string(i) + ".50"), std::string::npos) << i;
+        EXPECT_NE(text.find(std::to_string(i) + ",50"), std::string::npos) << i;
         EXPECT_NE(text.find("Код " + std::to_string(100 + i)), std::string::npos) << i;
     }
     Output("pdftoppm -r 200 -gray -png '" + pdf + "' '" + (dir / "page").string() + "'");

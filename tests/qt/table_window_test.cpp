@@ -21,7 +21,7 @@
 #include <functional>
 
 #include "backends/qt/form3_window.h"
-#include "backends/qt/print/pdf_printer.h"
+#include "backends/qt/print/document_printer.h"
 #include "backends/qt/table_model.h"
 #include "scanner/scanner.h"
 #include "table/form3.h"
@@ -225,7 +225,7 @@ namespace {
 // "Ценники": the tags of the selected rows not marked deleted, in the tag
 // sheet of the comparison, as a PDF that pdftotext reads back.
 TEST_F(TableWindowTest, PriceTagsOfTheSelectedRows) {
-    tkprint::PdfPrinter printer;
+    tkprint::DocumentPrinter printer;
     tk::SetPrinter(&printer);
     const QString pdf = workDir.path() + QStringLiteral("/tags.pdf");
     const int result = RunTable([&](tkqt::Form3Window* w) {
@@ -248,7 +248,7 @@ TEST_F(TableWindowTest, PriceTagsOfTheSelectedRows) {
         for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
         pclose(pipe);
     }
-    for (const char* shown : {"Хлеб белый", "12.50", "Код 123", "яблоки", "0.00", "Код 125"})
+    for (const char* shown : {"Хлеб белый", "12,50", "Код 123", "яблоки", "0,00", "Код 125"})
         EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
     EXPECT_EQ(text.find("Молоко"), std::string::npos);
 }

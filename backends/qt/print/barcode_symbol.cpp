@@ -42,9 +42,22 @@ Symbol EncodeStoredBarcode(const char* barcode) {
     return EncodeEan(barcode, 13);
 }
 
-// The vector drawing fitted into `area`, centred: bars as filled rectangles,
-// the digits in the page font at Zint's size and place.
-void DrawVector(QPainter& painter, const zint_vector& vector, const QRectF& area) {
+}  // namespace
+
+const EanSymbols::Digits& EanSymbols::DigitsFont(int pixels, QPaintDevice* device) {
+    auto found = fonts.find(pixels);
+    if (found != fonts.end()) return found->second;
+    QFont font = PageFont(10);
+    font.setPixelSize(pixels);
+    return fonts.emplace(pixels, Digits{font, QFontMetricsF(font, device)}).first->second;
+}
+
+bool EanSymbols::Draw(QPainter& painter, const QRectF& area, const char* barcode) {
+    const Symbol symbol = EncodeStoredBarcode(barcode);
+    if (!symbol) return false;
+    // The vector drawing fitted into `area`, centred: bars as filled
+    // rectangles, the digits in the page font at Zint's size and place.
+    const zint_vector& vector = *symbol->vector;
     const double scale = std::min(area.width() / vector.width, area.height() / vector.height);
     const double left = area.x() + (area.width() - vector.width * scale) / 2;
     const double top = area.y() + (area.height() - vector.height * scale) / 2;
@@ -56,25 +69,16 @@ void DrawVector(QPainter& painter, const zint_vector& vector, const QRectF& area
                                 r->height * scale));
     painter.setPen(Qt::black);
     for (const zint_vector_string* s = vector.strings; s; s = s->next) {
-        QFont font = PageFont(10);
-        font.setPixelSize(std::max(1, int(s->fsize * scale + 0.5)));
-        painter.setFont(font);
+        const Digits& digits = DigitsFont(std::max(1, int(s->fsize * scale + 0.5)), painter.device());
+        painter.setFont(digits.font);
         const QString text = QString::fromUtf8(reinterpret_cast<const char*>(s->text), s->length);
-        const double width = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
+        const double width = digits.metrics.horizontalAdvance(text);
         // Zint gives the baseline point and the alignment about it.
         const double x = left + s->x * scale;
         const double start = s->halign == 1 ? x : s->halign == 2 ? x - width : x - width / 2;
         painter.drawText(QPointF(start, top + s->y * scale), text);
     }
     painter.restore();
-}
-
-}  // namespace
-
-bool DrawEanSymbol(QPainter& painter, const QRectF& area, const char* barcode) {
-    const Symbol symbol = EncodeStoredBarcode(barcode);
-    if (!symbol) return false;
-    DrawVector(painter, *symbol->vector, area);
     return true;
 }
 

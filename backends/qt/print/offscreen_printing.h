@@ -1,7 +1,7 @@
 #pragma once
 // Documents drawn without a display, for bdtovar-run: a QGuiApplication on
 // the offscreen platform (painting text needs Qt Gui and its fonts; no
-// display is opened whatever QT_QPA_PLATFORM says) and the PDF printer as
+// display is opened whatever QT_QPA_PLATFORM says) and the document printer as
 // the program's printer, both for the object's life. Qt allows one
 // application object, so this one also serves the event machinery (the
 // serial ports) where a QCoreApplication would have.
@@ -9,7 +9,7 @@
 #include <QGuiApplication>
 #include <optional>
 
-#include "backends/qt/print/pdf_printer.h"
+#include "backends/qt/print/document_printer.h"
 
 namespace tkprint {
 
@@ -26,7 +26,7 @@ private:
     int argc = 1;  // QGuiApplication keeps a reference to it
     char* argv[2];
     std::optional<QGuiApplication> application;
-    PdfPrinter printer;
+    DocumentPrinter printer;
 };
 
 }  // namespace tkprint

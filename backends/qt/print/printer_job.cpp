@@ -1,0 +1,45 @@
+#include "backends/qt/print/printer_job.h"
+
+#include <cups/cups.h>
+
+#include <QPrinterInfo>
+
+#include "backends/qt/print/document_printer.h"
+#include "backends/qt/print/page_units.h"
+
+namespace tkprint {
+
+namespace {
+
+// Qt hands the finished job to CUPS and keeps its answer to itself; the
+// answer to the program's last request to the server is CUPS's own.
+bool ServerTookJob() { return cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE; }
+
+}  // namespace
+
+tk::PrintResult PrintWith(QPrinter& printer, const tk::RepricingSource* act,
+                          const tk::PriceTagSource& tags, const tk::TagTemplate& layout) {
+    printer.setResolution(Dpi);
+    printer.setFullPage(true);
+    printer.setPageLayout(FirstPageLayout(act, layout));
+    printer.setDocName(DocumentTitle(act));
+    printer.setCreator(QStringLiteral("bdtovar"));
+    QPainter painter;
+    if (!painter.begin(&printer)) return tk::PrintResult::Refused;
+    PaintDocument(printer, painter, act, tags, layout);
+    if (!painter.end() || printer.printerState() == QPrinter::Error ||
+        (printer.outputFormat() == QPrinter::NativeFormat && !ServerTookJob()))
+        return tk::PrintResult::Refused;
+    return tk::PrintResult::Done;
+}
+
+tk::PrintResult PrintOn(const QString& printerName, const tk::RepricingSource* act,
+                        const tk::PriceTagSource& tags, const tk::TagTemplate& layout) {
+    if (QPrinterInfo::printerInfo(printerName).isNull()) return tk::PrintResult::NoSuchPrinter;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(printerName);
+    if (!printer.isValid()) return tk::PrintResult::NoSuchPrinter;
+    return PrintWith(printer, act, tags, layout);
+}
+
+}  // namespace tkprint

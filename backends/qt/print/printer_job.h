@@ -1,0 +1,21 @@
+#pragma once
+// A document sent to a printer of the print server through Qt Print Support
+// (QPrinter over CUPS), one page of the template a sheet or a label.
+
+#include <QPrinter>
+#include <QString>
+
+#include "toolkit/printing.h"
+
+namespace tkprint {
+
+// Prints on the printer of that name. NoSuchPrinter when the server has
+// none; Refused when the printer does not take the job.
+tk::PrintResult PrintOn(const QString& printerName, const tk::RepricingSource* act,
+                        const tk::PriceTagSource& tags, const tk::TagTemplate& layout);
+
+// Prints on a printer already set up (by the system's print dialog).
+tk::PrintResult PrintWith(QPrinter& printer, const tk::RepricingSource* act,
+                          const tk::PriceTagSource& tags, const tk::TagTemplate& layout);
+
+}  // namespace tkprint
