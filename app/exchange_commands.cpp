@@ -5,7 +5,7 @@
 #include <string>
 
 #include "convert/spreadsheet_export.h"
-#include "editor/spreadsheet_import.h"
+#include "convert/spreadsheet_import.h"
 #include "operation/log.h"
 #include "textio/ascii_case.h"
 #include "textio/cp1251.h"

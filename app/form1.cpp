@@ -15,6 +15,7 @@
 #include "scanner/poll_scanner.h"
 #include "scanner/scanner.h"
 #include "table/form3.h"
+#include "textio/digits.h"
 #include "toolkit/services.h"
 
 // ---- Shared state ----------------------------------------------------------------
@@ -93,7 +94,7 @@ const char* KeyRefusal(const char* key, const KeyRule& rule) {
     for (unsigned i = 0;; ++i) {
         const char c = key[i];
         if (c == '\0') return i == 0 ? rule.empty : nullptr;
-        if (c < '0' || c > '9') return rule.badChar;
+        if (!IsDigit(c)) return rule.badChar;
         if (i == rule.maxDigits) return rule.tooLong;
     }
 }

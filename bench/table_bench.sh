@@ -2,7 +2,8 @@
 # Builds and runs the benchmark of the product table window on a generated
 # common file of 59999 records: opening (the load, rows and findings, and the
 # real window offscreen) against the plain load, one search keystroke, a sort,
-# a bulk price change of every row, "Проверить" against the check before
+# a bulk price change of every row, one cell edit (with the findings of the
+# rows it touched checked again), "Проверить" against the check before
 # loading over the file; then the peak memory of bdtovar-run opening the
 # table against viewing one record in the record editor. Extra arguments go
 # to Google Benchmark, for instance  bench/table_bench.sh --benchmark_filter=Sort

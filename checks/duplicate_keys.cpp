@@ -7,6 +7,7 @@
 #include "checks/record_check.h"
 #include "operation/log.h"
 #include "operation/record_loop.h"
+#include "textio/digits.h"
 #include "textio/line_io.h"
 
 // ---- Shared state ----------------------------------------------------------------
@@ -19,7 +20,6 @@ char DuplicateKeyTable[TableSlots][MaxKeyWidth + 1];
 static uint64_t sortedKeys[TableSlots];
 static uint32_t nextSameKey[TableSlots];
 static bool firstOfRepeatedKey[TableSlots];
-static constexpr uint32_t NoSlot = TableSlots;
 static constexpr unsigned SlotBits = 16;
 static_assert(TableSlots <= (1u << SlotBits), "a slot number fits in the low bits");
 
@@ -66,7 +66,7 @@ static bool StoreKey(const char* line, uint32_t recordNumber, const MemberRules&
     // its end meets the terminator, a non-digit, first.
     for (unsigned k = 0; k < width; ++k) {
         const char c = line[offset + k];
-        if (c >= '0' && c <= '9') continue;
+        if (IsDigit(c)) continue;
         LogInvalidCharacter(recordNumber, offset + k + 1);
         return false;
     }

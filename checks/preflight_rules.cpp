@@ -10,7 +10,9 @@
 #include "checks/key_repeats.h"
 #include "checks/record_check.h"
 #include "operation/log.h"
+#include "productdb/field_values.h"
 #include "productdb/record_layout.h"
+#include "textio/digits.h"
 
 // ---- Shared state ----------------------------------------------------------------
 static PreflightTally tally;
@@ -54,11 +56,9 @@ private:
 
 // Whether the field is all there and all digits. A shorter line ends before
 // it: its text is not looked at past the terminator.
-bool AllDigits(const char* text, FieldSpan span) {
-    if (strnlen(text, RecordLength) < span.offset + span.width) return false;
-    for (unsigned k = span.offset; k < span.offset + span.width; ++k)
-        if (text[k] < '0' || text[k] > '9') return false;
-    return true;
+bool WholeDigitField(const char* text, FieldSpan span) {
+    const std::string_view field = FieldWithin(text, span);
+    return field.size() == span.width && AllDigits(field);
 }
 
 // Hands one finding to the sink and counts it.
@@ -118,7 +118,7 @@ void ReportMatch(const FindingSink& sink, uint32_t record, const KeyMatch& m, Fi
 void ReportRepeats(const char* line, uint32_t record, const FindingSink& sink) {
     if (line[0] != StatusValid && line[0] != StatusDeleted) return;
     const bool deleted = line[0] == StatusDeleted;
-    if (AllDigits(line, CodeField)) {
+    if (WholeDigitField(line, CodeField)) {
         const char* code = line + CodeField.offset;
         const unsigned width = CodeField.width;
         const KeyMatch m = MatchKey(RepeatKey::Code, RepeatKey::DeletedCode, code, deleted, record);
@@ -134,7 +134,7 @@ void ReportRepeats(const char* line, uint32_t record, const FindingSink& sink) {
         ReportMatch(sink, record, m, FindingRule::CodeRepeat, FindingRule::DeletedCode, message);
     }
     const char* barcode = line + BarcodeField.offset;
-    if (AllDigits(line, BarcodeField) && ClassifyBarcode(barcode) != BarcodeKind::None) {
+    if (WholeDigitField(line, BarcodeField) && ClassifyBarcode(barcode) != BarcodeKind::None) {
         const unsigned width = BarcodeField.width;
         const KeyMatch m = MatchKey(RepeatKey::Barcode, RepeatKey::DeletedBarcode, barcode, deleted, record);
         MessageText message;
@@ -154,7 +154,7 @@ void ReportRepeats(const char* line, uint32_t record, const FindingSink& sink) {
 // Counts the barcode's kind and warns of a wrong check digit. A barcode with
 // other characters than digits is a structure fault and is not looked at.
 void ReportBarcode(const char* line, uint32_t record, const FindingSink& sink) {
-    if (!AllDigits(line, BarcodeField)) return;
+    if (!WholeDigitField(line, BarcodeField)) return;
     const char* barcode = line + BarcodeField.offset;
     const BarcodeKind kind = ClassifyBarcode(barcode);
     if (kind == BarcodeKind::None) ++tally.noBarcode;

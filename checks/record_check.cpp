@@ -1,11 +1,12 @@
 #include "checks/record_check.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "operation/log.h"
 #include "productdb/partial_layout.h"
+#include "productdb/field_values.h"
 #include "productdb/record_layout.h"
+#include "textio/digits.h"
 
 namespace {
 
@@ -20,8 +21,6 @@ struct LineView {
 LineView View(const char* line, unsigned limit) {
     return {line, static_cast<unsigned>(strnlen(line, limit))};
 }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The same fields (price, department, taxes) stand at offset 62 of a record
 // line and at offset 0 of an opt.tov line.
@@ -85,10 +84,7 @@ static bool CheckDigits(const LineView& line, FieldSpan span, uint32_t recordNum
 static bool CheckDepartment(const LineView& line, FieldSpan dept, uint32_t recordNumber,
                             const FaultPrefix& prefix) {
     const char digits[3] = {line.At(dept.offset), line.At(dept.offset + 1), '\0'};
-    // Two digits, the usual case, are read at once; anything else as atoi reads it.
-    const int value = IsDigit(digits[0]) && IsDigit(digits[1]) ? (digits[0] - '0') * 10 + (digits[1] - '0')
-                                                               : std::atoi(digits);
-    if (DepartmentAllowed(value)) return false;
+    if (DepartmentAllowed(DepartmentValue(digits))) return false;
     LogLinef("%sЗапись %u, Недопустимый номер отдела", prefix.text, static_cast<unsigned>(recordNumber));
     return true;
 }
@@ -105,16 +101,13 @@ static bool CheckTaxes(const LineView& line, FieldSpan taxes, uint32_t recordNum
         LogLinef("%sЗапись %u. Недопустимый налог", prefix.text, static_cast<unsigned>(recordNumber));
         fault = true;
     }
-    for (unsigned i = 0; i < taxes.width; ++i) {
-        const char tax = line.At(taxes.offset + i);
-        if (tax == '0' || tax == '\0') continue;
-        for (unsigned k = 0; k < taxes.width; ++k) {
-            if (k == i || line.At(taxes.offset + k) != tax) continue;
-            const char* text = i == 1 && prefix.repeatedSecondTax ? prefix.repeatedSecondTax : prefix.text;
-            LogLinef("%sЗапись %u. Дублирующиеся налоги", text, static_cast<unsigned>(recordNumber));
-            fault = true;
-            break;
-        }
+    char places[4];
+    for (unsigned i = 0; i < 4; ++i) places[i] = line.At(taxes.offset + i);
+    for (unsigned i = 0; i < 4; ++i) {
+        if (!TaxRepeatedAt(places, i)) continue;
+        const char* text = i == 1 && prefix.repeatedSecondTax ? prefix.repeatedSecondTax : prefix.text;
+        LogLinef("%sЗапись %u. Дублирующиеся налоги", text, static_cast<unsigned>(recordNumber));
+        fault = true;
     }
     return fault;
 }

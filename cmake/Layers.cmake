@@ -10,7 +10,7 @@ include(${BDTOVAR_ROOT}/cmake/SpreadsheetLibraries.cmake)
 find_package(Qt6 REQUIRED COMPONENTS Core SerialPort)
 find_package(nlohmann_json 3 REQUIRED)
 
-set(BDTOVAR_LOGIC_FOLDERS toolkit operation textio productdb scanner checks convert editor table app)
+set(BDTOVAR_LOGIC_FOLDERS toolkit operation textio productdb scanner records checks convert editor table app)
 
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   find_program(ICONV iconv REQUIRED)
@@ -66,7 +66,8 @@ bdtovar_layer(textio textio USES bd_operation)
 bdtovar_layer(productdb productdb USES bd_textio)
 # The serial port (scanner/scanner_port.cpp) is the one part on Qt SerialPort.
 bdtovar_layer(scanner scanner USES bd_textio Qt6::Core Qt6::SerialPort)
-bdtovar_layer(checks checks USES bd_productdb bd_scanner)
+bdtovar_layer(records records USES bd_productdb)
+bdtovar_layer(checks checks USES bd_records bd_scanner)
 bdtovar_layer(convert convert USES bd_checks
   PkgConfig::XLSXWRITER PkgConfig::LIBZIP PkgConfig::EXPAT ${LIBCSV_LIBRARY})
 target_include_directories(bd_convert PRIVATE ${LIBCSV_INCLUDE_DIR})
@@ -79,11 +80,11 @@ target_compile_definitions(bd_app PUBLIC BDTOVAR_VERSION="${BDTOVAR_VERSION}")
 # Each layer linked on its own with the layers below it into a shared object
 # that may leave nothing undefined: a layer that calls up into a layer above
 # it fails to build here, however the program's own link order hides it.
-set_target_properties(bd_toolkit bd_operation bd_textio bd_productdb bd_scanner bd_checks
+set_target_properties(bd_toolkit bd_operation bd_textio bd_productdb bd_scanner bd_records bd_checks
   bd_convert bd_editor bd_table bd_app PROPERTIES POSITION_INDEPENDENT_CODE ON)
 function(bdtovar_layer_link_checks)
   file(WRITE ${CMAKE_BINARY_DIR}/layer_link_check.cpp "// Nothing: the layer's archive is linked whole.\n")
-  foreach(name toolkit operation textio productdb scanner checks convert editor table app)
+  foreach(name toolkit operation textio productdb scanner records checks convert editor table app)
     add_library(bd_${name}_link_check SHARED ${CMAKE_BINARY_DIR}/layer_link_check.cpp)
     target_link_libraries(bd_${name}_link_check PRIVATE
       -Wl,--whole-archive bd_${name} -Wl,--no-whole-archive bd_${name})

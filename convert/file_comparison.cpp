@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "convert/record_texts.h"
 #include "operation/log.h"
 #include "operation/record_loop.h"
+#include "records/record_texts.h"
 
 // ---- Shared state ----------------------------------------------------------------
 // The earlier file of a comparison: a second fixed table of the product

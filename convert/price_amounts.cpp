@@ -3,17 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "productdb/record_layout.h"
+#include "productdb/field_values.h"
 
-int64_t PriceCents(const char* line) {
-    const size_t length = strnlen(line, RecordLength);
-    int64_t cents = 0;
-    for (size_t i = PriceField.offset; i < length && i < PriceField.offset + PriceField.width; ++i) {
-        if (line[i] < '0' || line[i] > '9') break;
-        cents = cents * 10 + (line[i] - '0');
-    }
-    return cents;
-}
+int64_t PriceCents(const char* line) { return ReadStoredPrice(line).kopecks; }
 
 void CentsText(int64_t cents, bool withSign, char* out, unsigned size) {
     const char* sign = cents < 0 ? "-" : (withSign && cents > 0 ? "+" : "");

@@ -5,11 +5,11 @@
 
 #include "convert/header_mapping.h"
 #include "textio/cp1251.h"
+#include "textio/digits.h"
 
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\xA0'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // A character that may stand between groups of digits.
 bool IsSeparator(char c) { return c == ' ' || c == '\xA0' || c == '\'' || c == ',' || c == '.'; }
 

@@ -8,10 +8,11 @@
 #include "convert/file_comparison.h"
 #include "convert/price_amounts.h"
 #include "convert/print_settings.h"
-#include "convert/record_texts.h"
 #include "operation/log.h"
+#include "productdb/field_values.h"
 #include "productdb/record_layout.h"
 #include "productdb/result_file.h"
+#include "records/record_texts.h"
 #include "textio/file_choice.h"
 
 // The text, cut to the buffer's size.
@@ -27,9 +28,7 @@ void FillPriceTag(const char* line, tk::PriceTag& tag) {
     Put(tag.code, t.code);
     // The barcode as stored, all 13 digits: the printer decides between
     // EAN-13 and EAN-8 from them.
-    const size_t length = strnlen(line, RecordLength);
-    const size_t from = std::min<size_t>(BarcodeField.offset, length);
-    Put(tag.barcode, std::string(line + from, std::min<size_t>(BarcodeField.width, length - from)));
+    Put(tag.barcode, std::string(FieldWithin(line, BarcodeField)));
 }
 
 void SlotPriceTags::Tag(uint32_t i, tk::PriceTag& tag) const {

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "convert/record_texts.h"
+#include "records/record_texts.h"
 
 struct lxw_workbook;
 struct lxw_worksheet;

@@ -2,15 +2,15 @@
 
 #include <cstdio>
 
-#include "editor/deleted_keys.h"
 #include "editor/edit_records.h"
 #include "editor/editor_exchange.h"
-#include "editor/pack_record.h"
 #include "operation/log.h"
 #include "productdb/load_save.h"
 #include "productdb/product_table.h"
 #include "productdb/record_file.h"
 #include "productdb/result_file.h"
+#include "records/deleted_keys.h"
+#include "records/pack_record.h"
 #include "textio/file_choice.h"
 #include "toolkit/services.h"
 

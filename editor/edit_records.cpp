@@ -2,13 +2,14 @@
 
 #include <cstdio>
 
-#include "editor/deleted_keys.h"
 #include "editor/editor_exchange.h"
-#include "editor/pack_record.h"
 #include "operation/log.h"
 #include "productdb/load_save.h"
 #include "productdb/product_table.h"
 #include "productdb/record_file.h"
+#include "records/deleted_keys.h"
+#include "records/pack_record.h"
+#include "records/unpack_record.h"
 #include "textio/file_choice.h"
 #include "toolkit/services.h"
 

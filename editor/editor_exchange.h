@@ -1,9 +1,7 @@
 #pragma once
 // What a record operation and the record editor window hand each other.
 
-#include <string>
-
-#include "productdb/record_fields.h"
+#include "records/record_fields.h"
 
 enum EditorModeValue { Add = 0, Edit = 1, View = 2 };
 
@@ -12,15 +10,11 @@ enum EditorResultValue {
     Deleted = 4, NextRecord = 5, PreviousRecord = 6, Finished = 7,
 };
 
-struct EditorTextSet {   // exactly as in the entry fields
-    std::string name, price, code, barcode, dept, taxes;
-};
-
 // ---- Shared state ----------------------------------------------------------------
 extern int EditorMode;
 extern int EditorResult;
 extern EditorTextSet EditorTexts;
-// RecordFields lives with the record lookup (productdb/record_fields.h).
+// RecordFields lives with the record rules (records/record_fields.h).
 extern char RecordNumberText[16];
 // ClearOldDbFlag lives with the product table (productdb/product_table.h).
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "editor/editor_exchange.h"
-#include "editor/field_rules.h"
 #include "operation/log.h"
 #include "productdb/product_table.h"
+#include "records/field_rules.h"
 #include "scanner/poll_scanner.h"
 #include "scanner/scanner.h"
 #include "textio/field_text.h"

@@ -7,9 +7,11 @@
 
 #include "operation/log.h"
 #include "operation/record_loop.h"
+#include "productdb/field_values.h"
 #include "productdb/record_file.h"
 #include "productdb/record_layout.h"
 #include "productdb/result_file.h"
+#include "textio/digits.h"
 #include "textio/field_text.h"
 #include "textio/file_choice.h"
 #include "textio/line_io.h"
@@ -17,8 +19,6 @@
 #include "textio/result_target.h"
 
 // ---- The range -------------------------------------------------------------------------
-static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // At most seven characters are looked at for each number, so a number has at
 // most six digits and the value always fits.
 static constexpr unsigned RangeWindow = 7;
@@ -100,10 +100,9 @@ static bool WriteHeader(OutputFile& report, const char* inputPath, ReportRange r
 // The field at `span` of a line of `length` characters into `out` (width + 1
 // bytes): the characters the line has there, none beyond its end.
 static void TakeField(const char* line, size_t length, FieldSpan span, char* out) {
-    size_t count = 0;
-    if (span.offset < length) count = std::min<size_t>(span.width, length - span.offset);
-    std::memcpy(out, line + span.offset, count);
-    out[count] = '\0';
+    const std::string_view text = FieldWithin(line, length, span);
+    std::memcpy(out, text.data(), text.size());
+    out[text.size()] = '\0';
 }
 
 // The labelled block of the record line `line`, line number `number`.

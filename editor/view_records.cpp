@@ -7,6 +7,7 @@
 #include "productdb/load_save.h"
 #include "productdb/product_table.h"
 #include "productdb/record_file.h"
+#include "records/unpack_record.h"
 #include "textio/file_choice.h"
 
 OpResult ViewRecordLoop(std::FILE* file, KeyKind kind, const char* key) {

@@ -2,8 +2,8 @@
 // the text's size (the function rewrites commas in it).
 #include <cstring>
 
-#include "editor/field_rules.h"
 #include "fuzz_support.h"
+#include "records/field_rules.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzBackend();

@@ -5,7 +5,7 @@
 // other than done, done with refusals or failed may come out.
 #include <cstdio>
 
-#include "editor/spreadsheet_import.h"
+#include "convert/spreadsheet_import.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -5,6 +5,7 @@
 #include "fuzz_support.h"
 #include "productdb/product_table.h"
 #include "productdb/record_lookup.h"
+#include "records/unpack_record.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzBackend();

@@ -22,6 +22,8 @@ inline constexpr uint16_t RecordReadBound = 80;  // 78 characters and CR LF
 inline constexpr unsigned SlotSize = 81;
 inline constexpr unsigned TableSlots = 60000;
 inline constexpr unsigned MaxRecords = 59999;
+// A slot number that names no slot: the end of a chain of slots, no row.
+inline constexpr uint32_t NoSlot = UINT32_MAX;
 
 // A department number is 0 to 16, however each reader takes its value from
 // the two characters of the field.

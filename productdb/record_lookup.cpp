@@ -5,6 +5,7 @@
 
 #include "operation/log.h"
 #include "productdb/product_table.h"
+#include "textio/digits.h"
 #include "textio/field_text.h"
 #include "toolkit/services.h"
 
@@ -45,7 +46,7 @@ int32_t FindRecord(KeyKind kind, const char* key, uint32_t count) {
 // 1 to 5 digits); digits only, stopping at the first other character.
 static int64_t RecordNumberValue(const char* text) {
     int64_t value = 0;
-    for (size_t i = 0; i < 9 && text[i] >= '0' && text[i] <= '9'; ++i)
+    for (size_t i = 0; i < 9 && IsDigit(text[i]); ++i)
         value = value * 10 + (text[i] - '0');
     return value;
 }
@@ -57,73 +58,4 @@ bool FirstRecordIndex(KeyKind kind, const char* key, uint32_t count, int64_t* in
     }
     *index = FindRecord(kind, key, count);
     return *index >= 0;
-}
-
-// ---- Unpacking ---------------------------------------------------------------------
-
-// Copies the field's characters that lie within the line into `out`
-// (at least width + 1 bytes), terminated: a field beyond the end of a short
-// line is cut short or empty.
-static void CopyField(const char* slot, FieldSpan field, char* out) {
-    const size_t length = strnlen(slot, SlotSize);
-    size_t n = 0;
-    if (field.offset < length) {
-        n = length - field.offset;
-        if (n > field.width) n = field.width;
-        std::memcpy(out, slot + field.offset, n);
-    }
-    out[n] = '\0';
-}
-
-// True when the text is exactly `width` characters from `low` to `high`.
-static bool AllInRange(const char* text, unsigned width, char low, char high) {
-    for (unsigned i = 0; i < width; ++i)
-        if (text[i] < low || text[i] > high) return false;  // the terminator fails too
-    return true;
-}
-
-// The checks of a valid record's fields, in their order.
-static bool FieldsWellFormed(const RecordFieldSet& f) {
-    if (!AllInRange(f.barcode, BarcodeField.width, '0', '9')) return false;
-    if (!AllInRange(f.code, CodeField.width, '0', '9')) return false;
-    if (!AllInRange(f.price, PriceField.width, '0', '9')) return false;
-    if (!AllInRange(f.dept, DeptField.width, '0', '9')) return false;
-    if (!AllInRange(f.taxes, TaxesField.width, '0', '4')) return false;
-    return DepartmentAllowed((f.dept[0] - '0') * 10 + (f.dept[1] - '0'));
-}
-
-// The name as the editor shows it: exactly 40 characters, every character
-// below 33 (blank, control character, end of a short line) a blank.
-static void PadName(char* name) {
-    bool ended = false;
-    for (unsigned i = 0; i < NameField.width; ++i) {
-        if (name[i] == '\0') ended = true;
-        if (ended || static_cast<unsigned char>(name[i]) < 33) name[i] = ' ';
-    }
-    name[NameField.width] = '\0';
-}
-
-UnpackOutcome UnpackRecord(uint32_t index) {
-    const char* slot = Products.slots[index];
-    RecordFieldSet& f = RecordFields;
-    CopyField(slot, StatusField, f.status);
-    CopyField(slot, BarcodeField, f.barcode);
-    CopyField(slot, CodeField, f.code);
-    CopyField(slot, NameField, f.name);
-    CopyField(slot, PriceField, f.price);
-    CopyField(slot, DeptField, f.dept);
-    CopyField(slot, TaxesField, f.taxes);
-
-    if (f.status[0] != StatusValid) {
-        LogLine("Выбранная запись помечена как удаленная");
-        f = RecordFieldSet{};
-        std::snprintf(f.taxes, sizeof f.taxes, "0000");
-        return UnpackOutcome::Deleted;
-    }
-    if (!FieldsWellFormed(f)) {
-        LogLine("Выбранная запись некорректна");
-        return UnpackOutcome::Incorrect;
-    }
-    PadName(f.name);
-    return UnpackOutcome::Valid;
 }

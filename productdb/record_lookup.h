@@ -1,10 +1,7 @@
 #pragma once
-// Finding a record by its number, code or barcode, and copying a slot's
-// fields into the editor's RecordFields.
+// Finding a record by its number, code or barcode.
 
 #include <cstdint>
-
-#include "productdb/record_fields.h"
 
 inline constexpr unsigned LookupKeySize = 256;  // a key typed for View or Edit, terminator included
 
@@ -22,13 +19,3 @@ int32_t FindRecord(KeyKind kind, const char* key, uint32_t count);
 // (which may be -1 or beyond the table), or FindRecord's answer. False when
 // FindRecord failed.
 bool FirstRecordIndex(KeyKind kind, const char* key, uint32_t count, int64_t* index);
-
-enum class UnpackOutcome { Valid, Deleted, Incorrect };
-
-// Copies the seven fields of slot `index` into RecordFields and checks them.
-// Valid: status '7' and every field well formed (the name made exactly 40
-// characters, control characters as blanks). Incorrect: status '7' and a bad
-// field ("Выбранная запись некорректна"). Deleted: any other status
-// ("Выбранная запись помечена как удаленная"); the fields are then empty and
-// the taxes "0000".
-UnpackOutcome UnpackRecord(uint32_t index);

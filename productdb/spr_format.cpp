@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "productdb/field_values.h"
+#include "textio/digits.h"
 
 namespace {
 
@@ -16,14 +18,7 @@ struct Field {
 constexpr unsigned FieldCode = 1, FieldBarcode = 2, FieldName = 3, FieldPrice = 5, FieldDept = 9,
                    FieldScheme = 11;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsTaxDigit(char c) { return c >= '1' && c <= '4'; }
-
-bool AllDigits(const char* text, size_t count) {
-    for (size_t i = 0; i < count; ++i)
-        if (!IsDigit(text[i])) return false;
-    return true;
-}
 
 // The field right-aligned in `width` places, '0' filled on the left; the
 // caller has checked that it fits. Its own characters are kept as they are.
@@ -147,7 +142,7 @@ SprResult ConvertSprLine(const char* line, const TaxSchemeTable& schemes, char* 
     char* deptText = record + DeptField.offset;
     RightAlignZeros(dept, DeptField.width, deptText);
     if (!AllDigits(deptText, DeptField.width) ||
-        !DepartmentAllowed((deptText[0] - '0') * 10 + (deptText[1] - '0')))
+        !DepartmentAllowed(DepartmentValue(deptText)))
         return SprResult::InvalidValue;
 
     const Field scheme = fields[FieldScheme];

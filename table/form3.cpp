@@ -45,6 +45,7 @@ void PrepareTableWindow(TForm3& form, const char* path) {
     form.path = path;
     form.caption = std::string("Таблица товаров — ") + FileNameOf(path);
     ResetRows(form.rows, Products.count);
+    form.loadedCount = Products.count;
     CheckTable(form.findings);
 }
 

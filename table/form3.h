@@ -3,7 +3,8 @@
 // and the commands its controls give. The back-ends show the window (the Qt
 // one as a grid, the runner as lines), hand the user's input to these
 // commands and keep the history of changes: every command that changes the
-// table applies the change and passes it to `record`.
+// table applies the change, checks again the rows it touched (the findings
+// follow each change), and passes it to `record`.
 
 #include <cstdint>
 #include <functional>
@@ -25,6 +26,7 @@ struct TForm3 {
     FileLock lock;        // keeps a second run off the file while the window shows
     std::string caption;  // "Таблица товаров — NAME"
     TableRows rows;
+    uint32_t loadedCount = 0;  // the records as loaded; the rows after them were added here
     TableFindings findings;           // of the last check (the opening is one)
     std::vector<uint32_t> selection;  // the selected slots
     // Takes each change just made into the back-end's history.
@@ -78,8 +80,10 @@ void TableCheck();
 // order of the selection, as a PDF file chosen in the result dialog (the
 // comparison's tag sheet). False when none was written (no such row: told).
 bool TablePrintTags();
-// The record operations' save (bak copy, write checks, memo lines). True
-// when the file was written; the back-end then clears its history.
+// The record operations' save (bak copy, write checks, memo lines). A row
+// added in the window still with a code of zeros (not marked deleted) is
+// shown and the save refused ("Нулевое значение в поле 'Код'"). True when
+// the file was written; the back-end then clears its history.
 bool TableSave();
 // Close: with `changed`, asks "Сохранить изменения?" (Yes saves and closes,
 // No drops the changes and closes, Cancel stays). True when the window closes.

@@ -2,16 +2,18 @@
 
 #include <utility>
 
+#include "textio/digits.h"
+
 bool ParsePercent(const std::string& text, int64_t* hundredths) {
     size_t i = 0;
     const bool negative = !text.empty() && text[0] == '-';
     if (!text.empty() && (text[0] == '-' || text[0] == '+')) ++i;
     int64_t whole = 0, fraction = 0;
     unsigned digits = 0, decimals = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++digits)
+    for (; i < text.size() && IsDigit(text[i]); ++i, ++digits)
         whole = whole * 10 + (text[i] - '0');
     if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
-        for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++decimals)
+        for (++i; i < text.size() && IsDigit(text[i]); ++i, ++decimals)
             fraction = fraction * 10 + (text[i] - '0');
         if (decimals == 0 || decimals > 2) return false;
     }

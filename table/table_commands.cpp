@@ -5,13 +5,15 @@
 #include <cstring>
 
 #include "convert/repricing_document.h"
-#include "editor/deleted_keys.h"
-#include "editor/pack_record.h"
 #include "operation/log.h"
+#include "productdb/field_values.h"
 #include "productdb/load_save.h"
 #include "productdb/product_table.h"
+#include "records/deleted_keys.h"
+#include "records/pack_record.h"
 #include "table/form3.h"
 #include "table/reprice.h"
+#include "table/table_recheck.h"
 #include "textio/field_text.h"
 #include "textio/file_handle.h"
 #include "textio/regular_file.h"
@@ -24,9 +26,11 @@ void Record(TableChange&& change) {
     if (Form3->record) Form3->record(std::move(change));
 }
 
-// Applies a change whose after-bytes are set, and records it.
+// Applies a change whose after-bytes are set, brings the findings up to
+// date with it, and records it.
 void Commit(TableChange&& change) {
     ApplyChange(change, true);
+    RecheckChange(change, Form3->findings);
     Record(std::move(change));
 }
 
@@ -43,26 +47,33 @@ void FollowCount(uint32_t before, uint32_t after) {
     }
 }
 
-// The ten stored price digits of the slot as a value; false when the field
-// is not ten digits.
-bool StoredPrice(uint32_t slot, int64_t* price) {
-    const char* line = Products.slots[slot];
-    if (strnlen(line, RecordLength) < PriceField.offset + PriceField.width) return false;
-    int64_t value = 0;
-    for (unsigned i = 0; i < PriceField.width; ++i) {
-        const char c = line[PriceField.offset + i];
-        if (c < '0' || c > '9') return false;
-        value = value * 10 + (c - '0');
-    }
-    *price = value;
-    return true;
-}
-
 // Ten-digit text of a price.
 std::string PriceDigits(int64_t price) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%010lld", static_cast<long long>(price));
     return digits;
+}
+
+// Selects the row alone and shows it, with every row shown when the search
+// or the filter hides it.
+void ShowRow(uint32_t slot) {
+    if (ShownIndex(Form3->rows, slot) < 0) {
+        FindRows(Form3->rows, "", Form3->findings);
+        FilterRows(Form3->rows, RowFilter::All, Form3->findings);
+    }
+    TableSelectOnly(slot);
+    tk::TableUpdated();
+}
+
+// The first row added since the window opened that is not marked deleted
+// and has a code of zeros only (as Add leaves it), or -1.
+int64_t AddedRowWithoutCode() {
+    for (uint32_t slot = Form3->loadedCount; slot < Products.count; ++slot) {
+        const char* code = Products.slots[slot] + CodeField.offset;
+        if (!SlotDeleted(slot) && std::all_of(code, code + CodeField.width, [](char c) { return c == '0'; }))
+            return slot;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -133,6 +144,7 @@ bool TableAddRow(const std::string& barcode) {
     ApplyChange(change, true);
     FollowCount(slot, slot + 1);
     TableSelectOnly(slot);
+    RecheckChange(change, Form3->findings);
     Record(std::move(change));
     return true;
 }
@@ -170,9 +182,11 @@ bool TableReprice(const std::string& percentText, const std::string& stepText) {
     std::vector<uint32_t> selected = Form3->selection;
     std::sort(selected.begin(), selected.end());
     for (uint32_t slot : selected) {
-        int64_t price = 0, repriced = 0;
-        if (SlotDeleted(slot) || !StoredPrice(slot, &price)) continue;
-        const RepriceResult result = RepricedValue(price, percent, step, &repriced);
+        // Only a price of ten whole digits is repriced.
+        const StoredPrice price = ReadStoredPrice(Products.slots[slot]);
+        if (SlotDeleted(slot) || !price.whole) continue;
+        int64_t repriced = 0;
+        const RepriceResult result = RepricedValue(price.kopecks, percent, step, &repriced);
         if (result != RepriceResult::Done) {
             char refusal[128];
             std::snprintf(refusal, sizeof refusal,
@@ -183,7 +197,7 @@ bool TableReprice(const std::string& percentText, const std::string& stepText) {
             tk::ShowModalMessage(refusal);
             return false;
         }
-        if (repriced == price) continue;
+        if (repriced == price.kopecks) continue;
         slots.push_back(slot);
         after += PriceDigits(repriced);
     }
@@ -202,11 +216,13 @@ bool TableReprice(const std::string& percentText, const std::string& stepText) {
 void TableUndo(const TableChange& change) {
     ApplyChange(change, false);
     FollowCount(change.countAfter, change.countBefore);
+    RecheckChange(change, Form3->findings);
 }
 
 void TableRedo(const TableChange& change) {
     ApplyChange(change, true);
     FollowCount(change.countBefore, change.countAfter);
+    RecheckChange(change, Form3->findings);
 }
 
 // ---- Check, save, close, scanner -------------------------------------------------
@@ -218,6 +234,13 @@ void TableCheck() {
 
 bool TableSave() {
     TForm3& f = *Form3;
+    // A row added in the window is written only with a code, as the record
+    // window's Add takes none of zeros: the row is shown and the save refused.
+    if (const int64_t slot = AddedRowWithoutCode(); slot >= 0) {
+        ShowRow(static_cast<uint32_t>(slot));
+        tk::ShowModalMessage("Нулевое значение в поле 'Код'");
+        return false;
+    }
     LogLine("Сохранение внесенных изменений");
     if (SaveProductTable(f.path.c_str(), SaveVariant::Edit, f.lock.Identity()) != OpSucceeded) return false;
     // The file at the path is now the one just written: the lock moves to it,
@@ -248,13 +271,7 @@ void TableBarcodeRead(const std::string& barcode) {
     RightAlignZeroFilled(barcode.c_str(), BarcodeField.width, key, sizeof key);
     for (uint32_t slot = 0; slot < Products.count; ++slot) {
         if (std::strncmp(Products.slots[slot] + BarcodeField.offset, key, BarcodeField.width) != 0) continue;
-        if (ShownIndex(Form3->rows, slot) < 0) {
-            // The row is hidden by the search or the filter: show every row.
-            FindRows(Form3->rows, "", Form3->findings);
-            FilterRows(Form3->rows, RowFilter::All, Form3->findings);
-        }
-        TableSelectOnly(slot);
-        tk::TableUpdated();
+        ShowRow(slot);
         return;
     }
     char question[96];

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-inline constexpr uint32_t NoSlot = UINT32_MAX;
+#include "productdb/record_layout.h"  // NoSlot
 
 struct TableFinding {
     uint32_t slot;     // the row the line is about

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <numeric>
 
+#include "productdb/field_values.h"
 #include "productdb/product_table.h"
 #include "textio/letter_case.h"
 
@@ -16,9 +17,8 @@ struct FieldBytes {
 };
 
 FieldBytes BytesOf(uint32_t slot, FieldSpan field, size_t length) {
-    const char* line = Products.slots[slot];
-    if (field.offset >= length) return {line + length, 0};
-    return {line + field.offset, std::min<size_t>(field.width, length - field.offset)};
+    const std::string_view bytes = FieldWithin(Products.slots[slot], length, field);
+    return {bytes.data(), bytes.size()};
 }
 
 FieldBytes BytesOf(uint32_t slot, FieldSpan field) {

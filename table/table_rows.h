@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "records/table_grid.h"
 #include "table/table_findings.h"
-#include "table/table_grid.h"
 
 enum class RowFilter : uint8_t { All, Problems, Deleted };
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "editor/editor_exchange.h"
-#include "editor/field_rules.h"
-#include "editor/pack_record.h"
 #include "productdb/product_table.h"
+#include "records/field_rules.h"
+#include "records/pack_record.h"
 #include "tests/test_backend.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "editor/editor_exchange.h"
 #include "productdb/product_table.h"
 #include "productdb/record_lookup.h"
+#include "records/unpack_record.h"
 #include "tests/test_backend.h"
 
 namespace {

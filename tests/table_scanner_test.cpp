@@ -33,15 +33,20 @@ TEST_F(TableScanner, AKnownBarcodeSelectsItsRowAnUnknownOneOffersANewRow) {
 
     Send("4600000000015\r\n");
     const ScenarioResult added = RunScenario(
-        "group 2\nitem 6\npress execute\nopen bd_tovar/goods.tov\nidle 40\nyes\nshow\npress save\npress close\n",
+        "group 2\nitem 6\npress execute\nopen bd_tovar/goods.tov\nidle 40\nyes\nshow\npress save\ncell code 789\n"
+        "press save\npress close\n",
         {{"log/", ""}, {"bd.cfg", "13"}, {"ports.cfg", slavePath + "\n"}, {"bd_tovar/goods.tov", FileLines({r1, r2})}});
     ASSERT_EQ(added.status, 0) << added.Output();
     EXPECT_NE(std::find(added.lines.begin(), added.lines.end(),
                         "[question Таблица товаров — goods.tov] Штрих-код 4600000000015 не найден. Добавить запись?"),
               added.lines.end())
         << added.Output();
+    // Saved once the added row has a code.
+    EXPECT_NE(std::find(added.lines.begin(), added.lines.end(), "[message] Нулевое значение в поле 'Код'"),
+              added.lines.end())
+        << added.Output();
     EXPECT_EQ(added.Read("bd_tovar/goods.tov"),
-              FileLines({r1, r2, "7" "4600000000015" "00000000" + std::string(40, ' ') + "0000000000" "00" "0000"}));
+              FileLines({r1, r2, "7" "4600000000015" "00000789" + std::string(40, ' ') + "0000000000" "00" "0000"}));
 }
 
 }  // namespace

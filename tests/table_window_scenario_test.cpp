@@ -133,22 +133,26 @@ TEST(TableWindowScenarios, EditingCellsWithTheEditorsRules) {
 }
 
 TEST(TableWindowScenarios, AddingDeletingRestoringUndoAndRedo) {
-    const std::string added = "7" "0000000000000" "00000000" + std::string(40, ' ') + "0000000000" "00" "0000";
+    const std::string added = "7" "0000000000000" "00000005" + std::string(40, ' ') + "0000000000" "00" "0000";
     RunCases({
-        {"add, delete and restore, undone and redone, then saved",
+        {"add, delete and restore, undone and redone; the added row saved once it has a code",
          {{"bd_tovar/goods.tov", Goods}},
          Open + "press add\nselect 1\npress delete\nselect 3\npress restore\nshow\npress undo\npress undo\n"
-                "press undo\nshow\npress redo\npress redo\nshow\npress save\npress close\n",
+                "press undo\nshow\npress redo\npress redo\nshow\npress save\nselect 4\ncell code 5\npress save\n"
+                "press close\n",
          Join({Opened("goods.tov", 3, 1),
-               {Table("goods.tov", 4, 4, 1, true, 1),
+               // The findings follow: row 1 deleted loses its warning, row 3
+               // restored gets one, the added row two.
+               {Table("goods.tov", 4, 4, 1, true, 3),
                 "[row 1] deleted=yes barcode=\"4607001234567\" code=\"123\" name=\"Хлеб\" price=\"12.50\" dept=\"5\" taxes=\"1200\"",
                 Row2,
                 "[row 3] deleted=no barcode=\"4600000000003\" code=\"789\" name=\"Сыр\" price=\"100.00\" dept=\"16\" taxes=\"1234\"",
                 "[row 4] deleted=no barcode=\"0\" code=\"0\" name=\"\" price=\"0.00\" dept=\"0\" taxes=\"0000\"",
                 Table("goods.tov", 3, 3, 1, false, 1), Row1, Row2, Row3,
-                Table("goods.tov", 4, 4, 1, true, 1),
+                Table("goods.tov", 4, 4, 1, true, 2),
                 "[row 1] deleted=yes barcode=\"4607001234567\" code=\"123\" name=\"Хлеб\" price=\"12.50\" dept=\"5\" taxes=\"1200\"",
-                Row2, Row3, "[row 4] deleted=no barcode=\"0\" code=\"0\" name=\"\" price=\"0.00\" dept=\"0\" taxes=\"0000\""},
+                Row2, Row3, "[row 4] deleted=no barcode=\"0\" code=\"0\" name=\"\" price=\"0.00\" dept=\"0\" taxes=\"0000\"",
+                "[message] Нулевое значение в поле 'Код'"},
                {"Сохранение внесенных изменений", "Сохранение файла. Подождите", "Cохранено записей 4",
                 "Выполнение успешно закончено"},
                Closed}),

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when a folder includes a header of a folder above it. Bottom to top:
-# toolkit; operation; textio; productdb and scanner; checks; convert; editor;
+# toolkit; operation; textio; productdb and scanner; records; checks; convert; editor;
 # table; app. The back-ends (backends/qt, backends/scripted) lie above all, and
 # the mains (main/) that wire a back-end to the program above them.
 set -euo pipefail
@@ -12,13 +12,14 @@ rank() {
     operation/*) echo 1 ;;
     textio/*) echo 2 ;;
     productdb/*|scanner/*) echo 3 ;;
-    checks/*) echo 4 ;;
-    convert/*) echo 5 ;;
-    editor/*) echo 6 ;;
-    table/*) echo 7 ;;
-    app/*) echo 8 ;;
-    backends/*) echo 9 ;;
-    main/*) echo 10 ;;
+    records/*) echo 4 ;;
+    checks/*) echo 5 ;;
+    convert/*) echo 6 ;;
+    editor/*) echo 7 ;;
+    table/*) echo 8 ;;
+    app/*) echo 9 ;;
+    backends/*) echo 10 ;;
+    main/*) echo 11 ;;
     *) echo -1 ;;
   esac
 }
@@ -33,5 +34,5 @@ while IFS=: read -r file line text; do
     echo "$file:$line: includes $header from a lower layer"
     status=1
   fi
-done < <(grep -rn '#include "' main backends app operation textio scanner productdb editor table convert checks toolkit)
+done < <(grep -rn '#include "' main backends app operation textio scanner productdb records editor table convert checks toolkit)
 exit $status

@@ -266,6 +266,7 @@ void Form3Window::Record(TableChange&& change) {
     }
     model_->CellsChanged();
     clearFlag_->setChecked(TableClearFlag());
+    ShowFindings();
 }
 
 void Form3Window::Refresh() {
@@ -277,6 +278,7 @@ void Form3Window::Refresh() {
     filter_->setCurrentIndex(static_cast<int>(Form3->rows.filter));
     clearFlag_->setChecked(TableClearFlag());
     model_->Reset();  // its reset shows the selection again
+    ShowFindings();
 }
 
 // The grid's selected rows become Form3's selection.

@@ -4,6 +4,7 @@
 
 #include "backends/scripted/control_words.h"
 #include "textio/cp1251.h"
+#include "textio/digits.h"
 #include "toolkit/services.h"
 
 namespace scenario {
@@ -22,7 +23,7 @@ bool ParseCount(const std::string& word, int max, int& value) {
     if (word.empty() || word.size() > 9) return false;
     int v = 0;
     for (char c : word) {
-        if (c < '0' || c > '9') return false;
+        if (!IsDigit(c)) return false;
         v = v * 10 + (c - '0');
     }
     if (v > max) return false;

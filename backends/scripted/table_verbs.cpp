@@ -1,6 +1,7 @@
 // The scenario verbs of the product table window.
 
 #include "textio/cp1251.h"
+#include "textio/digits.h"
 #include "backends/scripted/control_words.h"
 #include "backends/scripted/scenario.h"
 
@@ -19,7 +20,7 @@ bool ParseRecordNumber(const std::string& word, int& value) {
     if (word.empty() || word.size() > 5) return false;
     int v = 0;
     for (char c : word) {
-        if (c < '0' || c > '9') return false;
+        if (!IsDigit(c)) return false;
         v = v * 10 + (c - '0');
     }
     value = v;

@@ -139,6 +139,19 @@ void BM_RepriceAll(benchmark::State& state) {
     }
 }
 
+// One typed code, a repeated one and back: the change and the check again
+// of the rows it touched, which "Проверить" over the whole table would cost.
+void BM_CellEdit(benchmark::State& state) {
+    TestBackend ui;
+    OpenTable open;
+    const char* codes[] = {"12345678", "1"};
+    size_t i = 0;
+    for (auto _ : state) {
+        if (!TableEditCell(100, TableColumn::Code, codes[i++ % 2])) state.SkipWithError("refused");
+        benchmark::DoNotOptimize(Form3->findings.lines.size());
+    }
+}
+
 // "Проверить" on the table against the check before loading over the file.
 void BM_CheckTable(benchmark::State& state) {
     TestBackend ui;
@@ -169,6 +182,7 @@ BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sort)->Arg(static_cast<int>(TableColumn::Name))->Arg(static_cast<int>(TableColumn::Price))
     ->Arg(static_cast<int>(TableColumn::Barcode))->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepriceAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CellEdit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreflightFile)->Unit(benchmark::kMillisecond);
 

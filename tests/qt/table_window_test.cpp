@@ -171,6 +171,43 @@ TEST_F(TableWindowTest, AClickOnAFindingSelectsItsRowEvenWhenTheFilterHidesIt) {
     });
 }
 
+TEST_F(TableWindowTest, FindingsFollowEachEditAndAnAddedRowIsSavedOnlyWithACode) {
+    QStringList messages;
+    RunTable([&](tkqt::Form3Window* w) {
+        QAbstractItemModel* panel = w->FindingsPanel()->model();
+        const auto shaded = [w](int row) {
+            return w->Model()->index(row, static_cast<int>(TableColumn::Name)).data(Qt::BackgroundRole).isValid();
+        };
+        ASSERT_EQ(panel->rowCount(), 2);
+        ASSERT_TRUE(shaded(0));
+        // The right check digit: record 1's warning goes, without "Проверить".
+        ASSERT_TRUE(w->Model()->setData(w->Model()->index(0, static_cast<int>(TableColumn::Barcode)),
+                                        QStringLiteral("4607001234562"), Qt::EditRole));
+        EXPECT_EQ(panel->rowCount(), 1);
+        EXPECT_FALSE(shaded(0));
+        // Record 3 takes record 1's code: the repeat shows at once, and goes with undo.
+        ASSERT_TRUE(w->Model()->setData(w->Model()->index(2, static_cast<int>(TableColumn::Code)),
+                                        QStringLiteral("123"), Qt::EditRole));
+        EXPECT_EQ(panel->index(0, 0).data().toString(), QStringLiteral("Запись 3. Код 00000123 повторяет запись 1"));
+        Click(w, "Отменить");
+        EXPECT_EQ(panel->rowCount(), 1);
+
+        // An added row has no code yet: the save is refused with the record
+        // window's message, and the file stays.
+        Click(w, "Добавить");
+        EXPECT_TRUE(shaded(3));  // its zero price and blank name
+        OnNextModal([&](QWidget* box) {
+            messages << qobject_cast<QMessageBox*>(box)->text();
+            ClickButton(box, QStringLiteral("OK"));
+        });
+        Click(w, "Сохранить");
+        OnNextModal([](QWidget* box) { ClickButton(box, QStringLiteral("Нет")); });
+        Click(w, "Закрыть");
+    });
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Нулевое значение в поле 'Код'")});
+    EXPECT_EQ(Read(), original);
+}
+
 TEST_F(TableWindowTest, CommandsGoThroughTheUndoStackAndTheRepriceDialog) {
     QStringList messages;
     const int result = RunTable([&](tkqt::Form3Window* w) {

@@ -1,9 +1,10 @@
-#include "table/table_grid.h"
+#include "records/table_grid.h"
 
-#include <algorithm>
 #include <cstring>
 
+#include "productdb/field_values.h"
 #include "productdb/product_table.h"
+#include "textio/digits.h"
 #include "textio/field_text.h"
 
 namespace {
@@ -29,16 +30,7 @@ const ColumnInfo& Info(TableColumn column) { return Columns[static_cast<int>(col
 
 // The field's bytes as the slot holds them, cut at the end of the line.
 std::string StoredField(uint32_t slot, FieldSpan field) {
-    const char* line = Products.slots[slot];
-    const size_t length = strnlen(line, RecordLength);
-    if (field.offset >= length) return {};
-    return std::string(line + field.offset, std::min<size_t>(field.width, length - field.offset));
-}
-
-bool AllDigits(const std::string& text) {
-    for (char c : text)
-        if (c < '0' || c > '9') return false;
-    return true;
+    return std::string(FieldWithin(Products.slots[slot], field));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "editor/editor_exchange.h"
+#include "records/record_fields.h"
 
 // The typed price to the stored price in hundredths. Changes every ',' it
 // scans in `text` into '.'. Up to eight digits, then optionally one point

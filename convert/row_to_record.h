@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "convert/header_mapping.h"
-#include "convert/record_texts.h"
-#include "editor/editor_exchange.h"
 #include "productdb/record_layout.h"
+#include "records/record_fields.h"
+#include "records/record_texts.h"
 
 // What the import tells of a row it accepts though it changed a text: the
 // lines without their "Строка %u. " (a price rounded to kopecks, a name cut

@@ -1,8 +1,9 @@
-#include "editor/deleted_keys.h"
+#include "records/deleted_keys.h"
 
 #include <cstdio>
-#include <cstring>
+#include <string_view>
 
+#include "productdb/field_values.h"
 #include "productdb/product_table.h"
 #include "productdb/record_layout.h"
 #include "textio/field_text.h"
@@ -18,8 +19,7 @@ uint32_t DeletedRecordWith(const char* typed, FieldSpan field, uint32_t own) {
     if (typed[0] == '\0' || RightAlignZeroFilled(typed, field.width, key, sizeof key) != field.width) return 0;
     for (uint32_t slot = 0; slot < Products.count; ++slot) {
         const char* line = Products.slots[slot];
-        if (slot != own && line[0] == StatusDeleted && strnlen(line, RecordLength) >= field.offset + field.width &&
-            std::memcmp(line + field.offset, key, field.width) == 0)
+        if (slot != own && line[0] == StatusDeleted && FieldWithin(line, field) == std::string_view(key, field.width))
             return slot + 1;
     }
     return 0;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "editor/field_rules.h"
+#include "records/field_rules.h"
 
 enum class TableColumn : uint8_t { Number, Deleted, Barcode, Code, Name, Price, Dept, Taxes };
 inline constexpr int TableColumnCount = 8;

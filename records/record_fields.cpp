@@ -1,4 +1,4 @@
-#include "productdb/record_fields.h"
+#include "records/record_fields.h"
 
 // ---- Shared state ----------------------------------------------------------------
 RecordFieldSet RecordFields{};

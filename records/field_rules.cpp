@@ -1,11 +1,13 @@
-#include "editor/field_rules.h"
+#include "records/field_rules.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <utility>
 
+#include "productdb/field_values.h"
 #include "productdb/record_layout.h"
+#include "textio/digits.h"
 #include "textio/field_text.h"
 
 bool NormalisePriceText(char* text, char* price) {
@@ -21,7 +23,7 @@ bool NormalisePriceText(char* text, char* price) {
             if (point >= 0) return false;  // a second point or comma
             point = static_cast<int>(i);
             limit += 2;
-        } else if (c < '0' || c > '9') {
+        } else if (!IsDigit(c)) {
             return false;
         }
     }
@@ -36,20 +38,6 @@ bool NormalisePriceText(char* text, char* price) {
     std::memmove(text + point, text + point + 1, 3);  // drop the point, keep the terminator
     RightAlignZeroFilled(text, 10, price, 12);
     return true;
-}
-
-// True when every character of the text is a decimal digit.
-static bool AllDigits(const std::string& text) {
-    for (char c : text)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
-// The value of a short digit text.
-static unsigned DecimalValue(const std::string& digits) {
-    unsigned value = 0;
-    for (char c : digits) value = value * 10 + static_cast<unsigned>(c - '0');
-    return value;
 }
 
 static void CopyInto(char* field, size_t size, const std::string& text) {
@@ -69,9 +57,9 @@ static const char* AcceptTaxes(const std::string& taxes) {
     if (taxes.size() != 4) return "Неверный формат в поле 'Налоги'";
     for (char c : taxes)
         if (c < '0' || c > '4') return "Неверное значение в поле 'Налоги'";
+    const char places[4] = {taxes[0], taxes[1], taxes[2], taxes[3]};
     for (unsigned i = 0; i < 4; ++i)
-        for (unsigned j = 0; j < 4; ++j)
-            if (i != j && taxes[i] != '0' && taxes[i] == taxes[j]) return "Дублирующиеся налоги";
+        if (TaxRepeatedAt(places, i)) return "Дублирующиеся налоги";
     return nullptr;
 }
 
@@ -87,7 +75,7 @@ static const char* AcceptPrice(const std::string& typed, char (&field)[12]) {
 
 static const char* AcceptDept(const std::string& dept) {
     if (dept.empty() || dept.size() > 2) return "Неверный формат в поле 'Отдел'";
-    if (!AllDigits(dept) || !DepartmentAllowed(static_cast<int>(DecimalValue(dept)))) return "Неверное значение в поле 'Отдел'";
+    if (!AllDigits(dept) || !DepartmentAllowed(DepartmentValue(dept.c_str()))) return "Неверное значение в поле 'Отдел'";
     return nullptr;
 }
 

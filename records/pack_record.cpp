@@ -1,9 +1,10 @@
-#include "editor/pack_record.h"
+#include "records/pack_record.h"
 
 #include <cstring>
 
-#include "editor/editor_exchange.h"
+#include "productdb/field_values.h"
 #include "productdb/product_table.h"
+#include "records/record_fields.h"
 #include "textio/field_text.h"
 
 // The length of a field text, bounded by its buffer.
@@ -19,10 +20,7 @@ const char* WriteCheckMessage(const RecordFieldSet& f) {
     if (FieldLength(f.price) > PriceField.width) return "Ошибка записи БД товаров. Цена товара";
     if (FieldLength(f.dept) > DeptField.width) return "Ошибка записи БД товаров. Отдел";
     if (FieldLength(f.taxes) > TaxesField.width) return "Ошибка записи БД товаров. Налоги";
-    unsigned dept = 0;
-    for (size_t i = 0; i < FieldLength(f.dept) && f.dept[i] >= '0' && f.dept[i] <= '9'; ++i)
-        dept = dept * 10 + static_cast<unsigned>(f.dept[i] - '0');
-    if (!DepartmentAllowed(static_cast<int>(dept))) return "Ошибка записи БД товаров. Отдел";
+    if (!DepartmentAllowed(DepartmentValue(f.dept))) return "Ошибка записи БД товаров. Отдел";
     for (size_t i = 0; i < FieldLength(f.taxes); ++i)
         if (f.taxes[i] < '0' || f.taxes[i] > '4') return "Ошибка записи БД товаров. Налоги";
     return nullptr;

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "editor/editor_exchange.h"
-#include "editor/field_rules.h"
 #include "productdb/record_layout.h"
+#include "records/field_rules.h"
+#include "records/record_fields.h"
 
 // The checks a record passes before it is packed, in their order; nullptr
 // when `fields` may be packed, else the message to log ("Ошибка записи

@@ -1,12 +1,12 @@
-#include "editor/row_to_record.h"
+#include "convert/row_to_record.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "convert/price_text.h"
-#include "editor/field_rules.h"
-#include "editor/pack_record.h"
+#include "records/field_rules.h"
+#include "records/pack_record.h"
 
 namespace {
 

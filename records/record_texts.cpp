@@ -1,18 +1,13 @@
-#include "convert/record_texts.h"
+#include "records/record_texts.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
 
+#include "productdb/field_values.h"
 #include "productdb/record_layout.h"
 #include "textio/field_text.h"
 
 // The field's characters from the line (fewer when the line is shorter).
-static std::string FieldText(const char* line, FieldSpan span) {
-    const size_t length = strnlen(line, RecordLength);
-    if (span.offset >= length) return {};
-    return std::string(line + span.offset, std::min<size_t>(span.width, length - span.offset));
-}
+static std::string FieldText(const char* line, FieldSpan span) { return std::string(FieldWithin(line, span)); }
 
 static std::string Stripped(const char* line, FieldSpan span) {
     char text[32];

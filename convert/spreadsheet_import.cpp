@@ -1,4 +1,4 @@
-#include "editor/spreadsheet_import.h"
+#include "convert/spreadsheet_import.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -8,15 +8,16 @@
 
 #include "convert/csv_reader.h"
 #include "convert/header_mapping.h"
-#include "convert/record_texts.h"
+#include "convert/row_to_record.h"
 #include "convert/spreadsheet_choice.h"
 #include "convert/xlsx_reader.h"
-#include "editor/row_to_record.h"
 #include "operation/log.h"
 #include "operation/record_loop.h"
 #include "productdb/load_save.h"
+#include "productdb/field_values.h"
 #include "productdb/product_table.h"
 #include "productdb/result_file.h"
+#include "records/record_texts.h"
 #include "textio/cp1251.h"
 #include "textio/field_text.h"
 #include "textio/file_choice.h"
@@ -27,8 +28,6 @@
 #include "toolkit/services.h"
 
 namespace {
-
-constexpr uint32_t NoSlot = UINT32_MAX;
 
 // The records of one code a row of the sheet may change: the first one not
 // marked deleted and the first one marked deleted.
@@ -71,8 +70,7 @@ struct ImportRun {
 // kind (deleted or not) came before it.
 void ImportRun::Index(uint32_t slot) {
     const char* line = Products.slots[slot];
-    CodeSlots& slots =
-        byCode[std::string(line + CodeField.offset, strnlen(line + CodeField.offset, CodeField.width))];
+    CodeSlots& slots = byCode[std::string(FieldWithin(line, CodeField))];
     uint32_t& kind = line[0] == StatusDeleted ? slots.deleted : slots.active;
     if (kind == NoSlot) kind = slot;
 }

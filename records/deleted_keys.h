@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "productdb/record_fields.h"
+#include "records/record_fields.h"
 
 // Shows "Код %s есть у удаленной записи %u" when the code of `fields`
 // (typed digits, empty: none) is the code of a record of the product table

@@ -1,6 +1,9 @@
 #pragma once
 // The fields of one record unpacked from its table slot: what the record
-// editor shows and what is packed back into the slot after an edit.
+// editor shows and what is packed back into the slot after an edit; and the
+// same fields as typed.
+
+#include <string>
 
 struct RecordFieldSet {  // unpacked fields of one record, terminated texts
     char status[2];
@@ -10,6 +13,11 @@ struct RecordFieldSet {  // unpacked fields of one record, terminated texts
     char price[12];   // a nine-digit price gives eleven characters
     char dept[3];
     char taxes[5];
+};
+
+// The six typed fields of one record, exactly as in the entry fields.
+struct EditorTextSet {
+    std::string name, price, code, barcode, dept, taxes;
 };
 
 // ---- Shared state ----------------------------------------------------------------
