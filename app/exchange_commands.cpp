@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "convert/spreadsheet_export.h"
 #include "convert/spreadsheet_import.h"
@@ -19,7 +20,7 @@ int ExitStatus(ExchangeResult result) { return static_cast<int>(result); }
 int Usage() {
     std::fprintf(stderr,
                  "usage: bdtovar-run export FILE.tov OUT.csv|OUT.xlsx\n"
-                 "       bdtovar-run import [--update] IN.csv|IN.xlsx OUT.tov\n");
+                 "       bdtovar-run import [--update] [--column FIELD=HEADER]... IN.csv|IN.xlsx OUT.tov\n");
     return ExitStatus(ExchangeResult::Failed);
 }
 
@@ -53,7 +54,7 @@ int Export(const char* from, const char* to) {
     return ExitStatus(ExportCommonFile(input.get(), table));
 }
 
-int Import(const char* from, const char* to, bool update) {
+int Import(const char* from, const char* to, bool update, const std::vector<ColumnChoice>& columns) {
     char table[PathBufferSize], tov[PathBufferSize];
     if (!ProgramPath(from, table) || !ProgramPath(to, tov)) return ExitStatus(ExchangeResult::Failed);
     LogLine("Преобразование файла:");
@@ -67,7 +68,20 @@ int Import(const char* from, const char* to, bool update) {
     }
     // Nothing to update yet: the table makes a new file.
     if (update && !PathExists(tov)) update = false;
-    return ExitStatus(ImportSpreadsheet(table, tov, update));
+    return ExitStatus(ImportSpreadsheet(table, tov, update, columns));
+}
+
+// A `--column FIELD=HEADER` argument's choice; false when FIELD names no
+// field or the texts cannot be Windows-1251.
+bool ReadColumnChoice(const char* argument, std::vector<ColumnChoice>& columns) {
+    std::string text;
+    const char* equals = std::strchr(argument, '=');
+    if (!equals || !Utf8ToCp1251(argument, text)) return false;
+    const size_t split = text.find('=');
+    const int field = ChosenField(text.substr(0, split));
+    if (field < 0 || split + 1 >= text.size()) return false;
+    columns.push_back({SheetField(field), text.substr(split + 1)});
+    return true;
 }
 
 }  // namespace
@@ -81,7 +95,14 @@ int RunExchangeCommand(int argc, char** argv) {
         if (argc != 4) return Usage();
         return Export(argv[2], argv[3]);
     }
-    const bool update = argc >= 3 && std::strcmp(argv[2], "--update") == 0;
-    if (argc != (update ? 5 : 4)) return Usage();
-    return Import(argv[update ? 3 : 2], argv[update ? 4 : 3], update);
+    bool update = false;
+    std::vector<ColumnChoice> columns;
+    int next = 2;
+    for (; next < argc; ++next) {
+        if (std::strcmp(argv[next], "--update") == 0) update = true;
+        else if (std::strcmp(argv[next], "--column") != 0) break;
+        else if (++next >= argc || !ReadColumnChoice(argv[next], columns)) return Usage();
+    }
+    if (argc - next != 2) return Usage();
+    return Import(argv[next], argv[next + 1], update, columns);
 }

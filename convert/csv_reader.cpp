@@ -103,6 +103,7 @@ struct ParseState {
     SheetRow row;
     bool stopped = false;
     bool failed = false;  // stopped on a fault of the file (logged)
+    bool passedOver = false;  // the sink wants no more of the table: the reading is done
     size_t rowBytes = 0;  // the text of the row's cells so far
     int lastEnd = -1;     // the character that ended the last row
 };
@@ -143,7 +144,10 @@ void OnRowEnd(int terminator, void* state) {
     s.lastEnd = terminator;
     if (secondHalf) return;
     ++s.row.number;
-    if (!(*s.sink)(s.row)) s.stopped = true;
+    if (const RowAnswer answer = (*s.sink)(s.row); answer != RowAnswer::Next) {
+        s.stopped = true;
+        s.passedOver = answer == RowAnswer::NextSheet;
+    }
     s.row.cells.clear();
     s.row.fault = nullptr;
     s.rowBytes = 0;
@@ -179,12 +183,19 @@ SheetReadResult ReadCsvRows(std::FILE* file, const SheetRowSink& sink) {
     char chunk[ChunkSize];
     SheetReadResult result = SheetReadResult::Done;
     for (size_t n; result == SheetReadResult::Done && (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) {
-        if (csv_parse(&parser, chunk, n, OnField, OnRowEnd, &state) != n) {
+        // Once the sink has stopped, what the parser makes of the rest of the
+        // chunk is no longer the table's concern.
+        const size_t parsed = csv_parse(&parser, chunk, n, OnField, OnRowEnd, &state);
+        if (state.stopped) {
+            result = state.failed ? SheetReadResult::Failed : SheetReadResult::Stopped;
+        } else if (parsed != n) {
             ReportParseFailure(csv_error(&parser), state.row.number + 1);
             result = SheetReadResult::Failed;
-        } else if (state.stopped) {
-            result = state.failed ? SheetReadResult::Failed : SheetReadResult::Stopped;
         }
+    }
+    if (state.passedOver) {
+        csv_free(&parser);
+        return SheetReadResult::Done;
     }
     // Without the strict mode (which refuses a quote inside an unquoted
     // field, as in 12" pipe) libcsv closes an open quoted field at the end
@@ -195,7 +206,7 @@ SheetReadResult ReadCsvRows(std::FILE* file, const SheetRowSink& sink) {
         result = SheetReadResult::Failed;
     }
     if (result == SheetReadResult::Done) csv_fini(&parser, OnField, OnRowEnd, &state);
-    if (result == SheetReadResult::Done && state.stopped) result = SheetReadResult::Stopped;
+    if (result == SheetReadResult::Done && state.stopped && !state.passedOver) result = SheetReadResult::Stopped;
     csv_free(&parser);
     return result;
 }

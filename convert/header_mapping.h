@@ -4,6 +4,7 @@
 // blanks or the letter ё.
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -23,19 +24,36 @@ struct ColumnMap {
     bool Has(SheetField f) const { return (*this)[f] >= 0; }
 };
 
-// A Windows-1251 text in lower case (Latin and Cyrillic), with ё as е: how
+// A Windows-1251 text in lower case (textio/letter_case.h), with ё as е: how
 // header names and yes/no words are compared.
 std::string FoldedText(const std::string& text);
 
 // The names of a field the import takes as its header (Windows-1251).
 const std::vector<const char*>& FieldNames(SheetField field);
 
-// The field whose names hold the header text, or -1.
+// The field whose names hold the header text, or -1: the text as it is, or
+// without what follows a comma or an opening parenthesis ("Цена, руб.",
+// "Отдел (секция)"), or without a last word that ends in a period (a unit,
+// "Цена руб.").
 int MatchHeader(const std::string& header);
 
-// Maps the header row: the first column of each field's names wins; other
-// columns are ignored.
-ColumnMap MapHeaderRow(const SheetRow& header);
+// The field an export header name or another of its names stands for
+// (matched as header texts are), or -1.
+int FieldOfName(const std::string& name);
+
+// Whether the header text is the text (as header texts are matched).
+bool SameHeader(const std::string& header, const std::string& text);
+
+// The columns of a header row that fit each field, in column order.
+struct HeaderFit {
+    std::array<std::vector<int>, SheetFieldCount> columns;
+    // Whether the row is a header: at least two cells fit a field, and one of
+    // them fits the code or the name.
+    bool IsHeader() const;
+    // The column of each field that exactly one column fits, -1 elsewhere.
+    ColumnMap Map() const;
+};
+HeaderFit FitHeaderRow(const SheetRow& header);
 
 // The first of `required` that `map` lacks, or nullptr when none is missing.
 // The name given is the export's header name of that field.

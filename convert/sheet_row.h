@@ -28,9 +28,13 @@ struct SheetRow {
     const char* fault = nullptr;
 };
 
-// Called for each row in sheet order; false stops the reading (the sink has
-// said why).
-using SheetRowSink = std::function<bool(SheetRow& row)>;
+// What the sink of the rows wants next: the next row, the next sheet of a
+// book (the rest of this sheet is passed over; the end of a CSV table), or
+// no more (the sink has said why).
+enum class RowAnswer { Next, NextSheet, Stop };
+
+// Called for each row in sheet order.
+using SheetRowSink = std::function<RowAnswer(SheetRow& row)>;
 
 // What a reader gives: every row handed on, stopped by the sink, or failed
 // on the file itself (logged by the reader, naming the row or the file).

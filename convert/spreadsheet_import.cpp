@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "convert/column_choice.h"
 #include "convert/csv_reader.h"
 #include "convert/header_mapping.h"
 #include "convert/row_to_record.h"
@@ -29,6 +30,9 @@
 
 namespace {
 
+// The rows of a sheet the header is looked for in.
+constexpr uint32_t HeaderSearchRows = 30;
+
 // The records of one code a row of the sheet may change: the first one not
 // marked deleted and the first one marked deleted.
 struct CodeSlots {
@@ -39,6 +43,9 @@ struct CodeSlots {
 // records go (the stream of a new file, or the product table).
 struct ImportRun {
     bool update = false;
+    std::vector<ColumnChoice> choices;
+    bool book = false;                                 // an XLSX book, read sheet by sheet
+    std::string sheet;                                 // the name of the sheet being read
     OutputFile out;                                    // a new file
     FileLock lock;                                     // the result, while the run lasts
     std::unordered_map<std::string, CodeSlots> byCode;  // update: code field -> its records
@@ -59,8 +66,9 @@ struct ImportRun {
         for (const std::string& warning : warnings) LogLinef("Строка %u. %s", row.number, warning.c_str());
         warned += static_cast<uint32_t>(warnings.size());
     }
-    bool Header(const SheetRow& row);
-    bool Row(SheetRow& row);
+    RowAnswer Search(const SheetRow& row);
+    bool Header(const SheetRow& row, const HeaderFit& fit);
+    RowAnswer Row(SheetRow& row);
     void NewRecord(const SheetRow& row);
     void UpdateRecord(const SheetRow& row);
     void Index(uint32_t slot);
@@ -84,31 +92,38 @@ bool RowIsEmpty(const SheetRow& row, const ColumnMap& map) {
     return true;
 }
 
-bool ImportRun::Header(const SheetRow& row) {
-    headerRead = true;
-    map = MapHeaderRow(row);
-    const char* missing =
-        update ? FirstMissingColumn(map, {SheetField::Code, SheetField::Price})
-               : FirstMissingColumn(map, {SheetField::Code, SheetField::Name, SheetField::Price});
-    if (!missing) return true;
-    LogLinef("Нет столбца '%s'", missing);
-    failed = true;
-    return false;
+// The header is the first row of the first rows of a sheet that names the
+// fields (HeaderFit::IsHeader); the rows above it (a title, an address, a
+// date) are passed over, and a sheet without one is left for the next.
+RowAnswer ImportRun::Search(const SheetRow& row) {
+    const HeaderFit fit = FitHeaderRow(row);
+    if (fit.IsHeader()) return Header(row, fit) ? RowAnswer::Next : RowAnswer::Stop;
+    return row.number < HeaderSearchRows ? RowAnswer::Next : RowAnswer::NextSheet;
 }
 
-bool ImportRun::Row(SheetRow& row) {
-    if (!headerRead) return Header(row);
-    if (RowIsEmpty(row, map)) return true;
+bool ImportRun::Header(const SheetRow& row, const HeaderFit& fit) {
+    headerRead = true;
+    if (book) LogLinef("Лист: %s", sheet.c_str());
+    LogLinef("Строка заголовка: %u", row.number);
+    const bool mapped =
+        update ? MapChosenColumns(row, fit, choices, {SheetField::Code, SheetField::Price}, map)
+               : MapChosenColumns(row, fit, choices, {SheetField::Code, SheetField::Name, SheetField::Price}, map);
+    failed = !mapped;
+    return mapped;
+}
+
+RowAnswer ImportRun::Row(SheetRow& row) {
+    if (!headerRead) return Search(row);
+    if (RowIsEmpty(row, map)) return RowAnswer::Next;
     ++rows;
-    if (!loop.BeforeLine(rows)) return !(failed = true);
+    if (!loop.BeforeLine(rows)) return failed = true, RowAnswer::Stop;
     warnings.clear();
     if (!row.fault) row.fault = ReadCellsFault(row, map);
     if (row.fault) Refuse(row, row.fault);
     else if (update) UpdateRecord(row);
     else NewRecord(row);
-    if (failed) return false;
-    if (!loop.AfterLine()) return !(failed = true);
-    return true;
+    if (failed || !loop.AfterLine()) return failed = true, RowAnswer::Stop;
+    return RowAnswer::Next;
 }
 
 // The record of a row of a new file, written at once.
@@ -221,7 +236,13 @@ SheetReadResult ReadTable(const char* path, ImportRun& run) {
     const SheetRowSink sink = [&run](SheetRow& row) { return run.Row(row); };
     if (!zip && SheetKindOf(path) != SheetKind::Xlsx) return ReadCsvRows(file.get(), sink);
     file.Close();  // libzip opens the package by name
-    return ReadXlsxRows(Cp1251ToUtf8(path), sink);
+    run.book = true;
+    // The sheets after the one that holds the header are not read.
+    const SheetStartSink sheets = [&run](const std::string& name) {
+        run.sheet = name;
+        return !run.headerRead;
+    };
+    return ReadXlsxRows(Cp1251ToUtf8(path), sheets, sink);
 }
 
 // The end of a run that read the whole table: the counts, then the result.
@@ -252,9 +273,11 @@ ExchangeResult FinishImport(ImportRun& run, const char* resultPath) {
 
 }  // namespace
 
-ExchangeResult ImportSpreadsheet(const char* tablePath, const char* resultPath, bool update) {
+ExchangeResult ImportSpreadsheet(const char* tablePath, const char* resultPath, bool update,
+                                 const std::vector<ColumnChoice>& columns) {
     ImportRun run;
     run.update = update;
+    run.choices = columns;
     // Never through a link, over a directory, or over the table itself.
     if (!AcceptResultTarget(resultPath) || !AcceptResultBesideInput(resultPath, IdentifyPath(tablePath)))
         return ExchangeResult::Failed;

@@ -1,6 +1,8 @@
 #pragma once
-// A spreadsheet (CSV or XLSX) to a common file. The header row is matched by
-// name (convert/header_mapping.h); each data row is checked with the record
+// A spreadsheet (CSV or XLSX) to a common file. The header row is found
+// among the first rows of a sheet (of the first sheet of a book that has
+// one) and matched by name (convert/header_mapping.h), or as the user chose
+// (convert/column_choice.h); each data row is checked with the record
 // editor's field rules and packed, or refused with "Строка %u. " and the
 // editor's message. A new common file is streamed row by row; updating an
 // existing one loads it into the product table, changes the records whose
@@ -9,17 +11,24 @@
 // one), adds the rows whose code matches none, and saves with the record
 // operations' save.
 
+#include <vector>
+
+#include "convert/column_choice.h"
 #include "convert/exchange_result.h"
 #include "textio/op_result.h"
 
 // Imports the table at `tablePath` into the common file `resultPath`: a new
 // file (one that exists is replaced, and only when the run succeeds), or,
-// with `update`, the existing file updated. Logs "Прочитано строк: %u,
-// принято: %u, отклонено: %u" (and in update mode "Обновлено записей: %u,
-// добавлено: %u, без изменений: %u"). Failed when the table cannot be read,
-// lacks a needed column ("Нет столбца '%s'"), no row was accepted, or the
-// result could not be written.
-ExchangeResult ImportSpreadsheet(const char* tablePath, const char* resultPath, bool update);
+// with `update`, the existing file updated; `columns` as the user chose them.
+// Logs "Лист: %s" (a book) and "Строка заголовка: %u", then the refused rows
+// and the warnings, "Прочитано строк: %u, принято: %u, отклонено: %u",
+// "Предупреждений: %u" when there were any (and in update mode "Обновлено
+// записей: %u, добавлено: %u, без изменений: %u"). Failed when the table
+// cannot be read, has no header, lacks a needed column ("Нет столбца '%s'"),
+// has two columns for one field, no row was accepted, or the result could
+// not be written.
+ExchangeResult ImportSpreadsheet(const char* tablePath, const char* resultPath, bool update,
+                                 const std::vector<ColumnChoice>& columns = {});
 
 // 3.Преобразование форматов / 5: the file choice with the question whether
 // to update an existing result, then ImportSpreadsheet. OpSucceeded done

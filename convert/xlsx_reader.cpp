@@ -85,20 +85,22 @@ EntryRead ParsePart(XlsxPackage& package, const std::string& name, uint64_t boun
 
 // ---- Workbook, relationships, shared strings, styles ----------------------------------
 
-struct FirstSheet : XmlPart {
-    std::string id;
-    bool found = false;
+// The sheets of the workbook in its order: name (UTF-8) and relationship id.
+struct SheetList : XmlPart {
+    std::vector<std::pair<std::string, std::string>> sheets;
     void Start(const char* name, const char** attributes) override {
-        if (found || std::strcmp(name, "sheet") != 0) return;
-        if (const char* value = Attribute(attributes, "id")) id = value;
-        found = true;
+        if (std::strcmp(name, "sheet") != 0) return;
+        const char* title = Attribute(attributes, "name");
+        const char* id = Attribute(attributes, "id");
+        sheets.emplace_back(title ? title : "", id ? id : "");
     }
     void End(const char*) override {}
 };
 
 // The targets the workbook's relationships name, as package entry names.
 struct WorkbookLinks : XmlPart {
-    std::string sheetId, sheet, sharedStrings, styles;
+    std::vector<std::pair<std::string, std::string>> targets;  // id, entry
+    std::string sharedStrings, styles;
     static std::string EntryName(const char* target) {
         if (target[0] == '/') return target + 1;
         return std::string("xl/") + target;
@@ -113,11 +115,17 @@ struct WorkbookLinks : XmlPart {
         const char* type = Attribute(attributes, "Type");
         const char* target = Attribute(attributes, "Target");
         if (!id || !type || !target) return;
-        if (sheetId == id) sheet = EntryName(target);
-        else if (EndsWith(type, "/sharedStrings")) sharedStrings = EntryName(target);
+        if (EndsWith(type, "/sharedStrings")) sharedStrings = EntryName(target);
         else if (EndsWith(type, "/styles")) styles = EntryName(target);
+        else targets.emplace_back(id, EntryName(target));
     }
     void End(const char*) override {}
+    // The entry of relationship `id`, or empty.
+    std::string Target(const std::string& id) const {
+        for (const auto& [linkId, entry] : targets)
+            if (linkId == id) return entry;
+        return {};
+    }
 };
 
 struct SharedStrings : XmlPart {
@@ -239,6 +247,7 @@ struct SheetRows : XmlPart {
     const std::vector<bool>* dateStyles = nullptr;
     SheetRow row;
     bool stopped = false;
+    RowAnswer answer = RowAnswer::Next;  // the sink's last
     // The cell being read.
     long column = -1;
     std::string type, value;
@@ -278,7 +287,7 @@ struct SheetRows : XmlPart {
         else if (std::strcmp(name, "is") == 0) inInline = false;
         else if (std::strcmp(name, "rPh") == 0 && phonetic > 0) --phonetic;
         else if (std::strcmp(name, "c") == 0) PutCell();
-        else if (std::strcmp(name, "row") == 0 && !stopped && !(*sink)(row)) {
+        else if (std::strcmp(name, "row") == 0 && !stopped && (answer = (*sink)(row)) != RowAnswer::Next) {
             stopped = true;
             XML_StopParser(parser, XML_FALSE);
         }
@@ -364,21 +373,22 @@ bool PartRead(EntryRead read, const XmlPart& part) {
 
 }  // namespace
 
-SheetReadResult ReadXlsxRows(const std::string& nativePath, const SheetRowSink& sink) {
+SheetReadResult ReadXlsxRows(const std::string& nativePath, const SheetStartSink& sheetStarts,
+                             const SheetRowSink& sink) {
     XlsxPackage package;
     if (!package.Open(nativePath)) {
         LogLine("Файл не является книгой XLSX (архив ZIP испорчен или это не ZIP)");
         return SheetReadResult::Failed;
     }
-    FirstSheet first;
-    if (!PartRead(ParsePart(package, "xl/workbook.xml", SmallPartBound, first), first))
+    SheetList list;
+    if (!PartRead(ParsePart(package, "xl/workbook.xml", SmallPartBound, list), list))
         return SheetReadResult::Failed;
     WorkbookLinks links;
-    links.sheetId = first.id;
-    if (!first.found ||
+    if (list.sheets.empty() ||
         !PartRead(ParsePart(package, "xl/_rels/workbook.xml.rels", SmallPartBound, links), links) ||
-        links.sheet.empty()) {
-        if (!first.found || links.sheet.empty()) LogLine("В книге XLSX нет ни одного листа");
+        links.Target(list.sheets.front().second).empty()) {
+        if (list.sheets.empty() || links.Target(list.sheets.front().second).empty())
+            LogLine("В книге XLSX нет ни одного листа");
         return SheetReadResult::Failed;
     }
     SharedStrings shared;
@@ -389,11 +399,19 @@ SheetReadResult ReadXlsxRows(const std::string& nativePath, const SheetRowSink& 
     if (!links.styles.empty() && !PartRead(ParsePart(package, links.styles, SmallPartBound, styles), styles))
         return SheetReadResult::Failed;
 
-    SheetRows rows;
-    rows.sink = &sink;
-    rows.shared = &shared.strings;
-    rows.dateStyles = &styles.dateStyles;
-    const EntryRead read = ParsePart(package, links.sheet, SheetBound, rows);
-    if (rows.stopped) return SheetReadResult::Stopped;
-    return PartRead(read, rows) ? SheetReadResult::Done : SheetReadResult::Failed;
+    for (const auto& [title, id] : list.sheets) {
+        const std::string entry = links.Target(id);
+        std::string name;
+        if (!Utf8ToCp1251(title, name)) name = "?";
+        if (entry.empty()) continue;  // a chart sheet or a missing link: no rows
+        if (!sheetStarts(name)) return SheetReadResult::Done;
+        SheetRows rows;
+        rows.sink = &sink;
+        rows.shared = &shared.strings;
+        rows.dateStyles = &styles.dateStyles;
+        const EntryRead read = ParsePart(package, entry, SheetBound, rows);
+        if (rows.stopped && rows.answer == RowAnswer::Stop) return SheetReadResult::Stopped;
+        if (!rows.stopped && !PartRead(read, rows)) return SheetReadResult::Failed;
+    }
+    return SheetReadResult::Done;
 }

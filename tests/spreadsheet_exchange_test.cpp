@@ -106,7 +106,8 @@ TEST(SpreadsheetImport, TablesOfOtherProgramsAndEncodings) {
         {"openpyxl: own column names, an extra column, number and empty cells, a date and a "
          "boolean where the price belongs, three decimals rounded",
          "prices.xlsx", Book("supplier"), 1,
-         {"Строка 4. Неверный формат или значение в поле 'Цена'",
+         {"Лист: Прайс", "Строка заголовка: 1",
+          "Строка 4. Неверный формат или значение в поле 'Цена'",
           "Строка 5. Неверный формат или значение в поле 'Цена'",
           "Строка 6. Цена 1.234 округлена до 1.23",
           "Прочитано строк: 6, принято: 4, отклонено: 2", "Предупреждений: 1",
@@ -118,7 +119,8 @@ TEST(SpreadsheetImport, TablesOfOtherProgramsAndEncodings) {
         {"hand-made: shared strings in rich runs, inline strings, cached formula values, a "
          "missing row, a shared string out of range, a boolean price",
          "made.xlsx", Book("handmade"), 1,
-         {"Строка 5. Ссылка на отсутствующую общую строку",
+         {"Лист: Лист1", "Строка заголовка: 1",
+          "Строка 5. Ссылка на отсутствующую общую строку",
           "Строка 6. Неверный формат или значение в поле 'Цена'",
           "Прочитано строк: 4, принято: 2, отклонено: 2", "Преобразование успешно завершено"},
          Lines({Record('7', "0000000000000", "00000201", "Вода «Родник»", "0000002450000000"),
@@ -126,22 +128,25 @@ TEST(SpreadsheetImport, TablesOfOtherProgramsAndEncodings) {
         {"UTF-8 with a byte order mark, commas, a decimal point, a quoted separator", "a.csv",
          "\xEF\xBB\xBF" "Code,Name,Price,EAN\r\n101,Молоко,119.90,4600000000012\r\n"
          "102,\"Какао; «Золотое»\",45,\r\n",
-         0, {"Прочитано строк: 2, принято: 2, отклонено: 0", "Преобразование успешно завершено"},
+         0, {"Строка заголовка: 1", "Прочитано строк: 2, принято: 2, отклонено: 0",
+             "Преобразование успешно завершено"},
          Lines({milk, cocoa})},
         {"Windows-1251, tabs, LF line ends, a decimal comma", "b.csv",
          W("Код\tНаименование\tЦена\tШтрихкод\n101\tМолоко\t119,90\t4600000000012\n"
            "102\tКакао; «Золотое»\t45\t\n"),
-         0, {"Прочитано строк: 2, принято: 2, отклонено: 0", "Преобразование успешно завершено"},
+         0, {"Строка заголовка: 1", "Прочитано строк: 2, принято: 2, отклонено: 0",
+             "Преобразование успешно завершено"},
          Lines({milk, cocoa})},
         {"ragged rows: a short one lacks its price, a long one's extra fields are ignored", "r.csv",
          W("Код;Наименование;Цена;Отдел\r\n101;Молоко\r\n102;Хлеб;5;3;лишнее;ещё\r\n"), 1,
-         {"Строка 2. Неверный формат или значение в поле 'Цена'",
+         {"Строка заголовка: 1", "Строка 2. Неверный формат или значение в поле 'Цена'",
           "Прочитано строк: 2, принято: 1, отклонено: 1", "Преобразование успешно завершено"},
          Lines({Record('7', "0000000000000", "00000102", "Хлеб", "0000000500030000")})},
         {"UTF-8 without a mark, a quoted line break (a blank in the name), blank lines skipped "
          "but counted as rows of the sheet",
          "c.csv", "Код;Наименование;Цена\r\n\r\n101;\"Моло\r\nко\";1\r\n\n\r\n102;Сыр;1.5 ₽\r\n",
-         0, {"Прочитано строк: 2, принято: 2, отклонено: 0", "Преобразование успешно завершено"},
+         0, {"Строка заголовка: 1", "Прочитано строк: 2, принято: 2, отклонено: 0",
+             "Преобразование успешно завершено"},
          Lines({Record('7', "0000000000000", "00000101", "Моло  ко", "0000000100000000"),
                 Record('7', "0000000000000", "00000102", "Сыр", "0000000150000000")})},
     });
@@ -168,7 +173,8 @@ TEST(SpreadsheetImport, EachRuleOfTheRecordEditorRefusesItsRow) {
     std::string csv = CsvHeader();
     for (const std::string& row : rows) csv += W(row) + "\r\n";
     RunImportCases({{"one row per rule", "t.csv", csv, 1,
-                     {"Строка 3. Неверный формат или значение в поле 'Цена'",
+                     {"Строка заголовка: 1",
+                      "Строка 3. Неверный формат или значение в поле 'Цена'",
                       "Строка 4. Неверный формат или значение в поле 'Цена'",
                       "Строка 5. Нулевое значение в поле 'Код'",
                       "Строка 6. Неверное значение в поле 'Код'",
@@ -196,10 +202,17 @@ TEST(SpreadsheetImport, HeaderNamesMatchWithoutCaseBlanksOrYo) {
         {" plu ;ТОВАР;Розничная  цена;Штрих-код;Секция;TAXES", {}},
         {"АРТИКУЛ;Название;PRICE;шк;department;налоги", {}},
         {"Код;Наименование;Цёна;ОТДЁЛ", {}},
-        {"Код;Наименование", {"Нет столбца 'Цена'"}},
-        {"Наименование;Цена", {"Нет столбца 'Код'"}},
-        {"Код;Цена;Отдел", {"Нет столбца 'Наименование'"}},
-        {"Кодекс;Наименование;Цена", {"Нет столбца 'Код'"}},
+        {" Код товара ;Наименование товара;Цена, руб.;Отдел (секция);Штрих код", {}},
+        {"Код;Наименование;Цена (руб.);Налоги, код схемы", {}},
+        {"Код;Наименование;Цена руб.", {}},
+        {"Код;Наименование;Розн. цена", {}},
+        {"Код;Наименование;Цена продажи", {}},
+        {"Код;Наименование;Цена розничная", {}},
+        {"Код;Наименование;Цена закупки, руб.", {"Строка заголовка: 1", "Нет столбца 'Цена'"}},
+        {"Код;Наименование", {"Строка заголовка: 1", "Нет столбца 'Цена'"}},
+        {"Наименование;Цена", {"Строка заголовка: 1", "Нет столбца 'Код'"}},
+        {"Код;Цена;Отдел", {"Строка заголовка: 1", "Нет столбца 'Наименование'"}},
+        {"Кодекс;Наименование;Цена", {"Строка заголовка: 1", "Нет столбца 'Код'"}},
     };
     for (const Case& c : cases) {
         const ScenarioResult r = RunCommandLine({"import", "t.csv", "out.tov"},
@@ -225,17 +238,17 @@ TEST(SpreadsheetImport, BadInputIsNamedAndLeavesTheResultAlone) {
         Lines_ log;
     } cases[] = {
         {"an unclosed quote", "t.csv", header + "1;\"Молоко;1\r\n2;Хлеб;2\r\n",
-         {"Строка 2. Кавычка не закрыта до конца файла"}},
+         {"Строка заголовка: 1", "Строка 2. Кавычка не закрыта до конца файла"}},
         {"a field of 1 MB", "t.csv", header + "1;" + std::string(1 << 20, 'x') + ";1\r\n",
-         {"Строка 2. Ячейка длиннее 65536 байт"}},
+         {"Строка заголовка: 1", "Строка 2. Ячейка длиннее 65536 байт"}},
         {"a row of 20 fields of 60 KB", "t.csv", header + [] {
              std::string row = "1;x;1";
              for (int i = 0; i < 20; ++i) row += ";" + std::string(60000, 'y');
              return row + "\r\n";
          }(),
-         {"Строка 2. Строка длиннее 1048576 байт"}},
+         {"Строка заголовка: 1", "Строка 2. Строка длиннее 1048576 байт"}},
         {"NUL bytes in every row", "t.csv", header + std::string("1;a\0b;1\r\n", 9),
-         {"Строка 2. Символ с кодом 0 в ячейке", "Прочитано строк: 1, принято: 0, отклонено: 1",
+         {"Строка заголовка: 1", "Строка 2. Символ с кодом 0 в ячейке", "Прочитано строк: 1, принято: 0, отклонено: 1",
           "Ни одна строка таблицы не принята"}},
         {"a UTF-16 file", "t.csv", std::string("\xFF\xFE" "K\0o\0d\0", 8),
          {"Файл в кодировке UTF-16: сохраните таблицу как CSV в UTF-8 или Windows-1251"}},
@@ -250,7 +263,7 @@ TEST(SpreadsheetImport, BadInputIsNamedAndLeavesTheResultAlone) {
          {"Книга XLSX распаковывается в недопустимо большой объём"}},
         {"a document type declaration", "t.xlsx", Book("doctype"),
          {"Книга XLSX испорчена: недопустимое описание типа документа"}},
-        {"a sheet of 100000 rows", "t.csv", big, {"Ошибка", "Превышена длина файла"}},
+        {"a sheet of 100000 rows", "t.csv", big, {"Строка заголовка: 1", "Ошибка", "Превышена длина файла"}},
     };
     for (const Case& c : cases) {
         const ScenarioResult r =
@@ -278,7 +291,7 @@ TEST(SpreadsheetUpdate, PricesChangeRecordsAreAddedTheRestStays) {
                                         {{"t.csv", sheet}, {"shop.tov", old}});
     EXPECT_EQ(r.status, 1) << r.Output();
     EXPECT_EQ(AfterOpening(r),
-              (Lines_{"Из файла считано 3 зап.",
+              (Lines_{"Из файла считано 3 зап.", "Строка заголовка: 1",
                       "Строка 5. Неверный формат или значение в поле 'Цена'",
                       "Прочитано строк: 4, принято: 3, отклонено: 1",
                       "Обновлено записей: 1, добавлено: 1, без изменений: 1",
@@ -300,7 +313,7 @@ TEST(SpreadsheetUpdate, OnlyTheSheetsColumnsChangeAndNewRowsNeedAName) {
         {"import", "--update", "t.csv", "shop.tov"},
         {{"t.csv", W("PLU;Price\r\n101;99\r\n102;5\r\n")}, {"shop.tov", old}});
     EXPECT_EQ(r.status, 1) << r.Output();
-    EXPECT_EQ(AfterOpening(r), (Lines_{"Из файла считано 1 зап.",
+    EXPECT_EQ(AfterOpening(r), (Lines_{"Из файла считано 1 зап.", "Строка заголовка: 1",
                                        "Строка 3. Нет столбца 'Наименование'",
                                        "Прочитано строк: 2, принято: 1, отклонено: 1",
                                        "Обновлено записей: 1, добавлено: 0, без изменений: 0",
@@ -323,10 +336,10 @@ TEST(SpreadsheetUpdate, AnActiveAndADeletedRecordOfOneCodeComeBackUnchanged) {
         const ScenarioResult back =
             RunCommandLine({"import", "--update", table, "db.tov"}, {{table, out.Read(table)}, {"db.tov", file}});
         EXPECT_EQ(back.status, 0) << table << back.Output();
-        EXPECT_EQ(AfterOpening(back), (Lines_{"Из файла считано 4 зап.", "Прочитано строк: 4, принято: 4, отклонено: 0",
-                                              "Обновлено записей: 0, добавлено: 0, без изменений: 4",
-                                              "Файл не изменен"}))
-            << table;
+        Lines_ log{"Из файла считано 4 зап.", "Строка заголовка: 1", "Прочитано строк: 4, принято: 4, отклонено: 0",
+                   "Обновлено записей: 0, добавлено: 0, без изменений: 4", "Файл не изменен"};
+        if (std::string(table) == "t.xlsx") log.insert(log.begin() + 1, "Лист: Товары");
+        EXPECT_EQ(AfterOpening(back), log) << table;
         EXPECT_TRUE(back.Read("db.tov") == file) << table;
     }
 }
@@ -341,7 +354,8 @@ TEST(SpreadsheetUpdate, ARowMarkedDeletedNeverReplacesAnActiveRecord) {
         {{"t.csv", W("Код;Наименование;Цена;Удалена\r\n101;Вода;5;да\r\n103;Соль;16;\r\n103;Перец;2;да\r\n")},
          {"shop.tov", Lines({milk, salt})}});
     EXPECT_EQ(r.status, 1) << r.Output();
-    EXPECT_EQ(AfterOpening(r), (Lines_{"Из файла считано 2 зап.", "Строка 2. Код 101 есть у действующей записи 1",
+    EXPECT_EQ(AfterOpening(r), (Lines_{"Из файла считано 2 зап.", "Строка заголовка: 1",
+                                       "Строка 2. Код 101 есть у действующей записи 1",
                                        "Строка 4. Код 103 есть у действующей записи 2",
                                        "Прочитано строк: 3, принято: 1, отклонено: 2",
                                        "Обновлено записей: 1, добавлено: 0, без изменений: 0",
@@ -407,7 +421,7 @@ TEST(SpreadsheetWindow, MenuItemsDialogsAndQuestions) {
                   "[dialog result $W/bd_tovar *.tov|*.tov] bd_tovar/magazin.tov",
                   "Файл результирующий:", "bd_tovar/magazin.tov",
                   "[question bd_tovar/magazin.tov] Файл уже существует. Обновить его данными таблицы?",
-                  "[answer] yes", "Из файла считано 2 зап.",
+                  "[answer] yes", "Из файла считано 2 зап.", "Строка заголовка: 1",
                   "Прочитано строк: 1, принято: 1, отклонено: 0",
                   "Обновлено записей: 1, добавлено: 0, без изменений: 0",
                   "Сохранение внесенных изменений", "Сохранение файла. Подождите",
@@ -475,7 +489,7 @@ TEST(SpreadsheetFaults, AFullTableRefusesNewRowsOnceAndKeepsTheUpdates) {
     EXPECT_EQ(r.status, 1) << r.Output();
     Lines_ log = AfterOpening(r);
     std::erase_if(log, [](const std::string& l) { return l.rfind("Считана запись", 0) == 0; });
-    EXPECT_EQ(log, (Lines_{"Из файла считано 59999 зап.",
+    EXPECT_EQ(log, (Lines_{"Из файла считано 59999 зап.", "Строка заголовка: 1",
                            "Строка 3. Исчерпана длина буфера БД. Дальнейшее добавление записей в БД невозможно",
                            "Прочитано строк: 3, принято: 1, отклонено: 2",
                            "Обновлено записей: 1, добавлено: 0, без изменений: 0",
@@ -488,7 +502,7 @@ TEST(SpreadsheetFaults, RowsWithTooManyColumnsFailTheFile) {
         {"import", "t.csv", "out.tov"},
         {{"t.csv", "Код;Наименование;Цена\r\n1;a;1" + std::string(20000, ';') + "\r\n"}, {"out.tov", "OLD"}});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(AfterOpening(r), (Lines_{"Строка 2. Больше 16384 столбцов"}));
+    EXPECT_EQ(AfterOpening(r), (Lines_{"Строка заголовка: 1", "Строка 2. Больше 16384 столбцов"}));
     EXPECT_EQ(r.Read("out.tov"), "OLD");
 }
 

@@ -7,6 +7,7 @@
 #include "tests/convert_fixtures.h"
 #include "tests/scenario_harness.h"
 #include "tests/spreadsheet_test_util.h"
+#include "tests/test_backend.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ TEST(SupplierPriceList, NumbersAsOfficeProgramsWriteThem) {
         {"Calc: decimal points, float noise, taxes without their zeros, three decimals, a long "
          "name, an empty name, a zero code, a negative price",
          "calc.csv", DataFile("calc_prices.csv"), {}, 1,
-         {"Строка 6. Цена 89.904 округлена до 89.90",
+         {"Строка заголовка: 1",
+          "Строка 6. Цена 89.904 округлена до 89.90",
           "Строка 7. Наименование сокращено до 40 символов: Домик в деревне, молоко ультрапастеризов",
           "Строка 7. Цена 99.995 округлена до 100.00",
           "Строка 8. Пустое наименование",
@@ -56,7 +58,8 @@ TEST(SupplierPriceList, NumbersAsOfficeProgramsWriteThem) {
         {"currency cells saved as shown: group separators, the rouble sign in UTF-8, a "
          "character Windows-1251 lacks in a name and beside a price",
          "ru.csv", DataFile("office_currency.csv"), {}, 1,
-         {"Строка 6. Символ, которого нет в кодировке Windows-1251",
+         {"Строка заголовка: 1",
+          "Строка 6. Символ, которого нет в кодировке Windows-1251",
           "Строка 7. Символ, которого нет в кодировке Windows-1251",
           "Прочитано строк: 6, принято: 4, отклонено: 2", "Преобразование успешно завершено"},
          Lines({Record('7', "0000000000000", "00000201", "Телевизор", "0005499050000000"),
@@ -65,7 +68,8 @@ TEST(SupplierPriceList, NumbersAsOfficeProgramsWriteThem) {
                 Record('7', "0000000000000", "00000204", "Фен", "0000099000000000")})},
         {"XLSX number cells: halves rounded away from zero on the digits as stored",
          "n.xlsx", Book("numbers"), {}, 0,
-         {"Строка 2. Цена 10.005 округлена до 10.01", "Строка 3. Цена 0.125 округлена до 0.13",
+         {"Лист: Sheet", "Строка заголовка: 1",
+          "Строка 2. Цена 10.005 округлена до 10.01", "Строка 3. Цена 0.125 округлена до 0.13",
           "Прочитано строк: 4, принято: 4, отклонено: 0", "Предупреждений: 2",
           "Преобразование успешно завершено"},
          Lines({Record('7', "0000000000000", "00000001", "Один", "0000001001000000"),
@@ -73,6 +77,66 @@ TEST(SupplierPriceList, NumbersAsOfficeProgramsWriteThem) {
                 Record('7', "0000000000000", "00000003", "Три", "0000007890000030"),
                 Record('7', "0000000000000", "00000004", "Четыре", "0000000001000200")})},
     });
+}
+
+TEST(SupplierPriceList, TheHeaderIsFoundUnderTitlesAndOnTheSheetThatHasIt) {
+    RunListCases({
+        {"openpyxl: a cover sheet, a merged title, one column name in a title, names with units",
+         "t.xlsx", Book("titled"), {}, 1,
+         {"Лист: Прайс", "Строка заголовка: 4", "Строка 7. Неверный формат или значение в поле 'Цена'",
+          "Прочитано строк: 3, принято: 2, отклонено: 1", "Преобразование успешно завершено"},
+         Lines({Record('7', "4600000000036", "00000301", "Кефир", "0000005550020000"),
+                Record('7', "0000000000000", "00000302", "Ряженка", "0000006000020000")})},
+        {"Calc: title rows as it writes them, rows counted as the sheet shows them", "t.csv",
+         DataFile("calc_titled.csv"), {}, 1,
+         {"Строка заголовка: 4", "Строка 6. Неверный формат или значение в поле 'Цена'",
+          "Прочитано строк: 2, принято: 1, отклонено: 1", "Преобразование успешно завершено"},
+         Lines({Record('7', "0000000000000", "00000401", "Масло", "0000018990000000")})},
+        {"no header among the first 30 rows", "t.csv",
+         std::string(30, '\n') + W("Код;Наименование;Цена\n1;Соль;1\n"), {}, 2, {"Нет столбца 'Код'"}, "OLD"},
+        {"a header on row 30", "t.csv", std::string(29, '\n') + W("Код;Наименование;Цена\n1;Соль;1\n"), {}, 0,
+         {"Строка заголовка: 30", "Прочитано строк: 1, принято: 1, отклонено: 0",
+          "Преобразование успешно завершено"},
+         Lines({Record('7', "0000000000000", "00000001", "Соль", "0000000100000000")})},
+    });
+}
+
+TEST(SupplierPriceList, TwoColumnsForOneFieldStopUnlessTheUserChooses) {
+    const std::string prices = W("Код;Наименование;Цена;Розничная цена\r\n5;Квас;30;45,50\r\n");
+    const std::string retail = Lines({Record('7', "0000000000000", "00000005", "Квас", "0000004550000000")});
+    RunListCases({
+        {"purchase and retail price", "t.csv", prices, {}, 2,
+         {"Строка заголовка: 1", "Столбцы 'Цена' и 'Розничная цена' подходят для поля 'Цена'"}, "OLD"},
+        {"the retail price chosen", "t.csv", prices, {"--column", "Цена=Розничная цена"}, 0,
+         {"Строка заголовка: 1", "Прочитано строк: 1, принято: 1, отклонено: 0",
+          "Преобразование успешно завершено"},
+         retail},
+        {"the purchase price's column chosen for the price, in other letter case", "t.csv", prices,
+         {"--column", "price=ЦЕНА"}, 0,
+         {"Строка заголовка: 1", "Прочитано строк: 1, принято: 1, отклонено: 0",
+          "Преобразование успешно завершено"},
+         Lines({Record('7', "0000000000000", "00000005", "Квас", "0000003000000000")})},
+        {"article and code, a category and the name", "t.csv",
+         W("Артикул;Код;Товар;Наименование;Цена\r\nA-1;6;Напитки;Морс;20\r\n"), {}, 2,
+         {"Строка заголовка: 1", "Столбцы 'Артикул' и 'Код' подходят для поля 'Код'"}, "OLD"},
+        {"both settled", "t.csv", W("Артикул;Код;Товар;Наименование;Цена\r\nA-1;6;Напитки;Морс;20\r\n"),
+         {"--column", "Код=Код", "--column", "Наименование=Наименование"}, 0,
+         {"Строка заголовка: 1", "Прочитано строк: 1, принято: 1, отклонено: 0",
+          "Преобразование успешно завершено"},
+         Lines({Record('7', "0000000000000", "00000006", "Морс", "0000002000000000")})},
+        {"two barcode columns", "t.csv", W("Код;Наименование;Цена;ШК;EAN\r\n7;Сок;1;1;2\r\n"), {}, 2,
+         {"Строка заголовка: 1", "Столбцы 'ШК' и 'EAN' подходят для поля 'Штрихкод'"}, "OLD"},
+        {"a chosen header the sheet lacks", "t.csv", prices, {"--column", "Цена=Опт"}, 2,
+         {"Строка заголовка: 1", "Нет столбца 'Опт'"}, "OLD"},
+    });
+    // A field name the program does not know is a usage error.
+    for (const char* wrong : {"Скидка=Цена", "Цена", "Номер=Цена"}) {
+        const ScenarioResult r = RunCommandLine({"import", "--column", wrong, "t.csv", "out.tov"},
+                                                {{"t.csv", prices}, {"out.tov", "OLD"}});
+        EXPECT_EQ(r.status, 2) << wrong;
+        EXPECT_NE(r.errors.find("usage: bdtovar-run"), std::string::npos) << wrong;
+        EXPECT_EQ(r.Read("out.tov"), "OLD") << wrong;
+    }
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <system_error>
 #include <vector>
 
-#include "textio/ascii_case.h"
 #include "textio/cp1251.h"
+#include "textio/letter_case.h"
 
 namespace fs = std::filesystem;
 
@@ -28,37 +28,11 @@ bool PathExists(const char* path) {
     return fs::exists(fs::path(native), error);
 }
 
-// Windows-1251 letters to lower case: Latin, Cyrillic А-Я, Ё and the other
-// Cyrillic letters of the upper half that have a case pair.
-static unsigned char LowerCp1251(unsigned char c) {
-    if (c < 0x80) return AsciiLower(c);
-    if (c >= 0xC0 && c <= 0xDF) return c + 32;
-    switch (c) {
-        case 0x80: return 0x90;  // Ђ
-        case 0x81: return 0x83;  // Ѓ
-        case 0x8A: return 0x9A;  // Љ
-        case 0x8C: return 0x9C;  // Њ
-        case 0x8D: return 0x9D;  // Ќ
-        case 0x8E: return 0x9E;  // Ћ
-        case 0x8F: return 0x9F;  // Џ
-        case 0xA1: return 0xA2;  // Ў
-        case 0xA3: return 0xBC;  // Ј
-        case 0xA5: return 0xB4;  // Ґ
-        case 0xA8: return 0xB8;  // Ё
-        case 0xAA: return 0xBA;  // Є
-        case 0xAF: return 0xBF;  // Ї
-        case 0xB2: return 0xB3;  // І
-        case 0xBD: return 0xBE;  // Ѕ
-        default: return c;
-    }
-}
-
 static bool EqualNoCaseCp1251(const std::string& a, const char* b) {
     const size_t length = std::strlen(b);
     if (a.size() != length) return false;
     for (size_t i = 0; i < length; ++i)
-        if (LowerCp1251(static_cast<unsigned char>(a[i])) !=
-            LowerCp1251(static_cast<unsigned char>(b[i])))
+        if (LowerCp1251(a[i]) != LowerCp1251(b[i]))
             return false;
     return true;
 }

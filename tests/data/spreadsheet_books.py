@@ -57,6 +57,28 @@ def numbers(path):
     book.save(path)
 
 
+def titled(path):
+    """A price list as suppliers send it: a cover sheet, then a merged title,
+    a line with one column name in it, an empty row, and the header with
+    its names in other words, units and notes."""
+    book = openpyxl.Workbook()
+    cover = book.active
+    cover.title = "Обложка"
+    cover.append(["ООО «Поставщик»"])
+    cover.append(["Прайс-лист на 01.01.2027"])
+    sheet = book.create_sheet("Прайс")
+    sheet.append(["ООО «Поставщик»"])
+    sheet.merge_cells("A1:E1")
+    sheet.append(["Прайс-лист на 01.01.2027", None, None, "Цена"])
+    sheet.append([])
+    sheet.append(["Код товара", "Наименование товара", "Цена, руб.", "Отдел (секция)", "Штрих код"])
+    sheet.append([301, "Кефир", 55.5, 2, "4600000000036"])
+    sheet.append([302, "Ряженка", "60 руб.", 2, None])
+    sheet.append([303, "Снежок", "", 2, None])
+    book.create_sheet("Ещё").append(["Код", "Наименование", "Цена"])
+    book.save(path)
+
+
 def package(path, sheet_xml, shared=None, workbook=None):
     workbook = workbook or (
         '<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" '
