@@ -307,8 +307,9 @@ OpResult ImportFromSpreadsheet() {
     if (!ChooseResultPath("tov", resultPath) || !AcceptResultTarget(resultPath)) return OpFailed;
     bool update = false;
     if (PathExists(resultPath)) {
+        // "Да" changes the file and "Нет" replaces it: Enter at first cancels.
         const int answer = tk::AskUser("Файл уже существует. Обновить его данными таблицы?",
-                                       resultPath, tk::YesNoCancel);
+                                       resultPath, tk::YesNoCancel, tk::AskDefault::Cancel);
         if (answer == tk::IdCancel) {
             LogLine("Отказ от продолжения выполнения");
             return OpFailed;

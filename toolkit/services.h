@@ -12,8 +12,10 @@ namespace tk {
 
 enum AskKind { YesNo, YesNoCancel };
 // The button Enter presses at first. A question whose "Да" overwrites or
-// deletes something starts on "Нет", so that a hasty Enter keeps the data.
-enum class AskDefault { Yes, No };
+// deletes something starts on "Нет", so that a hasty Enter keeps the data; a
+// three-way one whose "Да" and "Нет" both write starts on "Отмена" (a Yes/No
+// question given Cancel starts on "Нет").
+enum class AskDefault { Yes, No, Cancel };
 // The answers keep the Windows values so that logs and tests read alike.
 enum AskAnswer { IdCancel = 2, IdYes = 6, IdNo = 7 };
 

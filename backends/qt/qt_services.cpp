@@ -108,8 +108,8 @@ void QtBackend::ShowModalMessage(std::string_view text) {
 
 // A question without icon over the program's window. Escape and a window
 // close give Cancel in a three-way question and nothing in a Yes/No one;
-// Enter presses the focused button ("Да" at first, or "Нет" when the preset
-// says so).
+// Enter presses the focused button ("Да" at first, or "Нет" or "Отмена" when
+// the preset says so).
 int QtBackend::AskUser(std::string_view text, std::string_view caption, tk::AskKind kind,
                        tk::AskDefault preset) {
     FlushMemos();  // the log so far shows behind the modal window
@@ -118,7 +118,8 @@ int QtBackend::AskUser(std::string_view text, std::string_view caption, tk::AskK
     QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
     QPushButton* cancel = nullptr;
     if (kind == tk::YesNoCancel) cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
-    box.setDefaultButton(preset == tk::AskDefault::No ? no : yes);
+    if (preset == tk::AskDefault::Yes) box.setDefaultButton(yes);
+    else box.setDefaultButton(preset == tk::AskDefault::Cancel && cancel ? cancel : no);
     box.escapeAnswers = cancel != nullptr;
     if (cancel) box.setEscapeButton(cancel);
     box.exec();

@@ -37,6 +37,10 @@ TEST_F(MainWindowTest, EnterOnADestructiveQuestionAnswersNo) {
         {0, 3, {tov}, QStringLiteral("Записи, помеченные как удаленные, удалить?"), QStringLiteral("Отказ от удаления")},
         {2, 3, {tov, dir.filePath(QStringLiteral("таблица.csv"))}, QStringLiteral("Файл уже существует. Переписать?"),
          QStringLiteral("Операция не выполнена")},
+        // Both "Да" (update) and "Нет" (replace) write: Enter cancels.
+        {2, 4, {dir.filePath(QStringLiteral("таблица.csv")), tov},
+         QStringLiteral("Файл уже существует. Обновить его данными таблицы?"),
+         QStringLiteral("Отказ от продолжения выполнения")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.question.toStdString());
