@@ -357,7 +357,10 @@ TEST(ScenarioRunner, AWrongCommandLineListsEveryForm) {
                   "       bdtovar-run --version\n"
                   "       bdtovar-run check [--json] FILE...\n"
                   "       bdtovar-run compare OLD.tov NEW.tov [--pdf OUT.pdf] [--printer NAME] [--template NAME]\n"
+                  "       bdtovar-run compare --ready FILE.tov [--pdf OUT.pdf] [--printer NAME] [--template NAME]\n"
         "       bdtovar-run tags FILE.tov [--codes CODE,CODE...] [--template NAME] (--pdf OUT.pdf | --printer NAME)\n"
+                  "       bdtovar-run versions FILE.tov\n"
+                  "       bdtovar-run restore FILE.tov ID\n"
                   "       bdtovar-run export FILE.tov OUT.csv|OUT.xlsx\n"
                   "       bdtovar-run import [--update] IN.csv|IN.xlsx OUT.tov\n");
     }
