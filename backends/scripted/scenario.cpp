@@ -80,7 +80,7 @@ bool ParseAction(const std::vector<std::string>& w, Action& a, std::string& erro
         if (!wantArgs(1)) return false;
         a.name = w[1];
         if (FindControlWord(MainButtons, a.name)) return true;
-        if (FindControlWord(EditorButtons, a.name)) {
+        if (FindControlWord(EditorButtons, a.name) || a.name == scripted::CloseWord) {
             a.target = Target::Editor;
             return true;
         }

@@ -4,6 +4,7 @@
 #include "backends/scripted/scripted_output.h"
 #include "backends/scripted/table_actions.h"
 #include "backends/scripted/user_actions.h"
+#include "editor/editor_exchange.h"
 #include "editor/form2.h"
 #include "table/form3.h"
 
@@ -93,10 +94,10 @@ void ScriptedBackend::DeliverAtPump(bool firstOfPace) {
 }
 
 // The editor takes its own actions; anything else can never be delivered
-// while it shows, since the operation waits for the editor. Every button but
-// Erase ends the run (with a result, or a refusal that runs it again), so
-// after such a press nothing more is delivered until the window shows anew:
-// the rest belongs to the next run.
+// while it shows, since the operation waits for the editor. An action that
+// ends the run (a button with a result, or a refusal that runs it again)
+// delivers nothing more until the window shows anew: the rest belongs to
+// the next run. Erase, and a close answered Cancel, leave the run going.
 void ScriptedBackend::EditorPump() {
     if (editorRunEnding) return;
     const Action* a = Peek();
@@ -115,9 +116,8 @@ void ScriptedBackend::EditorPump() {
     }
     if (a->target != Target::Editor)
         ScenarioFail(2, LineOf(*a) + ": the record editor shows");
-    const Action& action = Take();
-    if (action.verb == Verb::Press && action.name != "erase") editorRunEnding = true;
-    scripted::PerformEditorAction(action);
+    scripted::PerformEditorAction(Take());
+    editorRunEnding = EditorResult != Running;
 }
 
 // The table window takes its own actions, one a pump; answers wait for their

@@ -113,7 +113,10 @@ void PerformEditorAction(const scenario::Action& a) {
             MustReach(a, Form2->CheckBox1);
             tk::UserCheck(Form2->CheckBox1, a.number != 0);
             return;
-        case Verb::Press: Press(a, Form2->*Named(EditorButtons, a).editor); return;
+        case Verb::Press:
+            if (a.name == CloseWord) return tk::Fire(Form2->window.onCloseRequest);
+            Press(a, Form2->*Named(EditorButtons, a).editor);
+            return;
         default: Refuse(a, "this is no record-editor action");
     }
 }
