@@ -307,7 +307,7 @@ TEST(ScenarioRunner, RunsScenariosEndToEnd) {
          {"[layout] box_up=1 box_dw=1 label2=\"\" edit1=hidden buttons=execute,clear,exit",
           "[layout] box_up=2 box_dw=2 label2=\"   Номер записи\" edit1=\"12 \\\"a\\\\\" "
           "buttons=view,edit,clear,exit com=\"Нет\" speed=\"9600\"",
-          "[layout] box_up=2 box_dw=5 label2=\"Номера записей\" edit1=\"1-30000\" "
+          "[layout] box_up=2 box_dw=5 label2=\"Номера записей\" edit1=\"1-59999\" "
           "buttons=execute,clear,exit com=\"Нет\" speed=\"9600\"",
           "[layout] box_up=3 box_dw=1 label2=\"\" edit1=hidden buttons=execute,clear,exit",
           "Работа завершена", "[exit]"}},

@@ -229,6 +229,39 @@ tk::DialogOutcome ScriptedBackend::RunOpenDialog(tk::DialogKind kind, std::strin
     return tk::DialogOutcome::Chosen;
 }
 
+namespace {
+
+std::string Cells(const std::vector<std::string>& cells) {
+    std::string line;
+    for (const std::string& cell : cells) line += (line.empty() ? "" : " | ") + Shown(cell);
+    return line;
+}
+
+}  // namespace
+
+// The dialog's rows are printed, then the next action presses one of its
+// buttons, with the row it names selected (the one selected at first when it
+// names none).
+tk::ListAnswer ScriptedBackend::RunListDialog(const tk::ListDialog& dialog) {
+    PrintLine("[list " + Shown(dialog.caption) + "] " + Cells(dialog.headings));
+    for (size_t i = 0; i < dialog.rows.size(); ++i)
+        PrintLine("[entry " + std::to_string(i + 1) + "] " + Cells(dialog.rows[i]));
+    const Action* a = Peek();
+    if (!a) ScenarioFail(3, "the scenario has no answer for the list dialog");
+    if (a->verb != Verb::Choose) ScenarioFail(3, LineOf(*a) + ": the list dialog needs choose BUTTON [N]");
+    const Action& choice = Take();
+    tk::ListAnswer answer{-1, choice.number > 0 ? choice.number - 1 : dialog.selected};
+    for (size_t i = 0; i < dialog.buttons.size(); ++i)
+        if (choice.name == dialog.buttons[i].name) answer.button = static_cast<int>(i);
+    if (answer.button < 0) ScenarioFail(2, LineOf(choice) + ": the dialog has no button '" + choice.name + "'");
+    if (answer.row >= static_cast<int>(dialog.rows.size()) ||
+        (dialog.buttons[static_cast<size_t>(answer.button)].needsRow && answer.row < 0))
+        ScenarioFail(2, LineOf(choice) + ": the dialog has no such row");
+    const bool withRow = dialog.buttons[static_cast<size_t>(answer.button)].needsRow;
+    PrintLine("[chosen] " + choice.name + (withRow ? " " + std::to_string(answer.row + 1) : ""));
+    return answer;
+}
+
 void ScriptedBackend::ControlChanged(tk::Control& c) {
     // A memo changes by lines only (added lines come through MemoLineAdded),
     // so a change that leaves it empty is a clearing. Visibility and enabling
