@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -206,6 +207,51 @@ TEST_F(TableWindowTest, FindingsFollowEachEditAndAnAddedRowIsSavedOnlyWithACode)
     });
     EXPECT_EQ(messages, QStringList{QStringLiteral("Нулевое значение в поле 'Код'")});
     EXPECT_EQ(Read(), original);
+}
+
+// The bulk price dialog tells how many prices it will change as the
+// percentage is typed, shows its whole hint, and after a refused percentage
+// stays open with the text selected, so that typing replaces it.
+TEST_F(TableWindowTest, TheRepriceDialogCountsAndKeepsARefusedPercent) {
+    QStringList counts, messages;
+    bool hintFits = false, selectedAfterRefusal = false, openAfterRefusal = false;
+    RunTable([&](tkqt::Form3Window* w) {
+        w->Grid()->selectAll();  // record 2 is deleted: records 1 and 3 have prices to change
+        OnNextModal([&](QWidget* dialog) {
+            auto* percent = dialog->findChild<QLineEdit*>(QStringLiteral("percent"));
+            auto* count = dialog->findChild<QLabel*>(QStringLiteral("count"));
+            ASSERT_TRUE(percent && count);
+            hintFits = percent->width() >= percent->fontMetrics().horizontalAdvance(percent->placeholderText());
+            counts << count->text();
+            percent->setText(QStringLiteral("10"));
+            counts << count->text();  // record 3's zero price stays zero
+            percent->setText(QStringLiteral("-200"));
+            OnNextModal([&](QWidget* box) {
+                messages << qobject_cast<QMessageBox*>(box)->text();
+                ClickButton(box, QStringLiteral("OK"));
+                QTimer::singleShot(0, [&, dialog, percent] {
+                    openAfterRefusal = dialog->isVisible();
+                    selectedAfterRefusal = percent->selectedText() == percent->text();
+                    TypeText(percent, QStringLiteral("5"));
+                    OnNextModal([&](QWidget* done) {
+                        messages << qobject_cast<QMessageBox*>(done)->text();
+                        ClickButton(done, QStringLiteral("OK"));
+                    });
+                    ClickButton(dialog, QStringLiteral("Изменить"));
+                });
+            });
+            ClickButton(dialog, QStringLiteral("Изменить"));
+        });
+        Click(w, "Изменить цены");
+        EXPECT_EQ(Column(w, TableColumn::Price), QStringList({"13.13", "89.90", "0.00"}));
+        OnNextModal([](QWidget* box) { ClickButton(box, QStringLiteral("Нет")); });
+        Click(w, "Закрыть");
+    });
+    EXPECT_TRUE(hintFits);
+    EXPECT_EQ(counts, QStringList({QStringLiteral("Строк к изменению: 2"), QStringLiteral("Изменится цен: 1 из 2")}));
+    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_TRUE(selectedAfterRefusal);
+    EXPECT_EQ(messages, QStringList({QStringLiteral("Запись 1. Новая цена меньше нуля"), QStringLiteral("Изменено цен: 1")}));
 }
 
 TEST_F(TableWindowTest, CommandsGoThroughTheUndoStackAndTheRepriceDialog) {
