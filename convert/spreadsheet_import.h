@@ -31,10 +31,13 @@
 // cannot be read, has no header, lacks a needed column ("Нет столбца '%s'"),
 // has two columns for one field, no row was accepted, or the result could
 // not be written.
+// `settled`, when given, is the map of the header row as the user settled
+// it in the column dialog, in place of the names' and the choices'.
 ExchangeResult ImportSpreadsheet(const char* tablePath, const char* resultPath, bool update,
-                                 const std::vector<ColumnChoice>& columns = {});
+                                 const std::vector<ColumnChoice>& columns = {}, const ColumnMap* settled = nullptr);
 
 // 3.Преобразование форматов / 5: the file choice with the question whether
-// to update an existing result, then ImportSpreadsheet. OpSucceeded done
+// to update an existing result, the column dialog (convert/import_columns.h;
+// "Отмена" ends the operation), then ImportSpreadsheet. OpSucceeded done
 // (also with refused rows), OpFailed failed.
 OpResult ImportFromSpreadsheet();

@@ -389,7 +389,7 @@ TEST(SpreadsheetWindow, MenuItemsDialogsAndQuestions) {
     const ScenarioResult r = RunScenario(
         "group 3\nitem 4\nshow\npress execute\nopen bd_tovar/magazin.tov\nopen bd_tovar/magazin.xlsx\nyes\n"
         "item 5\npress execute\nopen bd_tovar/price.csv\nopen bd_tovar/magazin.tov\ncancel\n"
-        "press execute\nopen bd_tovar/price.csv\nopen bd_tovar/magazin.tov\nyes\n"
+        "press execute\nopen bd_tovar/price.csv\nopen bd_tovar/magazin.tov\nyes\npress ok\n"
         "press execute\nopen bd_tovar/price.csv\nopen bd_tovar/copy.tov\nno\nno\n",
         {{"bd_tovar/magazin.tov", Lines({Milk, Bread})},
          {"bd_tovar/magazin.xlsx", "OLD"},
@@ -421,7 +421,9 @@ TEST(SpreadsheetWindow, MenuItemsDialogsAndQuestions) {
                   "[dialog result $W/bd_tovar *.tov|*.tov] bd_tovar/magazin.tov",
                   "Файл результирующий:", "bd_tovar/magazin.tov",
                   "[question bd_tovar/magazin.tov] Файл уже существует. Обновить его данными таблицы?",
-                  "[answer] yes", "Из файла считано 2 зап.", "Строка заголовка: 1",
+                  "[answer] yes",
+                  "[columns] Удалена=-; Штрихкод=-; Код=A; Наименование=-; Цена=B; Отдел=-; Налоги=-",
+                  "Из файла считано 2 зап.", "Строка заголовка: 1",
                   "Прочитано строк: 1, принято: 1, отклонено: 0",
                   "Обновлено записей: 1, добавлено: 0, без изменений: 0",
                   "Сохранение внесенных изменений", "Сохранение файла. Подождите",

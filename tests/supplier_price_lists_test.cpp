@@ -216,4 +216,42 @@ TEST(SupplierPriceList, FormulaLikeNamesAreGuardedInCsvAndComeBack) {
     EXPECT_TRUE(back.Read("out.tov") == file) << back.Read("out.tov");
 }
 
+// The window's import shows the columns first: two price columns leave the
+// price without one, "Загрузить" is refused until it has one and while one
+// column is chosen twice, and "Отмена" ends the operation.
+TEST(SupplierPriceList, TheColumnDialogShowsTheColumnsAndTakesTheUsersChoice) {
+    const std::string sheet = W("Прайс-лист\r\nКод;Наименование;Цена;Розничная цена;ШК\r\n5;Квас;30;45,50;\r\n");
+    const ScenarioResult r = RunScenario(
+        "group 3\nitem 5\npress execute\nopen bd_tovar/price.csv\nopen bd_tovar/new.tov\n"
+        "press ok\ncolumn Цена D\ncolumn Штрихкод A\npress ok\ncolumn Штрихкод -\npress ok\n"
+        "press execute\nopen bd_tovar/price.csv\nopen bd_tovar/new.tov\nyes\npress cancel\n",
+        {{"bd_tovar/price.csv", sheet}});
+    EXPECT_EQ(r.status, 0) << r.Output();
+    EXPECT_EQ(OperationOutput(r, "[columns] Удалена=-; Штрихкод=E; Код=A; Наименование=B; Цена=-; Отдел=-; Налоги=-"),
+              (Lines_{"[columns] Удалена=-; Штрихкод=E; Код=A; Наименование=B; Цена=-; Отдел=-; Налоги=-",
+                      "[message] Не выбран столбец для поля 'Цена'",
+                      "[columns] Удалена=-; Штрихкод=E; Код=A; Наименование=B; Цена=D; Отдел=-; Налоги=-",
+                      "[columns] Удалена=-; Штрихкод=A; Код=A; Наименование=B; Цена=D; Отдел=-; Налоги=-",
+                      "[message] Столбец A выбран для полей 'Штрихкод' и 'Код'",
+                      "[columns] Удалена=-; Штрихкод=-; Код=A; Наименование=B; Цена=D; Отдел=-; Налоги=-",
+                      "Строка заголовка: 2", "Прочитано строк: 1, принято: 1, отклонено: 0",
+                      "Преобразование успешно завершено", "Преобразование таблицы (CSV, XLSX) в общий файл 'TOV'",
+                      "[dialog input $W/bd_tovar *.csv;*.xlsx|*.csv;*.xlsx|*.csv|*.csv|*.xlsx|*.xlsx] bd_tovar/price.csv",
+                      "Преобразование файла:", "bd_tovar/price.csv",
+                      "[dialog result $W/bd_tovar *.tov|*.tov] bd_tovar/new.tov", "Файл результирующий:",
+                      "bd_tovar/new.tov",
+                      "[question bd_tovar/new.tov] Файл уже существует. Обновить его данными таблицы?", "[answer] yes",
+                      "[columns] Удалена=-; Штрихкод=E; Код=A; Наименование=B; Цена=-; Отдел=-; Налоги=-",
+                      "Отказ от продолжения выполнения", "Операция не выполнена"}));
+    EXPECT_EQ(r.Read("bd_tovar/new.tov"), Lines({Record('7', "0000000000000", "00000005", "Квас", "0000004550000000")}));
+    // What the user could not do in the dialog is a scenario error.
+    for (const char* wrong : {"column Скидка A", "column Цена Z", "column Цена 4"}) {
+        const ScenarioResult bad = RunScenario(
+            std::string("group 3\nitem 5\npress execute\nopen bd_tovar/price.csv\nopen bd_tovar/new.tov\n") + wrong +
+                "\npress ok\n",
+            {{"bd_tovar/price.csv", sheet}});
+        EXPECT_EQ(bad.status, 2) << wrong << bad.Output();
+    }
+}
+
 }  // namespace

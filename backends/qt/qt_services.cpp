@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "backends/qt/column_dialog_window.h"
 #include "backends/qt/qt_backend.h"
 #include "backends/qt/qt_text.h"
 
@@ -149,6 +150,12 @@ void QtBackend::WaitForEvents(uint32_t ms) {
 // The open dialog; the chosen path comes back with the platform's separators.
 // A name that Windows-1251 cannot write is refused rather than changed, so
 // that the program never opens a different file than the one chosen.
+bool QtBackend::RunColumnDialog(tk::ColumnDialog& dialog) {
+    FlushMemos();  // the log so far shows behind the modal window
+    ColumnDialogWindow window(dialog, [this](const std::string& text) { ShowModalMessage(text); }, OwnerWindow());
+    return window.exec() == QDialog::Accepted;
+}
+
 tk::DialogOutcome QtBackend::RunOpenDialog(tk::DialogKind kind, std::string_view initialDir,
                                            std::string_view filter, bool fileMustExist,
                                            std::string& path) {
