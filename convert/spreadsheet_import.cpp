@@ -289,6 +289,15 @@ SheetReadResult ReadTable(const char* path, ImportRun& run) {
     return ReadTableRows(path, sheets, [&run](SheetRow& row) { return run.Row(row); });
 }
 
+// The last line of a run that wrote its result: with rows refused, their
+// number in place of the plain success line, so the end does not read as
+// all done.
+std::string RefusalsLine(unsigned refused) {
+    char line[64];
+    std::snprintf(line, sizeof line, "Выполнено с отказами: %u", refused);
+    return line;
+}
+
 // The end of a run that read the whole table: the counts, then the result.
 ExchangeResult FinishImport(ImportRun& run, const char* resultPath) {
     LogLinef("Прочитано строк: %u, принято: %u, отклонено: %u", run.rows, run.accepted, run.refused);
@@ -300,25 +309,27 @@ ExchangeResult FinishImport(ImportRun& run, const char* resultPath) {
     const ExchangeResult done = run.refused ? ExchangeResult::DoneWithRefusals : ExchangeResult::Done;
     if (!run.update) {
         if (!CommitKeepingVersion(run.out)) return ExchangeResult::Failed;
-        LogLine("Преобразование успешно завершено");
+        LogLine(run.refused ? RefusalsLine(run.refused).c_str() : "Преобразование успешно завершено");
         return done;
     }
     LogLinef("Обновлено записей: %u, добавлено: %u, без изменений: %u", run.updated, run.added,
              run.unchanged);
     if (run.updated + run.added == 0) {
         LogLine("Файл не изменен");
-        return done;
+    } else {
+        LogLine("Сохранение внесенных изменений");
+        if (SaveProductTable(resultPath, SaveVariant::Edit, run.lock.Identity()) != OpSucceeded)
+            return ExchangeResult::Failed;
     }
-    LogLine("Сохранение внесенных изменений");
-    return SaveProductTable(resultPath, SaveVariant::Edit, run.lock.Identity()) == OpSucceeded
-               ? done
-               : ExchangeResult::Failed;
+    if (run.refused) LogLine(RefusalsLine(run.refused).c_str());
+    return done;
 }
 
 }  // namespace
 
 ExchangeResult ImportSpreadsheet(const char* tablePath, const char* resultPath, bool update,
-                                 const std::vector<ColumnChoice>& columns, const ColumnMap* settled) {
+                                 const std::vector<ColumnChoice>& columns, const ColumnMap* settled,
+                                 unsigned* refused) {
     ImportRun run;
     run.update = update;
     run.choices = columns;
@@ -337,7 +348,9 @@ ExchangeResult ImportSpreadsheet(const char* tablePath, const char* resultPath, 
         LogLinef("Нет столбца '%s'", ExportHeader[size_t(SheetField::Code)]);
         return ExchangeResult::Failed;
     }
-    return FinishImport(run, resultPath);
+    const ExchangeResult result = FinishImport(run, resultPath);
+    if (refused) *refused = run.refused;
+    return result;
 }
 
 OpResult ImportFromSpreadsheet() {
@@ -378,6 +391,11 @@ OpResult ImportFromSpreadsheet() {
         return OpFailed;
     }
     const ColumnMap* chosen = looked == PreviewResult::Found ? &settled : nullptr;
-    return ImportSpreadsheet(tablePath, resultPath, update, {}, chosen) == ExchangeResult::Failed ? OpFailed
-                                                                                                  : OpSucceeded;
+    unsigned refused = 0;
+    const ExchangeResult result = ImportSpreadsheet(tablePath, resultPath, update, {}, chosen, &refused);
+    if (result == ExchangeResult::DoneWithRefusals) {
+        // The rows refused are told in a box too: the memo's lines above may be many.
+        tk::ShowModalMessage(RefusalsLine(refused));
+    }
+    return result == ExchangeResult::Failed ? OpFailed : OpSucceeded;
 }
