@@ -175,7 +175,7 @@ TEST(CompareCommand, PdfActAndTagsReadBack) {
 // letters without a blank wrap inside the name column, with no "…", every
 // word within the column as pdftotext -bbox places it.
 TEST(CompareCommand, ActNamesAreWholeWithinTheirColumn) {
-    TempDir dir;
+    ScratchDir dir("bdtovar-compare");
     const std::vector<std::string> names = {"ШОКОЛАД МОЛОЧНЫЙ С ЦЕЛЬНЫМ ФУНДУКОМ 100Г",
                                             "ЖЕВАТЕЛЬНАЯРЕЗИНКАСОСВЕЖАЮЩИМЯТНЫМВКУСОМ"};
     std::vector<std::string> earlier, later;
