@@ -422,7 +422,7 @@ struct ScratchDir {
 // the test has done its part.
 std::string LargeFaultyFile() {
     std::string bytes;
-    for (unsigned n = 1; n <= 20000; ++n) bytes += "X" + RecordLine(n % 9000 + 1, false).substr(1) + "\r\n";
+    for (unsigned n = 1; n <= 20000; ++n) bytes += 'X' + RecordLine(n % 9000 + 1, false).substr(1) + "\r\n";
     return bytes;
 }
 
