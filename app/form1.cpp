@@ -66,7 +66,7 @@ constexpr MenuItem ConvertItems[] = {
     {"Преобразование 5 файлов 'TOV' в общий файл 'TOV'", MergePartialFiles},
     {"Преобразование форматов файла 'SPR' в общий файл 'TOV'", ImportSprFile},
     {"Преобразование общего файла 'TOV' в таблицу (CSV, XLSX)", ExportToSpreadsheet},
-    {"Преобразование таблицы (CSV, XLSX) в общий файл 'TOV'", ImportFromSpreadsheet},
+    {"Преобразование таблицы (CSV, XLSX) в общий файл 'TOV'", ImportFromSpreadsheetWithReview},
     {"Сравнение двух общих файлов 'TOV'", CompareCommonFiles},
     {"История версий файла", ShowVersionHistory},
 };

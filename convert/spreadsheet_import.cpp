@@ -24,7 +24,6 @@
 #include "productdb/product_table.h"
 #include "productdb/result_file.h"
 #include "records/record_texts.h"
-#include "textio/cp1251.h"
 #include "textio/field_text.h"
 #include "textio/file_choice.h"
 #include "textio/line_io.h"
@@ -329,7 +328,7 @@ ExchangeResult FinishImport(ImportRun& run, const char* resultPath) {
 
 ExchangeResult ImportSpreadsheet(const char* tablePath, const char* resultPath, bool update,
                                  const std::vector<ColumnChoice>& columns, const ColumnMap* settled,
-                                 unsigned* refused) {
+                                 unsigned* refused, uint32_t* warnings) {
     ImportRun run;
     run.update = update;
     run.choices = columns;
@@ -350,10 +349,11 @@ ExchangeResult ImportSpreadsheet(const char* tablePath, const char* resultPath, 
     }
     const ExchangeResult result = FinishImport(run, resultPath);
     if (refused) *refused = run.refused;
+    if (warnings) *warnings = run.warned;
     return result;
 }
 
-OpResult ImportFromSpreadsheet() {
+OpResult ImportFromSpreadsheet(SpreadsheetImportReport& report) {
     char tablePath[PathBufferSize];
     if (!ChooseSpreadsheetInput(tablePath)) {
         LogLine("Отказ от выбора файла");
@@ -392,10 +392,14 @@ OpResult ImportFromSpreadsheet() {
     }
     const ColumnMap* chosen = looked == PreviewResult::Found ? &settled : nullptr;
     unsigned refused = 0;
-    const ExchangeResult result = ImportSpreadsheet(tablePath, resultPath, update, {}, chosen, &refused);
+    uint32_t warnings = 0;
+    const ExchangeResult result = ImportSpreadsheet(tablePath, resultPath, update, {}, chosen, &refused, &warnings);
+    if (result == ExchangeResult::Failed) return OpFailed;
     if (result == ExchangeResult::DoneWithRefusals) {
         // The rows refused are told in a box too: the memo's lines above may be many.
         tk::ShowModalMessage(RefusalsLine(refused));
     }
-    return result == ExchangeResult::Failed ? OpFailed : OpSucceeded;
+    report.resultPath = resultPath;
+    report.findings = result == ExchangeResult::DoneWithRefusals || warnings > 0;
+    return OpSucceeded;
 }
