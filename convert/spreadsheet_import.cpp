@@ -22,6 +22,7 @@
 #include "productdb/load_save.h"
 #include "productdb/field_values.h"
 #include "productdb/product_table.h"
+#include "productdb/record_file.h"
 #include "productdb/result_file.h"
 #include "records/record_texts.h"
 #include "textio/field_text.h"
@@ -247,7 +248,7 @@ void ImportRun::UpdateRecord(const SheetRow& row) {
     if (const char* refusal = PackRowRecord(NewRecordTexts(row, map, warnings), deleted, true, line))
         return Refuse(row, refusal);
     if (Repeats(row, line)) return;
-    if (Products.count >= MaxRecords) {
+    if (ProductTableFull()) {
         // Told once: every later new row meets the same full table.
         if (!tableFullTold)
             Refuse(row, "Исчерпана длина буфера БД. Дальнейшее добавление записей в БД невозможно");
@@ -363,7 +364,9 @@ OpResult ImportFromSpreadsheet(SpreadsheetImportReport& report) {
     LogLine(tablePath);
     char resultPath[PathBufferSize];
     // A link or a directory is refused before any question.
-    if (!ChooseResultPath("tov", resultPath) || !AcceptResultTarget(resultPath)) return OpFailed;
+    if (!ChooseResultPath("tov", resultPath) || !AcceptResultTarget(resultPath) ||
+        OfferBackup(resultPath) == BackupOffer::Failed)
+        return OpFailed;
     bool update = false;
     if (PathExists(resultPath)) {
         // "Да" changes the file and "Нет" replaces it: Enter at first cancels.
