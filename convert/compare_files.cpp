@@ -126,7 +126,8 @@ static OpResult CompareLoadedFiles(const char* earlier, const char* later) {
 
 OpResult CompareCommonFiles() {
     char earlier[PathBufferSize], later[PathBufferSize];
-    if (!ChooseAndLoad("Файл прежний:", earlier, EarlierProducts) || !ChooseAndLoad("Файл новый:", later, Products))
+    if (!ChooseAndLoad("Файл прежний:", earlier, EarlierProducts) || !IndexEarlierTable(earlier) ||
+        !ChooseAndLoad("Файл новый:", later, Products))
         return OpFailed;
     return CompareLoadedFiles(earlier, later);
 }
