@@ -23,9 +23,9 @@ static bool LoadCompared(const FileHandle& file, const char* path, ProductTable&
            LoadRecordTable(file.get(), table, clearCommand) == OpSucceeded;
 }
 
-// Chooses one common file in the input dialog and loads it.
-static bool ChooseAndLoad(const char* heading, char* path, ProductTable& table) {
-    const FileHandle file(OpenOperationInput("tov", "", heading, path));
+// Chooses one common file in the input dialog titled `title` and loads it.
+static bool ChooseAndLoad(const char* title, const char* heading, char* path, ProductTable& table) {
+    const FileHandle file(OpenOperationInput("tov", "", heading, path, {.title = title}));
     return LoadCompared(file, path, table);
 }
 
@@ -63,7 +63,7 @@ static bool AcceptBesideInputs(const char* path, const char* earlier, const char
 static OpResult CompareIntoResultFile(const char* earlier, const char* later, char* resultPath,
                                       ComparisonCounts& counts) {
     OutputFile result;
-    if (!ChooseResultFile("txt", result.path)) {
+    if (!ChooseResultFile("txt", result.path, "Сохранить результат сравнения")) {
         LogLine("Отказ от создания файла");
         return OpFailed;
     }
@@ -80,7 +80,7 @@ static OpResult OfferRepricingDocument(const char* earlier, const char* later, c
         tk::IdYes)
         return OpSucceeded;
     char pdf[PathBufferSize];
-    if (!ChooseResultFile("pdf", pdf)) {
+    if (!ChooseResultFile("pdf", pdf, "Сохранить акт и ценники")) {
         LogLine("Отказ от создания файла");
         return OpFailed;
     }
@@ -95,8 +95,8 @@ static OpResult OfferRepricingDocument(const char* earlier, const char* later, c
 
 OpResult CompareCommonFiles() {
     char earlier[PathBufferSize], later[PathBufferSize], resultPath[PathBufferSize];
-    if (!ChooseAndLoad("Файл прежний:", earlier, EarlierProducts) ||
-        !ChooseAndLoad("Файл новый:", later, Products) || !IndexComparedTables(earlier, later))
+    if (!ChooseAndLoad("Прежний файл (что сейчас в ЮРМ)", "Файл прежний:", earlier, EarlierProducts) ||
+        !ChooseAndLoad("Новый файл", "Файл новый:", later, Products) || !IndexComparedTables(earlier, later))
         return OpFailed;
     ComparisonCounts counts;
     if (CompareIntoResultFile(earlier, later, resultPath, counts) != OpSucceeded) return OpFailed;

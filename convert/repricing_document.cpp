@@ -139,7 +139,7 @@ OpResult PrintPriceTagsDocument(const tk::PriceTagSource& tags, const tk::PrintT
 
 OpResult PrintPriceTags(const ProductTable& table, const uint32_t* slots, uint32_t count) {
     char pdf[PathBufferSize];
-    if (!ChooseResultFile("pdf", pdf)) {
+    if (!ChooseResultFile("pdf", pdf, "Сохранить ценники")) {
         LogLine("Отказ от создания файла");
         return OpFailed;
     }

@@ -28,7 +28,7 @@ std::vector<std::string> Opening(const std::string& rangeLine) {
             "[dialog input $W/bd_tovar *.tov|*.tov] bd_tovar/goods.tov",
             "Файл:",
             "bd_tovar/goods.tov",
-            "[dialog result $W/report *.txt|*.txt] report/r.txt",
+            "[dialog result Сохранить отчет $W/report *.txt|*.txt] report/r.txt",
             "Файл результирующий:",
             "report/r.txt"};
 }
@@ -188,7 +188,7 @@ TEST(Report, EndsOtherThanSuccess) {
          Lines({r1}),
          {ReportStart, "Отчет по записям: 1-30000",
           "[dialog input $W/bd_tovar *.tov|*.tov] bd_tovar/goods.tov",
-          "Файл:", "bd_tovar/goods.tov", "[dialog result $W/report *.txt|*.txt] cancel",
+          "Файл:", "bd_tovar/goods.tov", "[dialog result Сохранить отчет $W/report *.txt|*.txt] cancel",
           "Отказ от создания файла", "Операция не выполнена"},
          "-"},
         {"aborted before the first line", ReportScenario(nullptr) + "meanwhile press abort\n",
@@ -213,9 +213,9 @@ TEST(Report, EndsOtherThanSuccess) {
     }
 }
 
-// The merge titles the result dialog; the title stays for the report's
-// result choice later in the run.
-TEST(Report, ResultDialogKeepsTheMergeTitle) {
+// Each result dialog is titled for its own file: the merge's title does not
+// stay for the report's choice later in the run.
+TEST(Report, ResultDialogIsTitledForTheReportAfterAMerge) {
     const std::vector<std::string> records = GeneratedRecords(2);
     std::vector<Fixture> files = PartialFixtures("bd_tovar/", SplitOf(records));
     files.push_back({"bd_tovar/goods.tov", Lines(records)});
@@ -226,5 +226,5 @@ TEST(Report, ResultDialogKeepsTheMergeTitle) {
         files);
     const auto log = OperationOutput(r, ReportStart);
     ASSERT_GE(log.size(), 6u);
-    EXPECT_EQ(log[5], "[dialog result Результирующий файл $W/report *.txt|*.txt] report/r.txt");
+    EXPECT_EQ(log[5], "[dialog result Сохранить отчет $W/report *.txt|*.txt] report/r.txt");
 }

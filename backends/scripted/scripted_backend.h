@@ -31,9 +31,9 @@ public:
                 tk::AskDefault preset) override;
     void PumpEvents() override;
     void PaceBegins() override;
-    tk::DialogOutcome RunOpenDialog(tk::DialogKind kind, std::string_view initialDir,
-                                    std::string_view filter, bool fileMustExist,
-                                    std::string& path) override;
+    tk::DialogOutcome RunOpenDialog(tk::DialogKind kind, std::string_view title,
+                                    std::string_view initialDir, std::string_view filter,
+                                    bool fileMustExist, std::string& path) override;
     uint32_t TickCount() override { return tick++; }
     void ShowException(std::string_view what) override;
     void ControlChanged(tk::Control& c) override;
@@ -42,7 +42,6 @@ public:
     void EditorFilled() override;
     void TableWindowShown(bool visible) override;
     void SetApplicationTitle(std::string_view) override {}
-    void SetResultDialogTitle(std::string_view title) override { resultTitle = title; }
     void CloseMainWindow() override;
 
 private:
@@ -71,7 +70,6 @@ private:
     bool tableShows = false;        // the product table window shows
     bool tableBusy = false;         // one of its commands runs
     ChangeHistory tableHistory;     // its changes since the load or the save
-    std::string resultTitle;        // title of the result-file dialog, Windows-1251
     struct MemoLook {
         bool visible = true;
         bool enabled = true;
