@@ -11,6 +11,7 @@
 #include "checks/file_kind.h"
 #include "checks/preflight_check.h"
 #include "operation/log.h"
+#include "productdb/file_history.h"
 #include "textio/cp1251.h"
 #include "textio/regular_file.h"
 #include "toolkit/headless_backend.h"
@@ -130,14 +131,17 @@ int CheckOneFile(const std::string& path, bool json) {
         else
             LogLine(finding.message);
     });
-    const bool readFailed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (readFailed) {
+    if (std::ferror(file) != 0) {
+        std::fclose(file);
         Refuse(path, "read error");
         return Unusable;
     }
     const PreflightTally& tally = PreflightTotals();
     const bool ready = end == PreflightEnd::Complete && ReadyForLoading(tally);
+    // The history keeps the mark of exactly the contents checked.
+    std::string programPath;
+    if (ready && Utf8ToCp1251(path, programPath)) MarkContentsReady(programPath.c_str(), fileno(file));
+    std::fclose(file);
     if (json)
         PrintSummaryJson(path, tally, ready);
     else if (end == PreflightEnd::Complete)

@@ -66,7 +66,9 @@ constexpr MenuItem ConvertItems[] = {
     {"Преобразование общего файла 'TOV' в таблицу (CSV, XLSX)", ExportToSpreadsheet},
     {"Преобразование таблицы (CSV, XLSX) в общий файл 'TOV'", ImportFromSpreadsheet},
     {"Сравнение двух общих файлов 'TOV'", CompareCommonFiles},
+    {"История версий файла", ShowVersionHistory},
 };
+constexpr int CompareItem = 5;  // its CheckBox1 takes the last checked version as the earlier file
 
 // The key rules of View and Edit per lookup item (2, 3, 4 of group 2).
 struct KeyRule {
@@ -147,6 +149,8 @@ TForm1::TForm1() {
     Label2.style = {.bold = true, .color = Navy};
     Define(window, Edit1, Kind::Edit, "Edit1", 170, 118, 176, 26);
     Edit1.style = {.bold = true, .color = Navy};
+    Define(window, CheckBox1, Kind::CheckBox, "CheckBox1", 16, 118, 330, 26, "С последней проверенной версией");
+    CheckBox1.hint = "Прежний файл - последняя версия нового, признанная годной к загрузке";
     Define(window, Label8, Kind::Label, "Label8", 370, 54, 90, 22, "Сканер ШК");
     Label8.style.bold = true;
     Define(window, com, Kind::ComboBox, "com", 460, 50, 120, 26);
@@ -186,7 +190,7 @@ TForm1::TForm1() {
 void TForm1::ShowIdleLayout() {
     for (tk::Control* c : {&Label1, &Label2, &Label7, &Memo1, &BitBtn4, &box_up, &box_dw, &BitBtn2})
         tk::SetVisible(*c, true);
-    for (tk::Control* c : {&Label3, &BitBtn3, &Edit1}) tk::SetVisible(*c, false);
+    for (tk::Control* c : {&Label3, &BitBtn3, &Edit1, &CheckBox1}) tk::SetVisible(*c, false);
     HideRecordButtons();
 }
 
@@ -214,7 +218,8 @@ void TForm1::FillRecordMenu() {
 void TForm1::FillConvertMenu() {
     FillList(box_dw, {"1.Общий файл 'TOV' в 5 файлов 'TOV'", "2.5 файлов 'TOV' в общий файл 'TOV'",
                       "3.Файл 'SPR' в общий файл 'TOV'", "4.Общий файл 'TOV' в таблицу (CSV, XLSX)",
-                      "5.Таблица (CSV, XLSX) в общий файл 'TOV'", "6.Сравнение двух общих файлов 'TOV'"});
+                      "5.Таблица (CSV, XLSX) в общий файл 'TOV'", "6.Сравнение двух общих файлов 'TOV'",
+                      "7.История версий"});
 }
 
 // ---- List handlers ---------------------------------------------------------------
@@ -236,6 +241,7 @@ void TForm1::box_upChange() {
 }
 
 void TForm1::box_dwChange() {
+    if (box_up.itemIndex == 2) tk::SetVisible(CheckBox1, box_dw.itemIndex == CompareItem);
     if (box_up.itemIndex != 1) return;
     tk::SetText(Edit1, "");
     const int item = box_dw.itemIndex;
@@ -248,7 +254,7 @@ void TForm1::box_dwChange() {
     tk::SetVisible(BitBtn6, lookup);
     tk::SetVisible(BitBtn7, lookup);
     tk::SetVisible(BitBtn2, !lookup);
-    if (item == 4) tk::SetText(Edit1, "1-30000");
+    if (item == 4) tk::SetText(Edit1, "1-59999");  // every record a file can hold
     if (item == 3) {
         StartBarcodePolling();
         return;
@@ -277,6 +283,8 @@ void TForm1::BitBtn2Click() {
     const MenuItem* entry = nullptr;
     if (group == 0 && item >= 0 && item < static_cast<int>(std::size(CheckItems))) entry = &CheckItems[item];
     if (group == 2 && item >= 0 && item < static_cast<int>(std::size(ConvertItems))) entry = &ConvertItems[item];
+    OpResult (*run)() = entry ? entry->run : nullptr;
+    if (group == 2 && item == CompareItem && CheckBox1.checked) run = CompareWithLastCheckedVersion;
 
     RunningGuard running;
     ReadProgressGuard progress;
@@ -284,7 +292,7 @@ void TForm1::BitBtn2Click() {
         tk::SetVisible(BitBtn2, false);
         tk::SetVisible(BitBtn3, true);
         LogLine(entry->startLine);
-        if (entry->run() != OpSucceeded) ReportResultCode(ResultNotDone);
+        if (run() != OpSucceeded) ReportResultCode(ResultNotDone);
         tk::SetText(Label2, "");
         tk::SetVisible(BitBtn2, true);
         tk::SetVisible(BitBtn3, false);

@@ -11,6 +11,7 @@ struct TForm1 {
     tk::Control Label1, Label2, Label8, Label3, Label7;
     tk::Control box_up, box_dw, com, speed;
     tk::Control Edit1;
+    tk::Control CheckBox1;  // the comparison's "С последней проверенной версией"
     tk::Control BitBtn2, BitBtn3, BitBtn6, BitBtn7, BitBtn4, BitBtn1;
     tk::Control Memo1;
     tk::Control Progress1;  // the share of the input file read, while an operation runs

@@ -9,6 +9,7 @@
 #include "checks/check_deleted_records.h"
 #include "checks/deleted_records.h"
 #include "operation/log.h"
+#include "productdb/file_history.h"
 #include "productdb/partial_layout.h"
 #include "textio/file_choice.h"
 #include "textio/file_lock.h"
@@ -49,7 +50,7 @@ static OpResult PurgeDeletedRecords(FileHandle input, const char* path, const ch
         LogLine("Ошибка переименования *.tov -> *.bak");
         return OpFailed;
     }
-    if (!output.Replace()) {
+    if (!ReplaceKeepingVersion(output, path)) {
         LogLine("Ошибка переименования *.tmp -> *.tov");
         return OpFailed;
     }

@@ -5,6 +5,7 @@
 
 #include "operation/log.h"
 #include "operation/record_loop.h"
+#include "productdb/file_history.h"
 #include "productdb/record_file.h"
 #include "productdb/record_layout.h"
 #include "textio/file_choice.h"
@@ -53,5 +54,7 @@ OpResult CheckBeforeLoading() {
     const auto logFinding = [](const Finding& finding) { LogLine(finding.message); };
     if (RunPreflight(file.get(), logFinding) != PreflightEnd::Complete) return OpFailed;
     WritePreflightSummary(PreflightTotals(), LogLine);
-    return ReadyForLoading(PreflightTotals()) ? OpSucceeded : OpFailed;
+    if (!ReadyForLoading(PreflightTotals())) return OpFailed;
+    MarkContentsReady(path, fileno(file.get()));
+    return OpSucceeded;
 }

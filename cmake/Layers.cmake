@@ -9,6 +9,8 @@
 include(${BDTOVAR_ROOT}/cmake/SpreadsheetLibraries.cmake)
 find_package(Qt6 REQUIRED COMPONENTS Core SerialPort)
 find_package(nlohmann_json 3 REQUIRED)
+# SHA-256 of the versions in a file's history (nettle-dev).
+pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle)
 
 set(BDTOVAR_LOGIC_FOLDERS toolkit operation textio productdb scanner records checks convert editor table app)
 
@@ -63,7 +65,7 @@ endfunction()
 bdtovar_layer(toolkit toolkit)
 bdtovar_layer(operation operation USES bd_toolkit)
 bdtovar_layer(textio textio USES bd_operation)
-bdtovar_layer(productdb productdb USES bd_textio)
+bdtovar_layer(productdb productdb USES bd_textio PkgConfig::NETTLE)
 # The serial port (scanner/scanner_port.cpp) is the one part on Qt SerialPort.
 bdtovar_layer(scanner scanner USES bd_textio Qt6::Core Qt6::SerialPort)
 bdtovar_layer(records records USES bd_productdb)

@@ -1,10 +1,14 @@
 #include "convert/compare_files.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <string>
 
 #include "convert/print_settings.h"
 #include "convert/repricing_document.h"
 #include "operation/log.h"
+#include "productdb/file_history.h"
 #include "productdb/load_save.h"
 #include "productdb/record_file.h"
 #include "productdb/result_file.h"
@@ -35,6 +39,24 @@ static bool OpenAndLoad(const char* heading, const char* path, ProductTable& tab
     LogLine(path);
     const FileHandle file(OpenInputFile(path));
     return LoadCompared(file, path, table);
+}
+
+// Loads the version `id` from the history of the common file `path` as the
+// earlier file, logged by its path in the history; its file is opened as
+// the history opens it (a regular file, never a link).
+static bool LoadVersion(const char* path, const std::string& id, ProductTable& table) {
+    const std::string versionPath = VersionPath(path, id);
+    LogLine("Файл прежний:");
+    LogLine(versionPath.c_str());
+    const int fd = OpenVersion(path, id);
+    const FileHandle file(fd < 0 ? nullptr : fdopen(fd, "rb"));
+    if (!file) {
+        if (fd >= 0) close(fd);
+        LogLinef("Версия %s не найдена", id.c_str());
+        return false;
+    }
+    bool clearCommand = false;
+    return LoadRecordTable(file.get(), table, clearCommand) == OpSucceeded;
 }
 
 namespace {
@@ -93,11 +115,11 @@ static OpResult OfferRepricingDocument(const char* earlier, const char* later, c
     return PrintRepricingDocument(earlier, later, target);
 }
 
-OpResult CompareCommonFiles() {
-    char earlier[PathBufferSize], later[PathBufferSize], resultPath[PathBufferSize];
-    if (!ChooseAndLoad("Прежний файл (что сейчас в ЮРМ)", "Файл прежний:", earlier, EarlierProducts) ||
-        !ChooseAndLoad("Новый файл", "Файл новый:", later, Products) || !IndexComparedTables(earlier, later))
-        return OpFailed;
+// The comparison of the two loaded files into the result file, then the
+// question about the act and the tags.
+static OpResult CompareLoadedFiles(const char* earlier, const char* later) {
+    char resultPath[PathBufferSize];
+    if (!IndexComparedTables(earlier, later)) return OpFailed;
     ComparisonCounts counts;
     if (CompareIntoResultFile(earlier, later, resultPath, counts) != OpSucceeded) return OpFailed;
     // Printing needs a display's fonts; without a printer there is nothing to
@@ -107,6 +129,31 @@ OpResult CompareCommonFiles() {
         return OpFailed;
     LogLine("Сравнение успешно завершено");
     return OpSucceeded;
+}
+
+OpResult CompareCommonFiles() {
+    char earlier[PathBufferSize], later[PathBufferSize];
+    if (!ChooseAndLoad("Прежний файл (что сейчас в ЮРМ)", "Файл прежний:", earlier, EarlierProducts) ||
+        !ChooseAndLoad("Новый файл", "Файл новый:", later, Products))
+        return OpFailed;
+    return CompareLoadedFiles(earlier, later);
+}
+
+OpResult CompareWithLastCheckedVersion() {
+    char later[PathBufferSize];
+    if (!ChooseAndLoad("Новый файл", "Файл новый:", later, Products)) return OpFailed;
+    VersionLine ready;
+    if (!NewestReadyVersion(later, ready)) {
+        NotifyUser("У файла нет версии, отмеченной как готовая к загрузке");
+        return OpFailed;
+    }
+    if (!LoadVersion(later, ready.id, EarlierProducts)) return OpFailed;
+    return CompareLoadedFiles(VersionPath(later, ready.id).c_str(), later);
+}
+
+OpResult CompareVersionWithPresent(const char* path, const std::string& id) {
+    if (!LoadVersion(path, id, EarlierProducts) || !OpenAndLoad("Файл новый:", path, Products)) return OpFailed;
+    return CompareLoadedFiles(VersionPath(path, id).c_str(), path);
 }
 
 ComparisonStatus CompareFilesCommand(const char* earlierPath, const char* laterPath,

@@ -3,6 +3,8 @@
 // file to a later one, as a text result file, and on request the repricing
 // act and the price tags as a PDF file.
 
+#include <string>
+
 #include "convert/file_comparison.h"
 #include "textio/op_result.h"
 #include "toolkit/printing.h"
@@ -11,6 +13,13 @@
 // loaded as the record operations do), the result text file, the comparison,
 // then the question about the act and the tags. OpSucceeded or OpFailed.
 OpResult CompareCommonFiles();
+// The same with the option "С последней проверенной версией": the later
+// file chosen, the earlier one the newest version of its history marked
+// ready for loading (refused with a message when it has none).
+OpResult CompareWithLastCheckedVersion();
+// The same for the history dialog: the version `id` of the common file
+// `path` as the earlier file, the file as it is now as the later one.
+OpResult CompareVersionWithPresent(const char* path, const std::string& id);
 
 // How the command line's comparison ended; the values are its exit status.
 enum ComparisonStatus : int {

@@ -7,6 +7,7 @@
 #include "checks/record_check.h"
 #include "operation/log.h"
 #include "operation/record_loop.h"
+#include "productdb/file_history.h"
 #include "productdb/partial_layout.h"
 #include "productdb/result_file.h"
 #include "textio/file_choice.h"
@@ -80,7 +81,7 @@ static OpResult FinishMerge(const bool (&ended)[5], OutputFile& result) {
     bool all = true;
     for (bool e : ended) all = all && e;
     if (all) {
-        if (!CommitOutput(result)) return OpFailed;
+        if (!CommitKeepingVersion(result)) return OpFailed;
         LogLine("Формирование единого файла успешно завершено");
         return OpSucceeded;
     }

@@ -136,7 +136,6 @@ bool ReadDeletedCell(const SheetCell& cell, bool& deleted) {
 
 const char* PackRowRecord(const EditorTextSet& texts, bool deleted, bool newRecord, char (&line)[SlotSize]) {
     if (const char* refusal = AcceptEditorFields(texts)) return refusal;
-    if (const char* refusal = WriteCheckMessage()) return refusal;
     // The field rules take a short code such as "0", which packs as zeros.
     if (texts.code.find_first_not_of('0') == std::string::npos) return "Нулевое значение в поле 'Код'";
     if (newRecord && texts.name.find_first_not_of(" \t\xA0") == std::string::npos) return "Пустое наименование";

@@ -5,6 +5,7 @@
 #include "checks/spr_line_check.h"
 #include "operation/log.h"
 #include "operation/record_loop.h"
+#include "productdb/file_history.h"
 #include "productdb/record_layout.h"
 #include "textio/file_choice.h"
 #include "textio/file_lock.h"
@@ -23,7 +24,7 @@ static OpResult FinishImport(OutputFile& result, uint32_t lines, bool errors, bo
         return OpFailed;
     }
     if (clearCommand && !WriteOutputLine(result, ClearCommand)) return OpFailed;
-    if (!CommitOutput(result)) return OpFailed;
+    if (!CommitKeepingVersion(result)) return OpFailed;
     LogLine("Преобразование успешно завершено");
     return OpSucceeded;
 }

@@ -5,6 +5,7 @@
 
 #include "checks/record_check.h"
 #include "convert/csv_writer.h"
+#include "convert/formula_guard.h"
 #include "convert/header_mapping.h"
 #include "convert/spreadsheet_choice.h"
 #include "convert/xlsx_writer.h"
@@ -41,7 +42,7 @@ struct TableOut {
         for (char& c : price)
             if (c == '.') c = ',';
         return WriteCsvRow(file.atomic.Stream(), {std::to_string(number), r.deleted ? "да" : "",
-                                                  r.barcode, r.code, r.name, price, r.dept, r.taxes}) ||
+                                                  r.barcode, r.code, GuardedName(r.name), price, r.dept, r.taxes}) ||
                Failed();
     }
     // The table complete under its name; false after the write failure's message.

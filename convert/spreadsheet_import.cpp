@@ -6,14 +6,18 @@
 #include <string>
 #include <unordered_map>
 
+#include "convert/barcode_owners.h"
 #include "convert/column_choice.h"
 #include "convert/csv_reader.h"
+#include "convert/formula_guard.h"
 #include "convert/header_mapping.h"
 #include "convert/row_to_record.h"
+#include "convert/sheet_repeats.h"
 #include "convert/spreadsheet_choice.h"
 #include "convert/xlsx_reader.h"
 #include "operation/log.h"
 #include "operation/record_loop.h"
+#include "productdb/file_history.h"
 #include "productdb/load_save.h"
 #include "productdb/field_values.h"
 #include "productdb/product_table.h"
@@ -49,6 +53,7 @@ struct ImportRun {
     OutputFile out;                                    // a new file
     FileLock lock;                                     // the result, while the run lasts
     std::unordered_map<std::string, CodeSlots> byCode;  // update: code field -> its records
+    BarcodeOwners barcodes;                             // update: the table's barcodes
     ColumnMap map{};
     bool headerRead = false, failed = false, tableFullTold = false;
     RecordLoopSteps loop{LoopVariant::Processing};
@@ -72,6 +77,8 @@ struct ImportRun {
     void NewRecord(const SheetRow& row);
     void UpdateRecord(const SheetRow& row);
     void Index(uint32_t slot);
+    bool Repeats(const SheetRow& row, const char* line);
+    void Keep(const SheetRow& row, const char* line);
 };
 
 // Enters the slot under its code, unless a record of the code of the same
@@ -81,6 +88,42 @@ void ImportRun::Index(uint32_t slot) {
     CodeSlots& slots = byCode[std::string(FieldWithin(line, CodeField))];
     uint32_t& kind = line[0] == StatusDeleted ? slots.deleted : slots.active;
     if (kind == NoSlot) kind = slot;
+}
+
+// Whether the row gives the record its barcode: the sheet has a barcode
+// column and the row's cell in it is not empty.
+bool GivesBarcode(const SheetRow& row, const ColumnMap& map) {
+    return CellOf(row, map, SheetField::Barcode).kind != SheetCell::Kind::Empty;
+}
+
+// Refuses the row when its record (the packed line) repeats the code or the
+// barcode of an earlier accepted row, or, when updating, gives a barcode a
+// record of another code has.
+bool ImportRun::Repeats(const SheetRow& row, const char* line) {
+    char refusal[160];
+    const auto cell = [&](SheetField field) { return CellText(CellOf(row, map, field), field); };
+    if (const uint32_t earlier = RowWithCode(line)) {
+        std::snprintf(refusal, sizeof refusal, "Код %s повторяет строку %u", cell(SheetField::Code).c_str(),
+                      earlier);
+    } else if (!GivesBarcode(row, map)) {
+        return false;
+    } else if (const uint32_t earlierBarcode = RowWithBarcode(line)) {
+        std::snprintf(refusal, sizeof refusal, "Штрих-код %s повторяет строку %u",
+                      cell(SheetField::Barcode).c_str(), earlierBarcode);
+    } else if (const uint32_t holder = update ? barcodes.OtherHolder(line) : NoSlot; holder != NoSlot) {
+        std::snprintf(refusal, sizeof refusal, "Штрих-код %s уже есть у записи %u",
+                      cell(SheetField::Barcode).c_str(), holder + 1);
+    } else {
+        return false;
+    }
+    Refuse(row, refusal);
+    return true;
+}
+
+// The row is accepted: its keys are those of its row from now on.
+void ImportRun::Keep(const SheetRow& row, const char* line) {
+    NoteSheetRow(line, GivesBarcode(row, map), row.number);
+    Accept(row);
 }
 
 // A row with nothing in the columns the import reads (a blank line, a note
@@ -118,6 +161,8 @@ RowAnswer ImportRun::Row(SheetRow& row) {
     ++rows;
     if (!loop.BeforeLine(rows)) return failed = true, RowAnswer::Stop;
     warnings.clear();
+    if (!book && map.Has(SheetField::Name) && size_t(map[SheetField::Name]) < row.cells.size())
+        DropNameGuard(row.cells[size_t(map[SheetField::Name])].text);
     if (!row.fault) row.fault = ReadCellsFault(row, map);
     if (row.fault) Refuse(row, row.fault);
     else if (update) UpdateRecord(row);
@@ -134,11 +179,12 @@ void ImportRun::NewRecord(const SheetRow& row) {
     char line[SlotSize];
     if (const char* refusal = PackRowRecord(NewRecordTexts(row, map, warnings), deleted, true, line))
         return Refuse(row, refusal);
+    if (Repeats(row, line)) return;
     if (!WriteOutputLine(out, line)) {
         failed = true;  // said by the write; the result is never committed
         return;
     }
-    Accept(row);
+    Keep(row, line);
 }
 
 // The code field a row names (eight digits), or empty when its code cell
@@ -179,12 +225,13 @@ void ImportRun::UpdateRecord(const SheetRow& row) {
         if (!map.Has(SheetField::Deleted)) deleted = old.deleted;
         if (const char* refusal = PackRowRecord(UpdatedRecordTexts(old, row, map, warnings), deleted, false, line))
             return Refuse(row, refusal);
-        Accept(row);
+        if (Repeats(row, line)) return;
+        Keep(row, line);
         if (std::strcmp(slot, line) == 0) {
             ++unchanged;
             return;
         }
-        std::memcpy(slot, line, SlotSize);
+        barcodes.Change(index, line);
         ++updated;
         if (old.deleted && !deleted) {
             // Restored: the code's active record from now on.
@@ -198,6 +245,7 @@ void ImportRun::UpdateRecord(const SheetRow& row) {
     if (!map.Has(SheetField::Name) && !key.empty()) return Refuse(row, "Нет столбца 'Наименование'");
     if (const char* refusal = PackRowRecord(NewRecordTexts(row, map, warnings), deleted, true, line))
         return Refuse(row, refusal);
+    if (Repeats(row, line)) return;
     if (Products.count >= MaxRecords) {
         // Told once: every later new row meets the same full table.
         if (!tableFullTold)
@@ -209,8 +257,9 @@ void ImportRun::UpdateRecord(const SheetRow& row) {
     }
     std::memcpy(Products.slots[Products.count], line, SlotSize);
     Index(Products.count);
+    barcodes.Enter(Products.count);
     ++Products.count;
-    Accept(row);
+    Keep(row, line);
     ++added;
 }
 
@@ -220,7 +269,10 @@ bool LoadTarget(const char* path, ImportRun& run) {
     if (!target || !LockChosenFile(run.lock, target.get(), path) ||
         LoadProductTable(target.get()) != OpSucceeded)
         return false;
-    for (uint32_t i = 0; i < Products.count; ++i) run.Index(i);
+    for (uint32_t i = 0; i < Products.count; ++i) {
+        run.Index(i);
+        run.barcodes.Enter(i);
+    }
     return true;
 }
 
@@ -255,7 +307,7 @@ ExchangeResult FinishImport(ImportRun& run, const char* resultPath) {
     }
     const ExchangeResult done = run.refused ? ExchangeResult::DoneWithRefusals : ExchangeResult::Done;
     if (!run.update) {
-        if (!CommitOutput(run.out)) return ExchangeResult::Failed;
+        if (!CommitKeepingVersion(run.out)) return ExchangeResult::Failed;
         LogLine("Преобразование успешно завершено");
         return done;
     }
@@ -278,6 +330,7 @@ ExchangeResult ImportSpreadsheet(const char* tablePath, const char* resultPath, 
     ImportRun run;
     run.update = update;
     run.choices = columns;
+    ForgetSheetRows();
     // Never through a link, over a directory, or over the table itself.
     if (!AcceptResultTarget(resultPath) || !AcceptResultBesideInput(resultPath, IdentifyPath(tablePath)))
         return ExchangeResult::Failed;

@@ -9,7 +9,11 @@
 // code a row names (only the fields the sheet has columns for; the first
 // record of the code not marked deleted, a row marked deleted only a deleted
 // one), adds the rows whose code matches none, and saves with the record
-// operations' save.
+// operations' save. A row whose record would repeat the code or the barcode
+// of an earlier accepted row (of its kind, active or deleted) is refused
+// ("Код %s повторяет строку %u", "Штрих-код %s повторяет строку %u"), and so
+// is one that gives a barcode a record of another code has ("Штрих-код %s
+// уже есть у записи %u").
 
 #include <vector>
 

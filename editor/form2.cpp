@@ -1,5 +1,6 @@
 #include "editor/form2.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -173,37 +174,57 @@ void TForm2::FocusFirstField() {
 }
 
 // A stored digit field as shown: without leading zeros, "0" for none.
-static void SetStrippedText(tk::Control& entry, const char* digits) {
+static std::string Stripped(const char* digits, size_t width) {
     char shown[52];
-    const size_t length = strnlen(digits, sizeof shown - 1);
+    const size_t length = strnlen(digits, std::min(width, sizeof shown - 1));
     std::memcpy(shown, digits, length);
     shown[length] = '\0';
     StripLeadingZeros(shown, '0');
-    tk::SetText(entry, shown);
+    return shown;
 }
 
-void TForm2::FillFields() {
-    if (EditorMode == Add) {
-        tk::SetText(Edit1, EditorTexts.name);
-        tk::SetText(Edit2, EditorTexts.price);
-        tk::SetText(Edit3, EditorTexts.code);
-        tk::SetText(Edit4, EditorTexts.barcode);
-        tk::SetText(Edit5, EditorTexts.dept);
-        tk::SetText(Edit6, EditorTexts.taxes);
-        return;
-    }
+// The texts the record shows: a new record's defaults in Add, else the
+// looked-up record's fields.
+EditorTextSet TForm2::RecordTexts() const {
+    if (EditorMode == Add) return EditorTextSet{"", "", "", "", "0", "0000"};
     const RecordFieldSet& f = RecordFields;
+    EditorTextSet t;
     // The name without the blanks that pad it to its field, so that End and
     // typing go to its last character; the save pads it again.
-    std::string name(f.name, strnlen(f.name, sizeof f.name));
-    name.erase(name.find_last_not_of(' ') + 1);
-    tk::SetText(Edit1, name);
+    t.name.assign(f.name, strnlen(f.name, sizeof f.name));
+    t.name.erase(t.name.find_last_not_of(' ') + 1);
     char price[23];
-    tk::SetText(Edit2, FormatPriceText(f.price, price) == TextConverted ? price : f.price);
-    SetStrippedText(Edit3, f.code);
-    SetStrippedText(Edit4, f.barcode);
-    SetStrippedText(Edit5, f.dept);
-    tk::SetText(Edit6, f.taxes);
+    t.price = FormatPriceText(f.price, price) == TextConverted ? std::string(price)
+                                                               : std::string(f.price, strnlen(f.price, sizeof f.price));
+    t.code = Stripped(f.code, sizeof f.code);
+    t.barcode = Stripped(f.barcode, sizeof f.barcode);
+    t.dept = Stripped(f.dept, sizeof f.dept);
+    t.taxes.assign(f.taxes, strnlen(f.taxes, sizeof f.taxes));
+    return t;
+}
+
+EditorTextSet TForm2::TypedTexts() const {
+    return EditorTextSet{Edit1.text, Edit2.text, Edit3.text, Edit4.text, Edit5.text, Edit6.text};
+}
+
+// The record's texts, or after a refusal exactly what was typed, in every
+// mode, so that no edit is lost to a mistyped field.
+void TForm2::FillFields() {
+    const EditorTextSet texts = showTyped ? EditorTexts : RecordTexts();
+    showTyped = false;
+    tk::SetText(Edit1, texts.name);
+    tk::SetText(Edit2, texts.price);
+    tk::SetText(Edit3, texts.code);
+    tk::SetText(Edit4, texts.barcode);
+    tk::SetText(Edit5, texts.dept);
+    tk::SetText(Edit6, texts.taxes);
+}
+
+bool TForm2::FieldsChanged() const {
+    const EditorTextSet typed = TypedTexts(), shown = RecordTexts();
+    return typed.name != shown.name || typed.price != shown.price || typed.code != shown.code ||
+           typed.barcode != shown.barcode || typed.dept != shown.dept || typed.taxes != shown.taxes ||
+           CheckBox1.checked != ClearOldDbFlag;
 }
 
 // Opens the scanner port for this run and polls it into the barcode field
@@ -218,10 +239,11 @@ void TForm2::PollScanner() {
 
 // ---- Buttons -----------------------------------------------------------------------
 
-// Checks the typed fields; the success state on acceptance, else the
-// refusal message and Refused with the typed texts kept for the next run.
+// Checks the typed fields (and the record they make by the write checks);
+// the success state on acceptance, else the refusal message and Refused
+// with the typed texts kept for the next run.
 void TForm2::AcceptFields(int successResult) {
-    const EditorTextSet typed{Edit1.text, Edit2.text, Edit3.text, Edit4.text, Edit5.text, Edit6.text};
+    const EditorTextSet typed = TypedTexts();
     EditorField field = EditorField::Name;
     if (const char* refusal = AcceptEditorFields(typed, &field)) {
         tk::Control* const entries[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6};
@@ -229,6 +251,7 @@ void TForm2::AcceptFields(int successResult) {
         tk::ShowModalMessage(refusal);
         EditorResult = Refused;
         EditorTexts = typed;
+        showTyped = true;
         return;
     }
     EditorResult = successResult;
@@ -291,10 +314,18 @@ void TForm2::KeyPressed(tk::WindowKey key) {
     if (button->visible) tk::UserClick(*button);
 }
 
-// The window has no close box; closed by other means (a system key, the
-// window manager) it ends the run as Cancel does in Add and Edit mode, so the
-// operation asks before saving anything earlier, and as Finish in View mode.
-// The typed fields are dropped and ClearOldDbFlag stays as it was.
+// The title bar's close: in View it finishes; in Add and Edit, with a field
+// (or the check box) changed from the record, it asks whether to save, and
+// Yes is Save, No is Cancel, Cancel goes back to the window; with nothing
+// changed it is Cancel.
 void TForm2::CloseRequested() {
-    if (EditorResult == Running) EditorResult = EditorMode == View ? Finished : Cancelled;
+    if (EditorResult != Running) return;
+    if (EditorMode == View) {
+        EditorResult = Finished;
+        return;
+    }
+    if (!FieldsChanged()) return BitBtn3Click();
+    const int answer = tk::AskUser("Сохранить изменения?", window.caption, tk::YesNoCancel);
+    if (answer == tk::IdYes) BitBtn1Click();
+    if (answer == tk::IdNo) BitBtn3Click();
 }

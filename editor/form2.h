@@ -1,6 +1,7 @@
 #pragma once
 // The record editor window.
 
+#include "editor/editor_exchange.h"
 #include "toolkit/controls.h"
 
 struct TForm2 {
@@ -31,6 +32,9 @@ private:
     void ShowModeLayout();
     void FocusFirstField();
     void FillFields();
+    EditorTextSet RecordTexts() const;
+    EditorTextSet TypedTexts() const;
+    bool FieldsChanged() const;
     void PollScanner();
     void ClearFields();
     void AcceptFields(int successResult);
@@ -38,6 +42,7 @@ private:
     void KeyPressed(tk::WindowKey key);
 
     tk::Control* refusedEntry = nullptr;  // the entry the last refusal named
+    bool showTyped = false;               // the next run shows EditorTexts
 };
 
 // ---- Shared state ----------------------------------------------------------------

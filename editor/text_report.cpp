@@ -17,6 +17,7 @@
 #include "textio/line_io.h"
 #include "textio/output_file.h"
 #include "textio/result_target.h"
+#include "textio/today.h"
 
 // ---- The range -------------------------------------------------------------------------
 // At most seven characters are looked at for each number, so a number has at
@@ -35,7 +36,7 @@ static bool ParseRangeEnd(const char* text, uint32_t first, ReportRange& range) 
     for (unsigned i = 0; i < RangeWindow; ++i) {
         if (text[i] == '\0') {
             if (i == 0 || last < first) return RefuseRange();
-            range = {first, last};
+            range = first == 1 && last >= MaxRecords ? AllRecordsRange : ReportRange{first, last};
             LogLinef("Отчет по записям: %u-%u", first, last);
             return true;
         }
@@ -139,12 +140,17 @@ static bool WriteRecordBlock(OutputFile& report, const char* line, uint32_t numb
 
 // ---- The loop --------------------------------------------------------------------------
 // The read that gave no line ends the report: the "none found" line when no
-// record was selected, the report complete on disk, then the end line.
-static OpResult FinishReport(OutputFile& report, ReadLineResult read, uint32_t number, bool selected) {
-    if (!selected) {
+// record was selected, the line with the number of records written and the
+// date, the report complete on disk, then the end line.
+static OpResult FinishReport(OutputFile& report, ReadLineResult read, uint32_t number, uint32_t written) {
+    if (written == 0) {
         LogLine("Записей в указанном диапазоне не найдено");
         if (!WriteOutputLine(report, "Записей в указанном диапазоне не найдено")) return OpFailed;
     }
+    const CalendarDate today = Today();
+    if (!WriteLinef(report, "Записей в отчете: %u. Дата: %02u.%02u.%04u", written, today.day % 100u,
+                    today.month % 100u, today.year % 10000u))
+        return OpFailed;
     if (!CommitOutput(report)) return OpFailed;
     if (read != EndOfFile) {
         LineErrorReport(number, read);
@@ -159,17 +165,17 @@ static OpResult FinishReport(OutputFile& report, ReadLineResult read, uint32_t n
 static OpResult ReportRecordLoop(std::FILE* input, OutputFile& report, ReportRange range) {
     RecordLoopSteps loop(LoopVariant::Loading, input);
     char line[SlotSize];
-    bool selected = false;
+    uint32_t written = 0;
     for (uint32_t number = 1;; ++number) {
         if (!loop.BeforeLine(number)) return OpFailed;
         // Cleared before every read, so that fields beyond a short line's
         // end are empty.
         std::memset(line, 0, sizeof line);
         const ReadLineResult read = ReadTextLine(input, RecordReadBound, line);
-        if (read != Ok) return FinishReport(report, read, number, selected);
+        if (read != Ok) return FinishReport(report, read, number, written);
         if (!IsClearCommand(line) && number >= range.first && number <= range.last) {
-            selected = true;
             if (!WriteRecordBlock(report, line, number)) return OpFailed;
+            ++written;
         }
         if (!loop.AfterLine()) return OpFailed;
     }

@@ -12,12 +12,14 @@ struct ReportRange {
     uint32_t first;
     uint32_t last;
 };
-// Stands for all records; lines after the 30000th are not reported under it.
-inline constexpr ReportRange AllRecordsRange{1, 30000};
+// Stands for every record of the file, however many lines it has.
+inline constexpr ReportRange AllRecordsRange{1, UINT32_MAX};
 
 // The range typed in Edit1, exactly as typed: "N", "N-M" (N at least 1, M at
-// least N, each at most six digits), or empty / zeros for all records. Logs
-// the selection made, or "Неверное значение номеров записей" and gives false.
+// least N, each at most six digits), or empty / zeros for all records; a
+// range from 1 to at least 59999 (the most records a file holds) is all
+// records too. Logs the selection as typed, or "Неверное значение номеров
+// записей" and gives false.
 bool ParseReportRange(const char* text, ReportRange& range);
 
 // The whole operation: the range typed in `rangeText` (the key field), input

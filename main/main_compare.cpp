@@ -1,12 +1,15 @@
 // `bdtovar-run compare OLD.tov NEW.tov [--pdf OUT.pdf] [--printer NAME]
 // [--template NAME]`: the comparison of two common files from the command
-// line. The change lines and the summary go to standard output (UTF-8), the
+// line; `compare --ready FILE.tov [OPTIONS]` compares the newest version of
+// FILE.tov's history marked ready for loading with the file as it is now.
+// The change lines and the summary go to standard output (UTF-8), the
 // load lines and messages to standard error; with --pdf the repricing act and
 // the price tags are written, with --printer printed, through the same Qt
 // drawing as the window's, on the offscreen platform. Exit status: 0 no
 // change, 1 changes, 2 failed (or a wrong command line).
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 // Before Qt's headers, which make `slots` a keyword.
@@ -17,6 +20,7 @@
 #include "backends/scripted/scripted_output.h"
 #include "backends/scripted/stderr_backend.h"
 #include "main/main_compare.h"
+#include "productdb/file_history.h"
 
 namespace {
 
@@ -29,8 +33,25 @@ struct StandardOutput : ChangeSink {
 
 int Usage() {
     std::fprintf(stderr, "usage: bdtovar-run compare OLD.tov NEW.tov [--pdf OUT.pdf] [--printer NAME]"
+                         " [--template NAME]\n"
+                         "       bdtovar-run compare --ready FILE.tov [--pdf OUT.pdf] [--printer NAME]"
                          " [--template NAME]\n");
     return ComparisonFailed;
+}
+
+// The two files compared: OLD and NEW as named, or with --ready the newest
+// ready version of FILE and FILE itself.
+bool ComparedPaths(char** argv, std::string& earlier, std::string& later) {
+    if (std::strcmp(argv[2], "--ready") != 0)
+        return CommandLinePath(argv[2], earlier) && CommandLinePath(argv[3], later);
+    if (!CommandLinePath(argv[3], later)) return false;
+    VersionLine ready;
+    if (!NewestReadyVersion(later.c_str(), ready)) {
+        std::fprintf(stderr, "bdtovar-run compare: %s: no version is marked ready for loading\n", argv[3]);
+        return false;
+    }
+    earlier = VersionPath(later.c_str(), ready.id);
+    return true;
 }
 
 }  // namespace
@@ -45,7 +66,7 @@ int RunCompareCommand(int argc, char** argv) {
         i += taken;
     }
     std::string earlier, later;
-    if (!CommandLinePath(argv[2], earlier) || !CommandLinePath(argv[3], later)) return ComparisonFailed;
+    if (!ComparedPaths(argv, earlier, later)) return ComparisonFailed;
 
     const tkprint::OffscreenPrinting printing(argv[0]);
     StandardErrorBackend backend;

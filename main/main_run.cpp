@@ -15,6 +15,7 @@
 #include "app/check_command.h"
 #include "app/exchange_commands.h"
 #include "app/form1.h"
+#include "app/history_commands.h"
 #include "app/start_options.h"
 #include "backends/scripted/command_backend.h"
 #include "backends/scripted/scenario.h"
@@ -47,11 +48,11 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "check") == 0) return RunCheckCommand(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "compare") == 0) return RunCompareCommand(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "tags") == 0) return RunTagsCommand(argc, argv);
-    if (IsExchangeCommand(argc, argv)) {
+    if (IsExchangeCommand(argc, argv) || IsHistoryCommand(argc, argv)) {
         std::setvbuf(stdout, nullptr, _IOLBF, 0);
         CommandBackend backend;
         tk::SetBackend(&backend);
-        const int status = RunExchangeCommand(argc, argv);
+        const int status = IsExchangeCommand(argc, argv) ? RunExchangeCommand(argc, argv) : RunHistoryCommand(argc, argv);
         tk::SetBackend(nullptr);
         return status;
     }
@@ -65,8 +66,12 @@ int main(int argc, char** argv) {
                      "       bdtovar-run check [--json] FILE...\n"
                      "       bdtovar-run compare OLD.tov NEW.tov [--pdf OUT.pdf] [--printer NAME]"
                      " [--template NAME]\n"
+                     "       bdtovar-run compare --ready FILE.tov [--pdf OUT.pdf] [--printer NAME]"
+                     " [--template NAME]\n"
                      "       bdtovar-run tags FILE.tov [--codes CODE,CODE...] [--template NAME]"
                      " (--pdf OUT.pdf | --printer NAME)\n"
+                     "       bdtovar-run versions FILE.tov\n"
+                     "       bdtovar-run restore FILE.tov ID\n"
                      "       bdtovar-run export FILE.tov OUT.csv|OUT.xlsx\n"
                      "       bdtovar-run import [--update] IN.csv|IN.xlsx OUT.tov\n");
         return 2;

@@ -67,7 +67,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Depends comes from the programs' shared libraries: the Qt 6 runtime and the
-# spreadsheet exchange's libxlsxwriter4, libzip4, libexpat1 and libcsv3; and
+# spreadsheet exchange's libxlsxwriter4, libzip4, libexpat1 and libcsv3, the
+# version history's libnettle8; and
 # Qt's Russian translations, which the window loads for Qt's own texts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")

@@ -5,6 +5,7 @@
 
 #include "operation/log.h"
 #include "operation/record_loop.h"
+#include "productdb/file_history.h"
 #include "productdb/product_table.h"
 #include "textio/file_choice.h"
 #include "textio/line_io.h"
@@ -116,7 +117,7 @@ OpResult SaveProductTable(const char* path, SaveVariant variant, const FileIdent
         return OpFailed;
     }
     if (!KeepBackup(out, path)) return OpFailed;
-    if (!out.Replace()) {
+    if (!ReplaceKeepingVersion(out, path)) {
         ReportFileKept(path);
         return OpFailed;
     }

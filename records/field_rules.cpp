@@ -7,6 +7,7 @@
 
 #include "productdb/field_values.h"
 #include "productdb/record_layout.h"
+#include "records/pack_record.h"
 #include "textio/digits.h"
 #include "textio/field_text.h"
 
@@ -119,11 +120,18 @@ const char* AcceptEditorFields(const EditorTextSet& typed, EditorField* refused)
         {EditorField::Code, &typed.code},   {EditorField::Barcode, &typed.barcode},
         {EditorField::Dept, &typed.dept},   {EditorField::Taxes, &typed.taxes},
     };
+    RecordFieldSet accepted = RecordFields;
     for (const auto& [field, text] : order) {
-        const char* refusal = AcceptEditorField(field, *text, RecordFields);
+        const char* refusal = AcceptEditorField(field, *text, accepted);
         if (!refusal) continue;
         if (refused) *refused = field;
         return refusal;
     }
+    // After the field rules only a nine-digit price fails the write check.
+    if (const char* refusal = WriteCheckMessage(accepted)) {
+        if (refused) *refused = EditorField::Price;
+        return refusal;
+    }
+    RecordFields = accepted;
     return nullptr;
 }

@@ -25,8 +25,9 @@ enum class EditorField { Name, Price, Code, Barcode, Dept, Taxes };
 const char* AcceptEditorField(EditorField field, const std::string& text, RecordFieldSet& into);
 
 // Checks the six typed texts in the window's order (price, name, code,
-// barcode, department, taxes) and writes each accepted field into
-// RecordFields at once, so a refusal leaves the fields before it written.
-// nullptr when every field was accepted, else the refusal message, with the
-// refused field in `refused` when given.
+// barcode, department, taxes), then the record by the write checks; when
+// all pass, writes the six into RecordFields. A refusal leaves RecordFields
+// as it was (the window keeps the typed texts instead); a write check's
+// refusal names the price. nullptr when every field was accepted, else the
+// refusal message, with the refused field in `refused` when given.
 const char* AcceptEditorFields(const EditorTextSet& typed, EditorField* refused = nullptr);

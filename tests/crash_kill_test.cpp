@@ -7,7 +7,9 @@
 // each rename. After every kill each file the operation writes holds its old
 // contents or its new ones byte for byte (the bak copy its old backup, or the
 // old file once the new one is in place), its inputs are as they were, and an
-// ordinary second run on what the kill left succeeds with whole data.
+// ordinary second run on what the kill left succeeds with whole data. The
+// version history beside a replaced file holds at most the old contents as a
+// version, and its index never names a version that is not there.
 
 #include <signal.h>
 #include <unistd.h>
@@ -26,6 +28,7 @@
 #include <tuple>
 #include <vector>
 
+#include "productdb/content_digest.h"
 #include "tests/convert_fixtures.h"
 #include "tests/scenario_harness.h"
 #include "tests/test_backend.h"
@@ -50,7 +53,24 @@ struct KilledOperation {
     std::string scenarioAtNew = "";
     std::vector<std::string> successAtNew = {};
     bool appends = false;                // a second run adds its record once more
+    std::vector<std::string> commandLine = {};  // run instead of the scenario when not empty
 };
+
+ScenarioResult RunOperation(const KilledOperation& op, const std::string& scenario, const std::vector<Fixture>& files,
+                   const ScenarioOptions& options = {}) {
+    return op.commandLine.empty() ? RunScenario(scenario, files, options) : RunCommandLine(op.commandLine, files, options);
+}
+
+// A history of goods.tov holding one version of `bytes`, as fixtures.
+std::vector<Fixture> HistoryWithVersion(const std::string& bytes) {
+    DigestBuilder digest;
+    digest.Add(bytes.data(), bytes.size());
+    const ContentDigest version = digest.Finish();
+    const std::string folder = Dir + "/.история/goods.tov/";
+    return {{folder + "2026-01-01_10-00-00.tov", bytes},
+            {folder + "index.txt", "2026-01-01_10-00-00\t" + version.sha256 + "\t" +
+                                       std::to_string(version.records) + "\r\n"}};
+}
 
 std::string Name(const fs::path& p) { return p.filename().string(); }
 
@@ -68,6 +88,9 @@ std::vector<KilledOperation> Operations() {
     mergeFiles.push_back({Dir + "/all.tov", Lines({valid[0]})});
     std::vector<std::string> parts;
     for (const char* p : {"num", "sh", "kod", "name", "opt"}) parts.push_back(Dir + "/" + p + ".tov");
+    std::vector<Fixture> restoreFiles = HistoryWithVersion(Lines({valid[0], valid[1]}));
+    restoreFiles.push_back({Dir + "/goods.tov", clean});
+    restoreFiles.push_back({Dir + "/goods.bak", oldBackup});
     return {
         {"save after edit",
          "group 2\nitem 3\ntype 5\npress edit\nopen bd_tovar/goods.tov\nfield price 99,90\npress save\nyes\n",
@@ -90,6 +113,9 @@ std::vector<KilledOperation> Operations() {
         {"'SPR' import", "group 3\nitem 3\npress execute\nopen bd_tovar/cat.spr\nyes\n",
          {{Dir + "/cat.spr", GeneratedCatalogue(RecordCount)}, {Dir + "/cat.tov", Lines({valid[0]})}},
          {Dir + "/cat.tov"}, "", {"Преобразование успешно завершено"}},
+        {"restore of a version", "", restoreFiles, {Dir + "/goods.tov"}, Dir + "/goods.bak",
+         {"Восстановлена версия от 01.01.2026 10:00:00"}, "", {}, false,
+         {"restore", "bd_tovar/goods.tov", "2026-01-01_10-00-00"}},
     };
 }
 
@@ -137,6 +163,7 @@ std::vector<std::string> Killing(const KillPoint& p) {
 // to eight, its first and last among them.
 std::vector<KillPoint> PointsFromTrace(const std::string& trace, const std::string& dir) {
     const std::regex call(R"(^(\d+)\s+(\w+)\((.*)$)");
+    const std::regex relative(R"(^(\d+), ")");  // a path relative to an open directory
     const std::regex quoted("\"([^\"]*)\"");
     std::map<std::pair<std::string, std::string>, unsigned> counts;  // (pid, name) -> calls so far
     std::map<std::pair<std::string, int>, std::string> open;         // (pid, fd) -> path
@@ -151,8 +178,12 @@ std::vector<KillPoint> PointsFromTrace(const std::string& trace, const std::stri
         if (!std::regex_match(line, m, call)) continue;
         const std::string pid = m[1], name = m[2], args = m[3];
         const unsigned ordinal = ++counts[{pid, name}];
-        std::smatch q;
-        const std::string path = std::regex_search(args, q, quoted) ? q[1].str() : "";
+        std::smatch q, at;
+        std::string path = std::regex_search(args, q, quoted) ? q[1].str() : "";
+        if (std::regex_search(args, at, relative)) {
+            const auto folder = open.find({pid, std::stoi(at[1])});
+            path = folder == open.end() ? "" : folder->second + "/" + path;
+        }
         const KillPoint here{name, ordinal, name + " #" + std::to_string(ordinal) + " " + path};
         if (afterRename) points.push_back({name, ordinal, "after a rename: " + here.label});
         afterRename = false;
@@ -208,14 +239,40 @@ std::vector<Fixture> LeftFiles(const ScenarioResult& r) {
     return files;
 }
 
-bool HasLine(const ScenarioResult& r, const std::string& line) {
-    return std::find(r.lines.begin(), r.lines.end(), line) != r.lines.end();
-}
-
 // A name the operation's temporary files take: a known name, a point and six characters.
 bool IsLeftoverTemporary(const std::string& name, const std::set<std::string>& known) {
     return name.size() > 7 && name[name.size() - 7] == '.' && known.count(name.substr(0, name.size() - 7));
 }
+
+// The history of the replaced file after a kill: every version there holds
+// the old contents, every version the index names is there, and nothing else
+// but the index and temporary files is in the folder.
+void ExpectHistoryConsistent(const ScenarioResult& r, const KilledOperation& op) {
+    const fs::path folder = fs::path(r.dir) / Dir / ".история" / Name(op.written[0]);
+    if (!fs::exists(folder)) return;
+    std::istringstream index(r.Read(fs::relative(folder / "index.txt", r.dir).string()));
+    for (std::string line; std::getline(index, line);) {
+        const std::string id = line.substr(0, line.find('\t'));
+        if (id != W("текущий")) {
+            EXPECT_TRUE(fs::exists(folder / (id + ".tov"))) << "the index names " << id;
+        }
+    }
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = Name(entry.path());
+        if (name == "index.txt" || IsLeftoverTemporary(name, {"index.txt"})) continue;
+        if (name.size() > 7 && name[name.size() - 7] == '.') continue;  // a copy not yet in place
+        EXPECT_EQ(entry.path().extension(), ".tov") << name;
+        // A version the history held before, or the contents the run replaced.
+        const std::string kept = Before(op, fs::relative(entry.path(), r.dir).string());
+        EXPECT_TRUE(ReadBytes(entry.path()) == (kept == Missing ? Before(op, op.written[0]) : kept))
+            << "the version " << name;
+    }
+}
+
+bool HasLine(const ScenarioResult& r, const std::string& line) {
+    return std::find(r.lines.begin(), r.lines.end(), line) != r.lines.end();
+}
+
 
 class KillTable : public ::testing::TestWithParam<unsigned> {};
 
@@ -228,7 +285,7 @@ TEST_P(KillTable, EveryFileIsOldOrNewAndASecondRunSucceeds) {
     const fs::path traceFile = fs::temp_directory_path() / ("bdtovar-kill-trace-" + std::to_string(getpid()));
     ScenarioOptions tracing;
     tracing.wrapper = Strace(traceFile.string());
-    const ScenarioResult good = RunScenario(op.scenario, WithSetUp(op.files), tracing);
+    const ScenarioResult good = RunOperation(op, op.scenario, WithSetUp(op.files), tracing);
     ASSERT_EQ(good.status, 0) << good.Output() << good.errors;
     for (const std::string& s : op.success) ASSERT_TRUE(HasLine(good, s)) << s << "\n" << good.Output();
     std::ifstream in(traceFile);
@@ -243,11 +300,12 @@ TEST_P(KillTable, EveryFileIsOldOrNewAndASecondRunSucceeds) {
     std::set<std::string> known;
     for (const Fixture& f : op.files) known.insert(Name(f.path));
     for (const std::string& w : op.written) known.insert(Name(w));
+    known.insert(".история");
     for (const KillPoint& point : points) {
         SCOPED_TRACE(point.label);
         ScenarioOptions killing;
         killing.wrapper = Killing(point);
-        const ScenarioResult r = RunScenario(op.scenario, WithSetUp(op.files), killing);
+        const ScenarioResult r = RunOperation(op, op.scenario, WithSetUp(op.files), killing);
         ASSERT_EQ(r.status, 128 + SIGKILL) << r.Output() << r.errors;
 
         for (const std::string& w : op.written) {
@@ -265,17 +323,20 @@ TEST_P(KillTable, EveryFileIsOldOrNewAndASecondRunSucceeds) {
         for (const Fixture& f : op.files) {
             const bool replaced = f.path == op.backup ||
                                   std::find(op.written.begin(), op.written.end(), f.path) != op.written.end();
-            if (!replaced && f.path.back() != '/') {
+            // The history's index may gain a line; its versions are looked at below.
+            const bool history = f.path.find("/.история/") != std::string::npos;
+            if (!replaced && !history && f.path.back() != '/') {
                 EXPECT_TRUE(Contents(r, f.path) == f.bytes) << f.path;
             }
         }
         for (const auto& entry : fs::directory_iterator(fs::path(r.dir) / Dir))
             EXPECT_TRUE(known.count(Name(entry.path())) || IsLeftoverTemporary(Name(entry.path()), known))
                 << Name(entry.path());
+        if (op.written.size() == 1) ExpectHistoryConsistent(r, op);
 
         // An ordinary run on what the kill left.
         const bool atNew = Contents(r, op.written[0]) == fresh[op.written[0]] && !op.scenarioAtNew.empty();
-        const ScenarioResult again = RunScenario(atNew ? op.scenarioAtNew : op.scenario, LeftFiles(r));
+        const ScenarioResult again = RunOperation(op, atNew ? op.scenarioAtNew : op.scenario, LeftFiles(r));
         ASSERT_EQ(again.status, 0) << again.Output() << again.errors;
         for (const std::string& s : atNew ? op.successAtNew : op.success)
             EXPECT_TRUE(HasLine(again, s)) << s << "\n" << again.Output();
@@ -289,10 +350,10 @@ TEST_P(KillTable, EveryFileIsOldOrNewAndASecondRunSucceeds) {
 }
 
 std::string OperationName(const ::testing::TestParamInfo<unsigned>& info) {
-    const char* const names[] = {"SaveAfterEdit", "SaveAfterAdd", "Purge", "Split", "Merge", "Import"};
+    const char* const names[] = {"SaveAfterEdit", "SaveAfterAdd", "Purge", "Split", "Merge", "Import", "Restore"};
     return names[info.param];
 }
 
-INSTANTIATE_TEST_SUITE_P(WritingOperations, KillTable, ::testing::Range(0u, 6u), OperationName);
+INSTANTIATE_TEST_SUITE_P(WritingOperations, KillTable, ::testing::Range(0u, 7u), OperationName);
 
 }  // namespace

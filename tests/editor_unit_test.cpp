@@ -112,16 +112,16 @@ TEST(EditorFieldRules, RefusesTheFirstBadFieldInTableOrder) {
     }
 }
 
-TEST(EditorFieldRules, WritesEachAcceptedFieldBeforeTheRefusedOne) {
+TEST(EditorFieldRules, ARefusalLeavesTheRecordAsItWas) {
     RecordFields = RecordFieldSet{};
+    std::snprintf(RecordFields.price, sizeof RecordFields.price, "0000000100");
     std::snprintf(RecordFields.barcode, sizeof RecordFields.barcode, "old");
-    // The barcode is refused: price, name and code are written, the rest is not.
+    // The barcode is refused after price, name and code were accepted.
     ASSERT_NE(AcceptEditorFields(Typed("Сыр", "7", "42", "x", "3", "0001")), nullptr);
-    EXPECT_STREQ(RecordFields.price, "0000000700");
-    EXPECT_EQ(U(RecordFields.name), "Сыр" + std::string(37, ' '));
-    EXPECT_STREQ(RecordFields.code, "42");
+    EXPECT_STREQ(RecordFields.price, "0000000100");
+    EXPECT_STREQ(RecordFields.name, "");
+    EXPECT_STREQ(RecordFields.code, "");
     EXPECT_STREQ(RecordFields.barcode, "old");
-    EXPECT_STREQ(RecordFields.dept, "");
 }
 
 TEST(EditorFieldRules, CutsAndPadsTheNameToForty) {

@@ -153,7 +153,14 @@ TEST(WithoutHardLinks, TheSaveAndThePurgeStillKeepTheBackup) {
         EXPECT_FALSE(HasStart(r, "Ошибка переименования")) << r.Output();
         EXPECT_TRUE(r.Read("bd_tovar/goods.bak") == before);
         EXPECT_FALSE(r.Read("bd_tovar/goods.tov") == before);
-        EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(r.dir) / "bd_tovar"), fs::directory_iterator()), 2);
+        // The file, its bak and the history folder, whose version is a copy too.
+        EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(r.dir) / "bd_tovar"), fs::directory_iterator()), 3);
+        const fs::path history = fs::path(r.dir) / "bd_tovar/.история/goods.tov";
+        EXPECT_EQ(std::distance(fs::directory_iterator(history), fs::directory_iterator()), 2);
+        for (const auto& entry : fs::directory_iterator(history))
+            if (entry.path().extension() == ".tov") {
+                EXPECT_TRUE(ReadBytes(entry.path()) == before);
+            }
     }
 }
 

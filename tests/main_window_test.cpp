@@ -76,7 +76,7 @@ TEST(MainWindow, GroupsRefillTheOperationListAndShowExecute) {
                      "buttons=execute,clear,exit",
                      "[layout] box_up=2 box_dw=1 label2=\"\" edit1=hidden "
                      "buttons=execute,clear,exit com=\"Нет\" speed=\"9600\"",
-                     "[layout] box_up=2 box_dw=5 label2=\"Номера записей\" edit1=\"1-30000\" "
+                     "[layout] box_up=2 box_dw=5 label2=\"Номера записей\" edit1=\"1-59999\" "
                      "buttons=execute,clear,exit com=\"Нет\" speed=\"9600\"",
                      // Adding keeps the prompt of the item before and hides the field.
                      "[layout] box_up=2 box_dw=1 label2=\"Номера записей\" edit1=hidden "

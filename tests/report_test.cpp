@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <ctime>
+
+#include "productdb/record_layout.h"
 #include "tests/convert_fixtures.h"
 #include "tests/scenario_harness.h"
 #include "tests/test_backend.h"
@@ -13,7 +17,7 @@ const std::string ReportStart = "Отчет в текстовом виде";
 const std::string Dashes(53, '-');
 
 // The scenario of a report over bd_tovar/goods.tov into report/r.txt, with
-// `range` typed into Edit1 (nullptr keeps the "1-30000" the item puts there).
+// `range` typed into Edit1 (nullptr keeps the "1-59999" the item puts there).
 std::string ReportScenario(const char* range, bool chooseFiles = true) {
     std::string s = "group 2\nitem 5\n";
     if (range) s += std::string("type \"") + range + "\"\n";
@@ -41,6 +45,21 @@ std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<st
 // The report file's header for a range line such as "По всем записям".
 std::string Header(const std::string& rangeLine) {
     return Lines({W("БД товаров по файлу:"), "bd_tovar/goods.tov", Dashes, W(rangeLine), Dashes});
+}
+
+// Today as the report's last line writes it.
+std::string Today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[48];
+    std::snprintf(text, sizeof text, "%02d.%02d.%04d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
+    return text;
+}
+
+// The report's last line: the number of records written and the date.
+std::string EndLine(size_t written) {
+    return Lines({W("Записей в отчете: " + std::to_string(written) + ". Дата: " + Today())});
 }
 
 struct Block {
@@ -86,21 +105,19 @@ const Block B5{"", "0", "123", "0.00", "Без отделов", "", 5, false};
 // Accepted ranges: what is logged, how the report is headed, which blocks.
 TEST(Report, AcceptedRanges) {
     struct Case {
-        const char* typed;  // nullptr: the pre-filled "1-30000"
+        const char* typed;  // nullptr: the pre-filled "1-59999"
         std::string logged, heading;
         std::vector<Block> blocks;
     };
     const std::vector<Case> cases = {
-        {nullptr, "Отчет по записям: 1-30000", "По всем записям", {B1, B2, B4, B5}},
+        {nullptr, "Отчет по записям: 1-59999", "По всем записям", {B1, B2, B4, B5}},
         {"", "Отчет по всем записям", "По всем записям", {B1, B2, B4, B5}},
         {"000", "Отчет по всем записям", "По всем записям", {B1, B2, B4, B5}},
         {"2", "Отчет по записи: 2", "По номеру записи 2", {B2}},
         {"4-4", "Отчет по записям: 4-4", "По номеру записи 4", {B4}},
         {"2-4", "Отчет по записям: 2-4", "По номерам записей 2 - 4", {B2, B4}},
-        {"1-999999",
-         "Отчет по записям: 1-999999",
-         "По номерам записей 1 - 999999",
-         {B1, B2, B4, B5}},
+        {"1-999999", "Отчет по записям: 1-999999", "По всем записям", {B1, B2, B4, B5}},
+        {"1-59998", "Отчет по записям: 1-59998", "По номерам записей 1 - 59998", {B1, B2, B4, B5}},
         {"05-000006", "Отчет по записям: 5-6", "По номерам записей 5 - 6", {B5}},
         {"3", "Отчет по записи: 3", "По номеру записи 3", {}},
         {"6-9", "Отчет по записям: 6-9", "По номерам записей 6 - 9", {}},
@@ -117,6 +134,7 @@ TEST(Report, AcceptedRanges) {
             report += Lines({W("Записей в указанном диапазоне не найдено")});
             log.push_back("Записей в указанном диапазоне не найдено");
         }
+        report += EndLine(c.blocks.size());
         log.insert(log.end(), {"Из файла считано 5 зап.", "Завершено успешно"});
         EXPECT_EQ(OperationOutput(r, ReportStart), log);
         EXPECT_EQ(r.Read("report/r.txt"), report);
@@ -150,50 +168,50 @@ TEST(Report, EndsOtherThanSuccess) {
     };
     const std::vector<Case> cases = {
         {"a line too long after a selected record", ReportScenario(nullptr), Lines({r1, r1 + "7"}),
-         Joined(Opening("Отчет по записям: 1-30000"),
+         Joined(Opening("Отчет по записям: 1-59999"),
                 {"Ошибка в файле в строке 2", "Превышена длина строки", "Операция не выполнена"}),
-         Header("По всем записям") + BlockText(B1)},
+         Header("По всем записям") + BlockText(B1) + EndLine(1)},
         {"a 300-character line before any selected record", ReportScenario("3"),
          Lines({r1, std::string(300, '7'), r1}),
          Joined(Opening("Отчет по записи: 3"),
                 {"Записей в указанном диапазоне не найдено", "Ошибка в файле в строке 2",
                  "Превышена длина строки", "Операция не выполнена"}),
-         Header("По номеру записи 3") + Lines({W("Записей в указанном диапазоне не найдено")})},
+         Header("По номеру записи 3") + Lines({W("Записей в указанном диапазоне не найдено")}) + EndLine(0)},
         {"a last line without CR LF", ReportScenario(nullptr), Lines({r1}) + r1,
          Joined(
-             Opening("Отчет по записям: 1-30000"),
+             Opening("Отчет по записям: 1-59999"),
              {"Ошибка в файле в строке 2", "Неожиданный конец файла (нет 0x0D 0x0A в конце строки)",
               "Операция не выполнена"}),
-         Header("По всем записям") + BlockText(B1)},
+         Header("По всем записям") + BlockText(B1) + EndLine(1)},
         {"a line feed without carriage return", ReportScenario(nullptr), r1 + "\n",
-         Joined(Opening("Отчет по записям: 1-30000"),
+         Joined(Opening("Отчет по записям: 1-59999"),
                 {"Записей в указанном диапазоне не найдено", "Ошибка в файле в строке 1",
                  "Неожиданный конец файла (нет 0x0D в конце строки)", "Операция не выполнена"}),
-         Header("По всем записям") + Lines({W("Записей в указанном диапазоне не найдено")})},
+         Header("По всем записям") + Lines({W("Записей в указанном диапазоне не найдено")}) + EndLine(0)},
         {"a partial file as input",
          "group 2\nitem 5\npress execute\nopen bd_tovar/Kod2.tov\n",
          Lines({r1}),
-         {ReportStart, "Отчет по записям: 1-30000",
+         {ReportStart, "Отчет по записям: 1-59999",
           "[dialog input $W/bd_tovar *.tov|*.tov] bd_tovar/Kod2.tov", "Файл:", "bd_tovar/Kod2.tov",
           "Выбран частный файл kod.tov. Обработке не подлежит!", "Операция не выполнена"},
          "-"},
         {"the input dialog cancelled",
          "group 2\nitem 5\npress execute\nopen cancel\n",
          Lines({r1}),
-         {ReportStart, "Отчет по записям: 1-30000", "[dialog input $W/bd_tovar *.tov|*.tov] cancel",
+         {ReportStart, "Отчет по записям: 1-59999", "[dialog input $W/bd_tovar *.tov|*.tov] cancel",
           "Отказ от выбора файла", "Операция не выполнена"},
          "-"},
         {"the result dialog cancelled",
          "group 2\nitem 5\npress execute\nopen bd_tovar/goods.tov\nopen cancel\n",
          Lines({r1}),
-         {ReportStart, "Отчет по записям: 1-30000",
+         {ReportStart, "Отчет по записям: 1-59999",
           "[dialog input $W/bd_tovar *.tov|*.tov] bd_tovar/goods.tov",
           "Файл:", "bd_tovar/goods.tov", "[dialog result Сохранить отчет $W/report *.txt|*.txt] cancel",
           "Отказ от создания файла", "Операция не выполнена"},
          "-"},
         {"aborted before the first line", ReportScenario(nullptr) + "meanwhile press abort\n",
          Lines({r1}),
-         Joined(Opening("Отчет по записям: 1-30000"),
+         Joined(Opening("Отчет по записям: 1-59999"),
                 {"Прервано оператором", "Запись 1", "Операция не выполнена"}),
          "-"},  // an interrupted report leaves no file
     };
@@ -227,4 +245,23 @@ TEST(Report, ResultDialogIsTitledForTheReportAfterAMerge) {
     const auto log = OperationOutput(r, ReportStart);
     ASSERT_GE(log.size(), 6u);
     EXPECT_EQ(log[5], "[dialog result Сохранить отчет $W/report *.txt|*.txt] report/r.txt");
+}
+
+// The default range of a file of 59999 records, the most a file holds:
+// every record is written, under "По всем записям", and the last line
+// counts them.
+TEST(Report, TheDefaultRangeCoversTheLargestFile) {
+    const std::vector<std::string> records = GeneratedRecords(MaxRecords);
+    const ScenarioResult r =
+        RunScenario(ReportScenario(nullptr), {{"bd_tovar/goods.tov", Lines(records)}, {"report/", ""}});
+    EXPECT_EQ(r.status, 0) << r.Output();
+    const std::vector<std::string> log = OperationOutput(r, ReportStart);
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[log.size() - 2], "Из файла считано 59999 зап.");
+    EXPECT_EQ(log.back(), "Завершено успешно");
+    const std::string report = r.Read("report/r.txt");
+    EXPECT_EQ(report.substr(0, Header("По всем записям").size()), Header("По всем записям"));
+    const std::string tail = W("Номер записи: 59999") + "\r\n" + Dashes + "\r\n" + EndLine(MaxRecords);
+    ASSERT_GE(report.size(), tail.size());
+    EXPECT_EQ(report.substr(report.size() - tail.size()), tail);
 }

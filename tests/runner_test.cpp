@@ -308,7 +308,7 @@ TEST(ScenarioRunner, RunsScenariosEndToEnd) {
          {"[layout] box_up=1 box_dw=1 label2=\"\" edit1=hidden buttons=execute,clear,exit",
           "[layout] box_up=2 box_dw=2 label2=\"   Номер записи\" edit1=\"12 \\\"a\\\\\" "
           "buttons=view,edit,clear,exit com=\"Нет\" speed=\"9600\"",
-          "[layout] box_up=2 box_dw=5 label2=\"Номера записей\" edit1=\"1-30000\" "
+          "[layout] box_up=2 box_dw=5 label2=\"Номера записей\" edit1=\"1-59999\" "
           "buttons=execute,clear,exit com=\"Нет\" speed=\"9600\"",
           "[layout] box_up=3 box_dw=1 label2=\"\" edit1=hidden buttons=execute,clear,exit",
           "Работа завершена", "[exit]"}},
@@ -358,7 +358,10 @@ TEST(ScenarioRunner, AWrongCommandLineListsEveryForm) {
                   "       bdtovar-run --version\n"
                   "       bdtovar-run check [--json] FILE...\n"
                   "       bdtovar-run compare OLD.tov NEW.tov [--pdf OUT.pdf] [--printer NAME] [--template NAME]\n"
+                  "       bdtovar-run compare --ready FILE.tov [--pdf OUT.pdf] [--printer NAME] [--template NAME]\n"
         "       bdtovar-run tags FILE.tov [--codes CODE,CODE...] [--template NAME] (--pdf OUT.pdf | --printer NAME)\n"
+                  "       bdtovar-run versions FILE.tov\n"
+                  "       bdtovar-run restore FILE.tov ID\n"
                   "       bdtovar-run export FILE.tov OUT.csv|OUT.xlsx\n"
                   "       bdtovar-run import [--update] IN.csv|IN.xlsx OUT.tov\n");
     }

@@ -139,10 +139,9 @@ std::string ScenarioResult::Output() const {
     return all;
 }
 
-ScenarioResult RunScenario(const std::string& scenarioText, const std::vector<Fixture>& files,
-                           const ScenarioOptions& options) {
-    fs::path root;
-    ScenarioResult r = PrepareWork(files, root);
+// Runs the scenario in the prepared work directory `r.dir` under `root`.
+static void RunScenarioIn(ScenarioResult& r, const fs::path& root, const std::string& scenarioText,
+                          const ScenarioOptions& options) {
     const fs::path work = r.dir;
     std::string quotedWork;
     for (char c : work.string()) {
@@ -153,6 +152,36 @@ ScenarioResult RunScenario(const std::string& scenarioText, const std::vector<Fi
 
     std::string printed;
     r.status = RunChild({(root / "scenario.txt").string()}, work, printed, root / "stderr.txt", options);
+    CollectOutput(r, printed, root / "stderr.txt");
+}
+
+ScenarioResult RunScenario(const std::string& scenarioText, const std::vector<Fixture>& files,
+                           const ScenarioOptions& options) {
+    fs::path root;
+    ScenarioResult r = PrepareWork(files, root);
+    RunScenarioIn(r, root, scenarioText, options);
+    return r;
+}
+
+// A result for a run in the earlier run's work directory (root/work).
+static ScenarioResult Again(const ScenarioResult& earlier) {
+    ScenarioResult r;
+    r.dir = earlier.dir;
+    r.cleanup = earlier.cleanup;
+    return r;
+}
+
+ScenarioResult RunScenarioAgain(const ScenarioResult& earlier, const std::string& scenarioText) {
+    ScenarioResult r = Again(earlier);
+    RunScenarioIn(r, fs::path(r.dir).parent_path(), scenarioText, {});
+    return r;
+}
+
+ScenarioResult RunCommandLineAgain(const ScenarioResult& earlier, const std::vector<std::string>& args) {
+    ScenarioResult r = Again(earlier);
+    const fs::path root = fs::path(r.dir).parent_path();
+    std::string printed;
+    r.status = RunChild(args, r.dir, printed, root / "stderr.txt", {});
     CollectOutput(r, printed, root / "stderr.txt");
     return r;
 }

@@ -65,6 +65,11 @@ ScenarioResult RunScenario(const std::string& scenarioText,
 ScenarioResult RunCommandLine(const std::vector<std::string>& args, const std::vector<Fixture>& files = {},
                               const ScenarioOptions& options = {});
 
+// The same two in the work directory an earlier run left (its files as they
+// are now): the history of a file over several runs.
+ScenarioResult RunScenarioAgain(const ScenarioResult& earlier, const std::string& scenarioText);
+ScenarioResult RunCommandLineAgain(const ScenarioResult& earlier, const std::vector<std::string>& args);
+
 // The output lines after the start-up: those after the line that names the
 // trace file (it ends in "bd.log"); all lines when there is none.
 std::vector<std::string> AfterStartUp(const ScenarioResult& r);

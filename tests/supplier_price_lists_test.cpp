@@ -139,4 +139,81 @@ TEST(SupplierPriceList, TwoColumnsForOneFieldStopUnlessTheUserChooses) {
     }
 }
 
+// A repeat is judged on the packed record: "01" is code 1, and an active and
+// a deleted record may share a code as an export of such a file writes them.
+TEST(SupplierPriceList, ARowRepeatingAnEarlierRowsCodeOrBarcodeIsRefused) {
+    RunListCases({
+        {"new file", "t.csv",
+         W("Код;Наименование;Цена;Штрихкод;Удалена\r\n1;Молоко;10;4600000000012;\r\n01;Кефир;11;;\r\n"
+           "2;Хлеб;12;4600000000012;\r\n3;Соль;13;0;\r\n4;Сахар;14;0;\r\n1;Молоко старое;9;4600000000012;да\r\n"
+           "5;Перец;x;;\r\n5;Перец;15;;\r\n"),
+         {}, 1,
+         {"Строка заголовка: 1", "Строка 3. Код 01 повторяет строку 2",
+          "Строка 4. Штрих-код 4600000000012 повторяет строку 2",
+          "Строка 8. Неверный формат или значение в поле 'Цена'",
+          "Прочитано строк: 8, принято: 5, отклонено: 3", "Преобразование успешно завершено"},
+         Lines({Record('7', "4600000000012", "00000001", "Молоко", "0000001000000000"),
+                Record('7', "0000000000000", "00000003", "Соль", "0000001300000000"),
+                Record('7', "0000000000000", "00000004", "Сахар", "0000001400000000"),
+                Record('0', "4600000000012", "00000001", "Молоко старое", "0000000900000000"),
+                Record('7', "0000000000000", "00000005", "Перец", "0000001500000000")})},
+    });
+}
+
+// Each record changes once; a barcode another record holds is refused until
+// the sheet has moved that record to another barcode.
+TEST(SupplierPriceList, UpdatesCountRecordsAndKeepBarcodesApart) {
+    const std::string milk = Record('7', "4600000000012", "00000101", "Молоко", "0000001000000000");
+    const std::string bread = Record('7', "4600000000029", "00000102", "Хлеб", "0000000500000000");
+    const ScenarioResult r = RunCommandLine(
+        {"import", "--update", "t.csv", "shop.tov"},
+        {{"t.csv", W("Код;Наименование;Цена;Штрихкод\r\n101;Молоко;20;\r\n101;Молоко;21;\r\n"
+                     "103;Булка;5;4600000000029\r\n102;Хлеб;7;4600000000036\r\n104;Батон;3;4600000000029\r\n"
+                     "105;Сушки;3;4600000000036\r\n101;Молоко;20;\r\n")},
+         {"shop.tov", Lines({milk, bread})}});
+    EXPECT_EQ(r.status, 1) << r.Output();
+    EXPECT_EQ(AfterOpening(r), (Lines_{"Из файла считано 2 зап.", "Строка заголовка: 1",
+                                       "Строка 3. Код 101 повторяет строку 2",
+                                       "Строка 4. Штрих-код 4600000000029 уже есть у записи 2",
+                                       "Строка 7. Штрих-код 4600000000036 повторяет строку 5",
+                                       "Строка 8. Код 101 повторяет строку 2",
+                                       "Прочитано строк: 7, принято: 3, отклонено: 4",
+                                       "Обновлено записей: 2, добавлено: 1, без изменений: 0",
+                                       "Сохранение внесенных изменений", "Сохранение файла. Подождите",
+                                       "Cохранено записей 3", "Выполнение успешно закончено"}));
+    EXPECT_EQ(r.Read("shop.tov"),
+              Lines({Record('7', "4600000000012", "00000101", "Молоко", "0000002000000000"),
+                     Record('7', "4600000000036", "00000102", "Хлеб", "0000000700000000"),
+                     Record('7', "4600000000029", "00000104", "Батон", "0000000300000000")}));
+}
+
+// Names a spreadsheet program would take for formulas are written to CSV
+// behind an apostrophe (shown as text) and come back as they were.
+TEST(SupplierPriceList, FormulaLikeNamesAreGuardedInCsvAndComeBack) {
+    const std::vector<std::pair<std::string, std::string>> names = {
+        {"=1+2", "'=1+2"},
+        {"=HYPERLINK(\"http://x.ru\")", "\"'=HYPERLINK(\"\"http://x.ru\"\")\""},
+        {"+7 злаков", "'+7 злаков"},
+        {"-5% скидка", "'-5% скидка"},
+        {"@дом", "'@дом"},
+        {"'=уже с апострофом", "''=уже с апострофом"},
+        {"'Апостроф", "'Апостроф"},
+        {"Молоко = 1 л", "Молоко = 1 л"},
+    };
+    std::vector<std::string> records;
+    for (size_t i = 0; i < names.size(); ++i)
+        records.push_back(Record('7', "0000000000000", "0000000" + std::to_string(i + 1), names[i].first,
+                                 "0000001000000000"));
+    const std::string file = Lines(records);
+    const ScenarioResult out = RunCommandLine({"export", "db.tov", "t.csv"}, {{"db.tov", file}});
+    ASSERT_EQ(out.status, 0) << out.Output();
+    const std::string csv = out.Read("t.csv");
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_NE(csv.find(W(";" + std::to_string(i + 1) + ";" + names[i].second + ";10,00;")), std::string::npos)
+            << names[i].first << "\n" << csv;
+    const ScenarioResult back = RunCommandLine({"import", "t.csv", "out.tov"}, {{"t.csv", csv}});
+    EXPECT_EQ(back.status, 0) << back.Output();
+    EXPECT_TRUE(back.Read("out.tov") == file) << back.Read("out.tov");
+}
+
 }  // namespace

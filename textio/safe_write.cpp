@@ -23,10 +23,7 @@ void SyncDirectory(const std::string& nativeDir) {
     close(fd);
 }
 
-// `base` + "." + six letters or digits that no file in the directory is
-// likely to have; the caller creates or links it exclusively and tries again
-// on a clash.
-static std::string UniqueName(const std::string& base) {
+std::string UniqueName(const std::string& base) {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     unsigned char random[6] = {};
     if (getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {

@@ -65,6 +65,10 @@ private:
     bool written_ = true;    // no write has failed so far
 };
 
+// `base` + "." + six letters or digits that no file in the directory is
+// likely to have; the caller creates or links it exclusively and tries again
+// on a clash.
+std::string UniqueName(const std::string& base);
 // The directory part of a native path ("." when it has none).
 std::string DirectoryOf(const std::string& nativePath);
 // Syncs the directory so that a rename or create in it survives a crash.

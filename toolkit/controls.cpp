@@ -131,6 +131,8 @@ DialogOutcome RunOpenDialog(DialogKind kind, std::string_view title, std::string
     return activeBackend->RunOpenDialog(kind, title, initialDir, filter, fileMustExist, path);
 }
 
+ListAnswer RunListDialog(const ListDialog& dialog) { return activeBackend->RunListDialog(dialog); }
+
 uint32_t GetTickCount() { return activeBackend->TickCount(); }
 
 void ShowWindow(Window& w) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "toolkit/controls.h"
+#include "toolkit/list_dialog.h"
 
 namespace tk {
 
@@ -48,6 +49,11 @@ public:
     virtual DialogOutcome RunOpenDialog(DialogKind kind, std::string_view title,
                                         std::string_view initialDir, std::string_view filter,
                                         bool fileMustExist, std::string& path) = 0;
+    // A list dialog (toolkit/list_dialog.h); a back-end without a user
+    // presses its last button.
+    virtual ListAnswer RunListDialog(const ListDialog& dialog) {
+        return {static_cast<int>(dialog.buttons.size()) - 1, -1};
+    }
     virtual uint32_t TickCount() = 0;
     virtual void ShowException(std::string_view what) = 0;
     virtual void ControlChanged(Control& c) = 0;

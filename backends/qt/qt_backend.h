@@ -17,6 +17,10 @@ class QWidget;
 
 namespace tkqt {
 
+// The program's window the user looks at: the owner of a modal box or
+// dialog, so the window manager keeps it above that window and centres it there.
+QWidget* OwnerWindow();
+
 class QtBackend : public tk::Backend {
 public:
     QtBackend();
@@ -29,6 +33,7 @@ public:
     tk::DialogOutcome RunOpenDialog(tk::DialogKind kind, std::string_view title,
                                     std::string_view initialDir, std::string_view filter,
                                     bool fileMustExist, std::string& path) override;
+    tk::ListAnswer RunListDialog(const tk::ListDialog& dialog) override;
     uint32_t TickCount() override;
     void ShowException(std::string_view what) override;
     void ControlChanged(tk::Control& c) override;

@@ -67,8 +67,8 @@ private:
     }
 };
 
-// The program's window the user looks at: the owner of a box, so the window
-// manager keeps the box above it and centres it there.
+}  // namespace
+
 QWidget* OwnerWindow() {
     if (QWidget* active = QApplication::activeWindow()) return active;
     for (QWidget* top : QApplication::topLevelWidgets())
@@ -76,6 +76,8 @@ QWidget* OwnerWindow() {
             return top;
     return nullptr;
 }
+
+namespace {
 
 // The nearest existing directory of `dir` (itself or a parent), so that a
 // dialog never starts somewhere unrelated when the directory is missing.

@@ -68,6 +68,12 @@ int WordIndex(const std::array<std::string_view, N>& words, std::string_view wor
 
 // A table command whose word the record editor has too (`press delete`,
 // `press save`): it goes to the window that shows.
-inline bool IsSharedButton(std::string_view word) { return FindControlWord(EditorButtons, word) != nullptr; }
+// The title bar's close box, a word of the record editor and of the table
+// window alike.
+inline constexpr std::string_view CloseWord = "close";
+
+inline bool IsSharedButton(std::string_view word) {
+    return word == CloseWord || FindControlWord(EditorButtons, word) != nullptr;
+}
 
 }  // namespace scripted

@@ -80,7 +80,7 @@ bool ParseAction(const std::vector<std::string>& w, Action& a, std::string& erro
         if (!wantArgs(1)) return false;
         a.name = w[1];
         if (FindControlWord(MainButtons, a.name)) return true;
-        if (FindControlWord(EditorButtons, a.name)) {
+        if (FindControlWord(EditorButtons, a.name) || a.name == scripted::CloseWord) {
             a.target = Target::Editor;
             return true;
         }
@@ -107,6 +107,30 @@ bool ParseAction(const std::vector<std::string>& w, Action& a, std::string& erro
             return false;
         }
         a.number = w[1] == "1";
+        return true;
+    }
+    if (verb == "tick") {
+        a.verb = Verb::Tick;
+        if (!wantArgs(1)) return false;
+        if (w[1] != "0" && w[1] != "1") {
+            error = "'tick' takes 0 or 1";
+            return false;
+        }
+        a.number = w[1] == "1";
+        return true;
+    }
+    if (verb == "choose") {
+        a.verb = Verb::Choose;
+        a.target = Target::Answer;
+        if (args != 1 && args != 2) {
+            error = "'choose' takes a button and a row number";
+            return false;
+        }
+        a.name = w[1];
+        if (args == 2 && (!ParseCount(w[2], 99999, a.number) || a.number == 0)) {
+            error = "'choose' takes a row number from 1";
+            return false;
+        }
         return true;
     }
     if (verb == "open") {

@@ -21,6 +21,8 @@ enum class Target {
 enum class Verb {
     Group, Item, Type, Port, Speed, Press, Show, Idle, Open, Answer, Field, Flag,
     Find, Filter, Sort, Select, Cell, Reprice,  // the product table window
+    Choose,  // the answer to a list dialog
+    Tick,    // the main window's check box
 };
 
 struct Action {
@@ -29,9 +31,9 @@ struct Action {
     Verb verb = Verb::Show;
     Target target = Target::Main;
     bool meanwhile = false;  // delivered inside a running operation
-    int number = 0;          // group/item/idle/select N, flag 0/1, answer tk::IdYes/IdNo/IdCancel,
+    int number = 0;          // group/item/idle/select N, flag and tick 0/1, choose: the row (0 none), answer tk::IdYes/IdNo/IdCancel,
                              // filter and sort: the position of the word in its table
-    std::string name;        // press: button name; field, cell: field name; select: "shown" or
+    std::string name;        // press, choose: button name; field, cell: field name; select: "shown" or
                              // empty; reprice: the step
     std::string text;        // type/port/speed/field/find/cell text, open path: Windows-1251;
                              // reprice: the percentage

@@ -4,6 +4,7 @@
 #include "backends/scripted/scripted_output.h"
 #include "backends/scripted/table_actions.h"
 #include "backends/scripted/user_actions.h"
+#include "editor/editor_exchange.h"
 #include "editor/form2.h"
 #include "table/form3.h"
 
@@ -93,10 +94,10 @@ void ScriptedBackend::DeliverAtPump(bool firstOfPace) {
 }
 
 // The editor takes its own actions; anything else can never be delivered
-// while it shows, since the operation waits for the editor. Every button but
-// Erase ends the run (with a result, or a refusal that runs it again), so
-// after such a press nothing more is delivered until the window shows anew:
-// the rest belongs to the next run.
+// while it shows, since the operation waits for the editor. An action that
+// ends the run (a button with a result, or a refusal that runs it again)
+// delivers nothing more until the window shows anew: the rest belongs to
+// the next run. Erase, and a close answered Cancel, leave the run going.
 void ScriptedBackend::EditorPump() {
     if (editorRunEnding) return;
     const Action* a = Peek();
@@ -115,9 +116,8 @@ void ScriptedBackend::EditorPump() {
     }
     if (a->target != Target::Editor)
         ScenarioFail(2, LineOf(*a) + ": the record editor shows");
-    const Action& action = Take();
-    if (action.verb == Verb::Press && action.name != "erase") editorRunEnding = true;
-    scripted::PerformEditorAction(action);
+    scripted::PerformEditorAction(Take());
+    editorRunEnding = EditorResult != Running;
 }
 
 // The table window takes its own actions, one a pump; answers wait for their
@@ -227,6 +227,39 @@ tk::DialogOutcome ScriptedBackend::RunOpenDialog(tk::DialogKind kind, std::strin
     if (!answer.convertible) return tk::DialogOutcome::BadName;
     path = answer.text;
     return tk::DialogOutcome::Chosen;
+}
+
+namespace {
+
+std::string Cells(const std::vector<std::string>& cells) {
+    std::string line;
+    for (const std::string& cell : cells) line += (line.empty() ? "" : " | ") + Shown(cell);
+    return line;
+}
+
+}  // namespace
+
+// The dialog's rows are printed, then the next action presses one of its
+// buttons, with the row it names selected (the one selected at first when it
+// names none).
+tk::ListAnswer ScriptedBackend::RunListDialog(const tk::ListDialog& dialog) {
+    PrintLine("[list " + Shown(dialog.caption) + "] " + Cells(dialog.headings));
+    for (size_t i = 0; i < dialog.rows.size(); ++i)
+        PrintLine("[entry " + std::to_string(i + 1) + "] " + Cells(dialog.rows[i]));
+    const Action* a = Peek();
+    if (!a) ScenarioFail(3, "the scenario has no answer for the list dialog");
+    if (a->verb != Verb::Choose) ScenarioFail(3, LineOf(*a) + ": the list dialog needs choose BUTTON [N]");
+    const Action& choice = Take();
+    tk::ListAnswer answer{-1, choice.number > 0 ? choice.number - 1 : dialog.selected};
+    for (size_t i = 0; i < dialog.buttons.size(); ++i)
+        if (choice.name == dialog.buttons[i].name) answer.button = static_cast<int>(i);
+    if (answer.button < 0) ScenarioFail(2, LineOf(choice) + ": the dialog has no button '" + choice.name + "'");
+    if (answer.row >= static_cast<int>(dialog.rows.size()) ||
+        (dialog.buttons[static_cast<size_t>(answer.button)].needsRow && answer.row < 0))
+        ScenarioFail(2, LineOf(choice) + ": the dialog has no such row");
+    const bool withRow = dialog.buttons[static_cast<size_t>(answer.button)].needsRow;
+    PrintLine("[chosen] " + choice.name + (withRow ? " " + std::to_string(answer.row + 1) : ""));
+    return answer;
 }
 
 void ScriptedBackend::ControlChanged(tk::Control& c) {

@@ -101,6 +101,10 @@ void PerformMainAction(const scenario::Action& a) {
         case Verb::Type: TypeInto(a, Form1->Edit1); return;
         case Verb::Press: Press(a, Form1->*Named(MainButtons, a).main); return;
         case Verb::Show: PrintLine(LayoutLine()); return;
+        case Verb::Tick:
+            MustReach(a, Form1->CheckBox1);
+            tk::UserCheck(Form1->CheckBox1, a.number != 0);
+            return;
         default: Refuse(a, "this is no main-window action");
     }
 }
@@ -113,7 +117,10 @@ void PerformEditorAction(const scenario::Action& a) {
             MustReach(a, Form2->CheckBox1);
             tk::UserCheck(Form2->CheckBox1, a.number != 0);
             return;
-        case Verb::Press: Press(a, Form2->*Named(EditorButtons, a).editor); return;
+        case Verb::Press:
+            if (a.name == CloseWord) return tk::Fire(Form2->window.onCloseRequest);
+            Press(a, Form2->*Named(EditorButtons, a).editor);
+            return;
         default: Refuse(a, "this is no record-editor action");
     }
 }
@@ -127,6 +134,7 @@ std::string LayoutLine() {
                        " buttons=" + VisibleButtons(f, MainButtons, &ControlWord::main);
     if (f.com.visible) line += " com=" + Selected(f.com);
     if (f.speed.visible) line += " speed=" + Selected(f.speed);
+    if (f.CheckBox1.visible) line += std::string(" tick=") + (f.CheckBox1.checked ? "1" : "0");
     return line;
 }
 

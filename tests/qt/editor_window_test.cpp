@@ -119,30 +119,44 @@ TEST_F(EditorWindowTest, ARefusedPriceIsAnsweredAndTheTypedTextsComeBack) {
     EXPECT_EQ(secondFocus, Entry("Edit2"));  // the refused one
 }
 
-// After a refusal the keyboard is in the field the message named.
-TEST_F(EditorWindowTest, TheRefusedFieldHasTheFocusInTheNextRun) {
+// After a refusal the next run shows the six texts exactly as typed (here in
+// Edit mode: a scanned barcode, a new name, then one field typed wrong) and
+// the keyboard is in the field the message named.
+TEST_F(EditorWindowTest, ARefusalKeepsEveryTypedTextAndFocusesTheRefusedField) {
     struct Case {
         const char* field;  // the entry typed wrong
         QString text;
     };
-    const Case cases[] = {{"Edit3", QStringLiteral("x")}, {"Edit4", QStringLiteral("0000000000000")},
-                          {"Edit5", QStringLiteral("17")}, {"Edit6", QStringLiteral("1102")}};
+    const Case cases[] = {{"Edit2", QStringLiteral("12.5")},     {"Edit2", QStringLiteral("123456789")},
+                          {"Edit3", QStringLiteral("x")},        {"Edit4", QStringLiteral("0000000000000")},
+                          {"Edit5", QStringLiteral("17")},       {"Edit6", QStringLiteral("1102")}};
+    const char* const entries[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"};
     for (const Case& c : cases) {
         QWidget* focused = nullptr;
+        QStringList typed, shown;
         RunEditor(Edit, [&] {
-            Entry(c.field)->selectAll();
-            Entry(c.field)->setFocus();
-            TypeText(Entry(c.field), c.text);
+            auto retype = [&](const char* entry, const QString& text) {
+                Entry(entry)->setFocus();
+                Entry(entry)->selectAll();
+                TypeText(Entry(entry), text);
+            };
+            retype("Edit4", QStringLiteral("4600000000042"));
+            retype("Edit1", QStringLiteral("Батон "));
+            retype(c.field, c.text);
+            for (const char* entry : entries) typed << Entry(entry)->text();
             OnNextModal([&](QWidget* modal) {
                 ClickButton(modal, QStringLiteral("OK"));
                 WhenTheNextRunWaits([&] {
+                    for (const char* entry : entries) shown << Entry(entry)->text();
                     focused = Editor()->focusWidget();
                     Button("BitBtn3")->click();
                 });
             });
             Button("BitBtn1")->click();
         });
+        EXPECT_EQ(shown, typed) << c.field << " " << c.text.toStdString();
         EXPECT_EQ(focused, Entry(c.field)) << c.field;
+        EXPECT_EQ(std::string(RecordFields.price), "0000001250") << "a refusal changes no field of the record";
     }
 }
 
@@ -168,12 +182,64 @@ TEST_F(EditorWindowTest, TypedFieldsAreSavedIntoTheRecordFields) {
     EXPECT_TRUE(ClearOldDbFlag);
 }
 
-TEST_F(EditorWindowTest, AWindowManagerCloseEndsTheRunAsCancelOrFinish) {
-    RunEditor(Edit, [&] { Editor()->close(); });
+// The title bar's close: with a field changed it asks "Сохранить изменения?"
+// (Да saves as Save does, Нет is Cancel, Отмена goes back to the window);
+// with nothing changed it is Cancel, and in View it finishes.
+TEST_F(EditorWindowTest, TheCloseBoxAsksWhenAFieldWasChanged) {
+    struct Case {
+        int mode;
+        const char* price;   // typed over the price, or nullptr for no change
+        const char* answer;  // the button of the question, or nullptr for none
+        int result;
+    };
+    const Case cases[] = {
+        {Edit, nullptr, nullptr, Cancelled}, {Add, nullptr, nullptr, Cancelled}, {View, nullptr, nullptr, Finished},
+        {Edit, "7", "Нет", Cancelled},       {Edit, "7", "Да", Saved},           {Add, "7", "Нет", Cancelled},
+    };
+    for (const Case& c : cases) {
+        QString question;
+        RunEditor(c.mode, [&] {
+            if (c.price) {
+                Entry("Edit2")->setFocus();
+                Entry("Edit2")->selectAll();
+                TypeText(Entry("Edit2"), QString::fromUtf8(c.price));
+            }
+            if (c.answer) {
+                OnNextModal([&](QWidget* box) {
+                    question = qobject_cast<QMessageBox*>(box)->text();
+                    ClickButton(box, QString::fromUtf8(c.answer));
+                });
+            }
+            Editor()->close();
+        });
+        EXPECT_EQ(EditorResult, c.result) << c.mode << " " << (c.answer ? c.answer : "");
+        EXPECT_EQ(question, c.answer ? QStringLiteral("Сохранить изменения?") : QString());
+        if (c.result == Saved) {
+            EXPECT_EQ(std::string(RecordFields.price), "0000000700");
+        }
+    }
+}
+
+// Отмена at the question leaves the window as it was, the typed text kept.
+TEST_F(EditorWindowTest, CancelAtTheCloseQuestionGoesBackToTheWindow) {
+    QString kept;
+    RunEditor(Edit, [&] {
+        Entry("Edit2")->setFocus();
+        Entry("Edit2")->selectAll();
+        TypeText(Entry("Edit2"), QStringLiteral("7"));
+        OnNextModal([&](QWidget* box) {
+            ClickButton(box, QStringLiteral("Отмена"));
+            QTimer::singleShot(0, [&] {
+                EXPECT_EQ(EditorResult, Running);
+                EXPECT_TRUE(Editor()->isVisible());
+                kept = Entry("Edit2")->text();
+                Button("BitBtn3")->click();
+            });
+        });
+        Editor()->close();
+    });
+    EXPECT_EQ(kept, QStringLiteral("7"));
     EXPECT_EQ(EditorResult, Cancelled);
-    EXPECT_TRUE(Main()->isVisible());
-    RunEditor(View, [&] { Editor()->close(); });
-    EXPECT_EQ(EditorResult, Finished);
 }
 
 // Pictures of the editor in its three modes for the documentation; run
@@ -195,7 +261,7 @@ TEST_F(EditorWindowTest, DISABLED_Screenshots) {
             QApplication::processEvents();
             const QString path = QDir(dir).filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
             EXPECT_TRUE(Editor()->grab().save(path)) << path.toStdString();
-            Editor()->close();
+            Button(EditorMode == View ? "BitBtn5" : "BitBtn3")->click();
         });
     }
 }

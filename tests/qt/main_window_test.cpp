@@ -72,7 +72,7 @@ TEST_F(MainWindowTest, GroupsRefillTheOperationList) {
     };
     const Case cases[] = {
         {1, QStringLiteral("1.Добавить запись"), 6, true},
-        {2, QStringLiteral("1.Общий файл 'TOV' в 5 файлов 'TOV'"), 6, false},
+        {2, QStringLiteral("1.Общий файл 'TOV' в 5 файлов 'TOV'"), 7, false},
         {0, QStringLiteral("1.Корректность данных и структуры"), 5, false},
     };
     for (const Case& c : cases) {
@@ -100,7 +100,7 @@ TEST_F(MainWindowTest, RecordItemsShowTheirPromptAndButtons) {
     const Case cases[] = {
         {1, QStringLiteral("   Номер записи"), QString(), true, true, false},
         {2, QStringLiteral("      Код товара"), QString(), true, true, false},
-        {4, QStringLiteral("Номера записей"), QStringLiteral("1-30000"), true, false, true},
+        {4, QStringLiteral("Номера записей"), QStringLiteral("1-59999"), true, false, true},
         {0, QStringLiteral("Номера записей"), QString(), false, false, true},  // prompt unchanged
     };
     for (const Case& c : cases) {

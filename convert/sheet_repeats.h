@@ -1,0 +1,21 @@
+#pragma once
+// The codes and barcodes of the rows an import has accepted from one sheet,
+// in the fixed key tables of the check before loading (active and deleted
+// records apart), so that a row repeating an earlier one is caught as it is
+// read: nothing grows with the sheet.
+
+#include <cstdint>
+
+// Empties the tables for a new sheet.
+void ForgetSheetRows();
+
+// The sheet row of the first accepted row whose record (a packed line) has
+// the line's code, or 0 when none has.
+uint32_t RowWithCode(const char* line);
+
+// The same for the line's barcode; 0 for a barcode of zeros.
+uint32_t RowWithBarcode(const char* line);
+
+// Enters the accepted line's keys (its barcode when `withBarcode` and it is
+// not zeros) as those of sheet row `rowNumber`.
+void NoteSheetRow(const char* line, bool withBarcode, uint32_t rowNumber);

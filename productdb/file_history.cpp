@@ -1,0 +1,243 @@
+#include "productdb/file_history.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+
+#include "operation/log.h"
+#include "productdb/history_config.h"
+#include "textio/cp1251.h"
+#include "textio/os_files.h"
+#include "textio/output_file.h"
+#include "textio/safe_folder.h"
+#include "textio/safe_write.h"
+
+static int LinkIntoFolder(const char* existing, int folder, const char* name) {
+    return linkat(AT_FDCWD, existing, folder, name, 0);  // a link itself is never followed
+}
+
+int (*HistoryLink)(const char* existing, int folder, const char* name) = LinkIntoFolder;
+
+namespace {
+
+constexpr char IndexName[] = "index.txt";
+constexpr char VersionExtension[] = ".tov";
+
+// The common file's native path, split into its directory and name.
+struct NativeName {
+    std::string path, directory, name;
+};
+
+bool SplitNative(const char* path, NativeName& native) {
+    if (!SystemPath(path, native.path)) return false;
+    native.directory = DirectoryOf(native.path);
+    native.name = native.path.substr(native.path.rfind('/') + 1);
+    return !native.name.empty();
+}
+
+// The open folder of one file's history and its index.
+struct HistoryFolder {
+    SafeFolder top, folder;
+    std::vector<VersionLine> lines;
+
+    // Opens the folder (making it with Create) and reads the index; with
+    // Create the folder is also held until the end, as every change of it is.
+    bool Open(const NativeName& file, SafeFolder::Mode mode) {
+        static const std::string topName = Cp1251ToUtf8(".история");
+        if (!top.Open(file.directory, topName, mode) || !folder.Open(top, file.name, mode) ||
+            (mode == SafeFolder::Create && !folder.Lock()))
+            return false;
+        std::string text;
+        folder.ReadWhole(IndexName, text);  // a missing index is an empty one
+        lines = ParseIndex(text);
+        return true;
+    }
+    bool SaveIndex() const { return folder.WriteWhole(IndexName, FormatIndex(lines)); }
+    static std::string FileOf(const VersionLine& line) { return line.id + VersionExtension; }
+};
+
+bool ContentsReady(const std::vector<VersionLine>& lines, const std::string& sha256) {
+    for (const VersionLine& line : lines)
+        if (line.ready && line.sha256 == sha256) return true;
+    return false;
+}
+
+// A name for a version kept now that no file in the folder has.
+std::string FreeVersionId(const SafeFolder& folder) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &local);
+    std::string id = stamp;
+    for (int suffix = 2; folder.Has(id + VersionExtension); ++suffix) id = stamp + ("_" + std::to_string(suffix));
+    return id;
+}
+
+// A second name of the old file in the folder, or where the file system has
+// no hard links a copy written whole.
+bool PutVersion(const HistoryFolder& history, const NativeName& file, int old, const std::string& id) {
+    const std::string name = id + VersionExtension;
+    if (HistoryLink(file.path.c_str(), history.folder.Descriptor(), name.c_str()) == 0) {
+        history.folder.Sync();
+        return true;
+    }
+    return errno != EEXIST && history.folder.CopyWhole(name, old);
+}
+
+// Drops the oldest versions past the limits, never the newest one marked
+// ready, and those whose file has gone; the index is written before any
+// file is removed.
+bool Prune(HistoryFolder& history, const HistoryLimits& limits) {
+    std::vector<int64_t> sizes;
+    uint64_t total = 0;
+    size_t versions = 0, newestReady = history.lines.size();
+    for (size_t i = 0; i < history.lines.size(); ++i) {
+        const VersionLine& line = history.lines[i];
+        sizes.push_back(line.id == CurrentContentsId ? -1 : history.folder.SizeOf(HistoryFolder::FileOf(line)));
+        if (sizes.back() < 0) continue;
+        total += static_cast<uint64_t>(sizes.back());
+        ++versions;
+        if (line.ready) newestReady = i;
+    }
+    std::vector<VersionLine> kept;
+    std::vector<std::string> removed;
+    for (size_t i = 0; i < history.lines.size(); ++i) {
+        const VersionLine& line = history.lines[i];
+        const bool over = versions > limits.versions || total > limits.Bytes();
+        if (line.id != CurrentContentsId && (sizes[i] < 0 || (over && i != newestReady && versions > 1))) {
+            if (sizes[i] >= 0) {
+                removed.push_back(HistoryFolder::FileOf(line));
+                total -= static_cast<uint64_t>(sizes[i]);
+                --versions;
+            }
+            continue;
+        }
+        kept.push_back(line);
+    }
+    history.lines = std::move(kept);
+    if (!history.SaveIndex()) return false;
+    for (const std::string& name : removed) history.folder.Remove(name);
+    if (!removed.empty()) history.folder.Sync();
+    return true;
+}
+
+// The present contents of the file as a new version; false when it could
+// not be kept.
+bool KeepOpenFile(const NativeName& file, int old, const HistoryLimits& limits) {
+    HistoryFolder history;
+    if (!history.Open(file, SafeFolder::Create)) return false;
+    ContentDigest digest;
+    if (!DigestOpenFile(old, digest)) return false;
+    const std::string id = FreeVersionId(history.folder);
+    if (!PutVersion(history, file, old, id)) return false;
+    VersionLine line{id, digest.sha256, digest.records, ContentsReady(history.lines, digest.sha256)};
+    // The present contents' mark now belongs to their version.
+    std::erase_if(history.lines, [&](const VersionLine& l) { return l.id == CurrentContentsId && l.sha256 == line.sha256; });
+    history.lines.push_back(std::move(line));
+    return Prune(history, limits);
+}
+
+}  // namespace
+
+VersionKept KeepVersion(const char* path) {
+    const HistoryLimits limits = ReadHistoryLimits();
+    if (limits.Off()) return VersionKept::Off;
+    NativeName file;
+    if (!SplitNative(path, file)) return VersionKept::Failed;
+    const int old = open(file.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat status;
+    if (old < 0 || fstat(old, &status) != 0 || !S_ISREG(status.st_mode)) {
+        if (old >= 0) close(old);
+        return VersionKept::NothingToKeep;
+    }
+    const bool kept = KeepOpenFile(file, old, limits);
+    close(old);
+    if (kept) return VersionKept::Kept;
+    LogLine("Версия файла не сохранена в истории");
+    return VersionKept::Failed;
+}
+
+bool ReplaceKeepingVersion(AtomicFile& out, const char* path) {
+    KeepVersion(path);
+    return out.Replace();
+}
+
+bool CommitKeepingVersion(OutputFile& out) {
+    if (!FinishOutput(out)) return false;
+    if (!out.committed) KeepVersion(out.path);
+    return CommitOutput(out);
+}
+
+// Whether the open file `checked` is the regular file at the path itself
+// (no link in its place).
+static bool IsFileAtPath(const NativeName& file, int checked) {
+    struct stat atPath, opened;
+    return lstat(file.path.c_str(), &atPath) == 0 && S_ISREG(atPath.st_mode) && fstat(checked, &opened) == 0 &&
+           atPath.st_dev == opened.st_dev && atPath.st_ino == opened.st_ino;
+}
+
+bool MarkContentsReady(const char* path, int checked) {
+    if (ReadHistoryLimits().Off()) return false;
+    NativeName file;
+    HistoryFolder history;
+    ContentDigest digest;
+    if (!SplitNative(path, file) || !IsFileAtPath(file, checked) || !DigestOpenFile(checked, digest) ||
+        !history.Open(file, SafeFolder::Create))
+        return false;
+    std::erase_if(history.lines, [](const VersionLine& l) { return l.id == CurrentContentsId; });
+    for (VersionLine& line : history.lines) line.ready = line.ready || line.sha256 == digest.sha256;
+    history.lines.push_back({CurrentContentsId, digest.sha256, digest.records, true});
+    return history.SaveIndex();
+}
+
+std::vector<VersionLine> ListVersions(const char* path) {
+    NativeName file;
+    HistoryFolder history;
+    std::vector<VersionLine> versions;
+    if (!SplitNative(path, file) || !history.Open(file, SafeFolder::Existing)) return versions;
+    for (auto line = history.lines.rbegin(); line != history.lines.rend(); ++line)
+        if (line->id != CurrentContentsId && history.folder.SizeOf(HistoryFolder::FileOf(*line)) >= 0)
+            versions.push_back(*line);
+    return versions;
+}
+
+int OpenVersion(const char* path, const std::string& id) {
+    NativeName file;
+    HistoryFolder history;
+    if (id.empty() || id.find('/') != std::string::npos || id == CurrentContentsId || !SplitNative(path, file) ||
+        !history.Open(file, SafeFolder::Existing))
+        return -1;
+    return history.folder.OpenRegular(id + VersionExtension);
+}
+
+std::string VersionPath(const char* path, const std::string& id) {
+    const std::string file = path;
+    const size_t separator = file.rfind(PathSeparator);
+    const std::string directory = separator == std::string::npos ? "" : file.substr(0, separator + 1);
+    return directory + ".история" + PathSeparator + file.substr(separator + 1) + PathSeparator + id + VersionExtension;
+}
+
+bool NewestReadyVersion(const char* path, VersionLine& found) {
+    for (const VersionLine& line : ListVersions(path))
+        if (line.ready) {
+            found = line;
+            return true;
+        }
+    return false;
+}
+
+std::string VersionTimeText(const std::string& id) {
+    int year, month, day, hour, minute, second, taken = 0;
+    if (std::sscanf(id.c_str(), "%4d-%2d-%2d_%2d-%2d-%2d%n", &year, &month, &day, &hour, &minute, &second,
+                    &taken) != 6 ||
+        taken != 19)
+        return "";
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d.%02d.%04d %02d:%02d:%02d", day, month, year, hour, minute, second);
+    return text;
+}
