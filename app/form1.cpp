@@ -241,7 +241,11 @@ void TForm1::box_upChange() {
 }
 
 void TForm1::box_dwChange() {
-    if (box_up.itemIndex == 2) tk::SetVisible(CheckBox1, box_dw.itemIndex == CompareItem);
+    if (box_up.itemIndex == 2) {
+        // The check box takes the place of the key field's (empty) label.
+        tk::SetVisible(CheckBox1, box_dw.itemIndex == CompareItem);
+        tk::SetVisible(Label2, box_dw.itemIndex != CompareItem);
+    }
     if (box_up.itemIndex != 1) return;
     tk::SetText(Edit1, "");
     const int item = box_dw.itemIndex;

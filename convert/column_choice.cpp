@@ -28,6 +28,18 @@ static bool ApplyChoices(const SheetRow& header, const std::vector<ColumnChoice>
     return true;
 }
 
+// The field's one missing column logged; false.
+static bool Missing(const char* field) {
+    LogLinef("Нет столбца '%s'", field);
+    return false;
+}
+
+bool MapSettledColumns(const ColumnMap& settled, std::initializer_list<SheetField> required, ColumnMap& map) {
+    map = settled;
+    const char* missing = FirstMissingColumn(map, required);
+    return !missing || Missing(missing);
+}
+
 bool MapChosenColumns(const SheetRow& header, const HeaderFit& fit, const std::vector<ColumnChoice>& choices,
                       std::initializer_list<SheetField> required, ColumnMap& map) {
     map = fit.Map();
@@ -40,9 +52,6 @@ bool MapChosenColumns(const SheetRow& header, const HeaderFit& fit, const std::v
                  header.cells[columns[1]].text.c_str(), ExportHeader[f]);
         return false;
     }
-    if (const char* missing = FirstMissingColumn(map, required)) {
-        LogLinef("Нет столбца '%s'", missing);
-        return false;
-    }
-    return true;
+    const char* missing = FirstMissingColumn(map, required);
+    return !missing || Missing(missing);
 }

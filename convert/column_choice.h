@@ -26,3 +26,7 @@ int ChosenField(const std::string& name);
 // field of `required` has no column ("Нет столбца '%s'").
 bool MapChosenColumns(const SheetRow& header, const HeaderFit& fit, const std::vector<ColumnChoice>& choices,
                       std::initializer_list<SheetField> required, ColumnMap& map);
+
+// The map the user settled in the column dialog. Logs and gives false when a
+// field of `required` has no column ("Нет столбца '%s'").
+bool MapSettledColumns(const ColumnMap& settled, std::initializer_list<SheetField> required, ColumnMap& map);

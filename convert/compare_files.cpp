@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <string>
 
-#include "convert/print_settings.h"
 #include "convert/repricing_document.h"
 #include "operation/log.h"
 #include "productdb/file_history.h"
@@ -96,23 +95,17 @@ static OpResult CompareIntoResultFile(const char* earlier, const char* later, ch
     return OpSucceeded;
 }
 
-// The question after a comparison with price changes, and on Yes the PDF.
-static OpResult OfferRepricingDocument(const char* earlier, const char* later, const char* resultPath) {
+// The question after a comparison with price changes or additions, and on
+// Yes the print dialog; a PDF file is never one of the inputs or the result
+// text file.
+static OpResult OfferPrinting(const char* earlier, const char* later, const char* resultPath) {
     if (tk::AskUser("Сформировать акт переоценки и ценники?", "Запрос выполнения", tk::YesNo) !=
         tk::IdYes)
         return OpSucceeded;
-    char pdf[PathBufferSize];
-    if (!ChooseResultFile("pdf", pdf, "Сохранить акт и ценники")) {
-        LogLine("Отказ от создания файла");
-        return OpFailed;
-    }
-    if (!AcceptBesideInputs(pdf, earlier, later) ||
-        !AcceptResultBesideInput(pdf, IdentifyPath(resultPath)))
-        return OpFailed;
-    tk::PrintTarget target;
-    target.layout = &RememberedTagTemplate();
-    target.pdfPath = pdf;
-    return PrintRepricingDocument(earlier, later, target);
+    return OfferRepricingDocument(earlier, later, [&](const char* pdf) {
+        return AcceptBesideInputs(pdf, earlier, later) &&
+               AcceptResultBesideInput(pdf, IdentifyPath(resultPath));
+    });
 }
 
 // The comparison of the two loaded files into the result file, then the
@@ -125,7 +118,7 @@ static OpResult CompareLoadedFiles(const char* earlier, const char* later) {
     // Printing needs a display's fonts; without a printer there is nothing to
     // offer. Added records alone still have their tags.
     if (counts.repriced + counts.added > 0 && tk::CurrentPrinter() &&
-        OfferRepricingDocument(earlier, later, resultPath) != OpSucceeded)
+        OfferPrinting(earlier, later, resultPath) != OpSucceeded)
         return OpFailed;
     LogLine("Сравнение успешно завершено");
     return OpSucceeded;

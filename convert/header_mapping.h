@@ -44,6 +44,9 @@ int FieldOfName(const std::string& name);
 // Whether the header text is the text (as header texts are matched).
 bool SameHeader(const std::string& header, const std::string& text);
 
+// The rows at the top of a sheet the header is looked for in.
+inline constexpr uint32_t HeaderSearchRows = 30;
+
 // The columns of a header row that fit each field, in column order.
 struct HeaderFit {
     std::array<std::vector<int>, SheetFieldCount> columns;

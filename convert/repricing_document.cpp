@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "convert/file_comparison.h"
@@ -121,6 +122,37 @@ OpResult PrintAndReport(const tk::RepricingSource* act, const tk::PriceTagSource
     return OpFailed;
 }
 
+// The print dialog, then the document where the user sent it: a PDF file
+// through the result-file dialog, its name checked by `acceptPdf`, or the
+// chosen printer. A template other than the remembered one is remembered.
+OpResult OfferPrinting(const tk::RepricingSource* act, const tk::PriceTagSource& tags,
+                       const std::function<bool(const char*)>& acceptPdf) {
+    tk::Printer* printer = tk::CurrentPrinter();
+    const tk::TagTemplate& preset = RememberedTagTemplate();
+    tk::PrintChoice choice{tk::PrintChoice::Kind::Pdf, &preset, {}};
+    if (printer) choice = printer->Choose(act, tags, preset);
+    if (choice.kind == tk::PrintChoice::Kind::Cancelled) {
+        LogLine("Отказ от печати");
+        return OpFailed;
+    }
+    if (choice.layout != &preset && !RememberTagTemplate(*choice.layout))
+        LogLine("Не могу запомнить шаблон ценников в файле print.cfg");
+    tk::PrintTarget target;
+    target.layout = choice.layout;
+    if (choice.kind == tk::PrintChoice::Kind::Printer) {
+        target.printerName = choice.printerName.c_str();
+        return PrintAndReport(act, tags, target);
+    }
+    char pdf[PathBufferSize];
+    if (!ChooseResultFile("pdf", pdf, act ? "Сохранить акт и ценники" : "Сохранить ценники")) {
+        LogLine("Отказ от создания файла");
+        return OpFailed;
+    }
+    if (!acceptPdf(pdf)) return OpFailed;
+    target.pdfPath = pdf;
+    return PrintAndReport(act, tags, target);
+}
+
 }  // namespace
 
 OpResult PrintRepricingDocument(const char* earlierPath, const char* laterPath,
@@ -133,18 +165,16 @@ OpResult PrintRepricingDocument(const char* earlierPath, const char* laterPath,
     return PrintAndReport(act.RowCount() > 0 ? &act : nullptr, act, target);
 }
 
+OpResult OfferRepricingDocument(const char* earlierPath, const char* laterPath,
+                                const std::function<bool(const char*)>& acceptPdf) {
+    const RepricingAct act(earlierPath, laterPath);
+    return OfferPrinting(act.RowCount() > 0 ? &act : nullptr, act, acceptPdf);
+}
+
 OpResult PrintPriceTagsDocument(const tk::PriceTagSource& tags, const tk::PrintTarget& target) {
     return PrintAndReport(nullptr, tags, target);
 }
 
 OpResult PrintPriceTags(const ProductTable& table, const uint32_t* slots, uint32_t count) {
-    char pdf[PathBufferSize];
-    if (!ChooseResultFile("pdf", pdf, "Сохранить ценники")) {
-        LogLine("Отказ от создания файла");
-        return OpFailed;
-    }
-    tk::PrintTarget target;
-    target.layout = &RememberedTagTemplate();
-    target.pdfPath = pdf;
-    return PrintPriceTagsDocument(SlotPriceTags(table, slots, count), target);
+    return OfferPrinting(nullptr, SlotPriceTags(table, slots, count), [](const char*) { return true; });
 }

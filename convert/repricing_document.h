@@ -6,6 +6,7 @@
 // a table go the same way.
 
 #include <cstdint>
+#include <functional>
 
 #include "productdb/product_table.h"
 #include "textio/op_result.h"
@@ -38,11 +39,19 @@ private:
 OpResult PrintRepricingDocument(const char* earlierPath, const char* laterPath,
                                 const tk::PrintTarget& target);
 
+// After a comparison in the window: the print dialog for the act (only when
+// a price changed) and the tags of the last comparison, then the printing
+// where the user sent them, as above; a PDF file's name chosen in the
+// result-file dialog is first checked by `acceptPdf` (false: said, OpFailed).
+// OpFailed too when the dialog is cancelled ("Отказ от печати").
+OpResult OfferRepricingDocument(const char* earlierPath, const char* laterPath,
+                                const std::function<bool(const char*)>& acceptPdf);
+
 // Prints the tags to the target; results and messages as above.
 OpResult PrintPriceTagsDocument(const tk::PriceTagSource& tags, const tk::PrintTarget& target);
 
 // Price tags of chosen records of a table (such as the selected rows of a
-// window): the PDF result dialog and its checks, then the tags of `slots`
-// in their order. OpSucceeded written; OpFailed declined ("Отказ от создания файла") or
-// not written.
+// window): the print dialog, then the tags of `slots` in their order on the
+// printer or in the PDF file chosen. OpSucceeded printed; OpFailed declined
+// ("Отказ от печати", "Отказ от создания файла") or not printed.
 OpResult PrintPriceTags(const ProductTable& table, const uint32_t* slots, uint32_t count);

@@ -8,13 +8,14 @@
 
 #include "convert/barcode_owners.h"
 #include "convert/column_choice.h"
-#include "convert/csv_reader.h"
 #include "convert/formula_guard.h"
 #include "convert/header_mapping.h"
+#include "convert/import_columns.h"
 #include "convert/row_to_record.h"
+#include "convert/sheet_preview.h"
 #include "convert/sheet_repeats.h"
 #include "convert/spreadsheet_choice.h"
-#include "convert/xlsx_reader.h"
+#include "convert/table_reading.h"
 #include "operation/log.h"
 #include "operation/record_loop.h"
 #include "productdb/file_history.h"
@@ -34,9 +35,6 @@
 
 namespace {
 
-// The rows of a sheet the header is looked for in.
-constexpr uint32_t HeaderSearchRows = 30;
-
 // The records of one code a row of the sheet may change: the first one not
 // marked deleted and the first one marked deleted.
 struct CodeSlots {
@@ -48,6 +46,7 @@ struct CodeSlots {
 struct ImportRun {
     bool update = false;
     std::vector<ColumnChoice> choices;
+    const ColumnMap* settled = nullptr;                // the columns as the user settled them
     bool book = false;                                 // an XLSX book, read sheet by sheet
     std::string sheet;                                 // the name of the sheet being read
     OutputFile out;                                    // a new file
@@ -148,9 +147,12 @@ bool ImportRun::Header(const SheetRow& row, const HeaderFit& fit) {
     headerRead = true;
     if (book) LogLinef("Лист: %s", sheet.c_str());
     LogLinef("Строка заголовка: %u", row.number);
-    const bool mapped =
-        update ? MapChosenColumns(row, fit, choices, {SheetField::Code, SheetField::Price}, map)
-               : MapChosenColumns(row, fit, choices, {SheetField::Code, SheetField::Name, SheetField::Price}, map);
+    const auto mapWith = [&](std::initializer_list<SheetField> required) {
+        return settled ? MapSettledColumns(*settled, required, map)
+                       : MapChosenColumns(row, fit, choices, required, map);
+    };
+    const bool mapped = update ? mapWith({SheetField::Code, SheetField::Price})
+                               : mapWith({SheetField::Code, SheetField::Name, SheetField::Price});
     failed = !mapped;
     return mapped;
 }
@@ -276,25 +278,24 @@ bool LoadTarget(const char* path, ImportRun& run) {
     return true;
 }
 
-// Reads the table through the run. CSV unless the file is a ZIP package or
-// named .xlsx.
+// Reads the table through the run; the sheets of a book after the one that
+// holds the header are not read.
 SheetReadResult ReadTable(const char* path, ImportRun& run) {
-    FileHandle file(OpenInputFile(path));
-    if (!file) return SheetReadResult::Failed;
-    char magic[4] = {};
-    const bool zip =
-        std::fread(magic, 1, 4, file.get()) == 4 && std::memcmp(magic, "PK\x03\x04", 4) == 0;
-    std::rewind(file.get());
-    const SheetRowSink sink = [&run](SheetRow& row) { return run.Row(row); };
-    if (!zip && SheetKindOf(path) != SheetKind::Xlsx) return ReadCsvRows(file.get(), sink);
-    file.Close();  // libzip opens the package by name
-    run.book = true;
-    // The sheets after the one that holds the header are not read.
     const SheetStartSink sheets = [&run](const std::string& name) {
+        run.book = true;
         run.sheet = name;
         return !run.headerRead;
     };
-    return ReadXlsxRows(Cp1251ToUtf8(path), sheets, sink);
+    return ReadTableRows(path, sheets, [&run](SheetRow& row) { return run.Row(row); });
+}
+
+// The last line of a run that wrote its result: with rows refused, their
+// number in place of the plain success line, so the end does not read as
+// all done.
+std::string RefusalsLine(unsigned refused) {
+    char line[64];
+    std::snprintf(line, sizeof line, "Выполнено с отказами: %u", refused);
+    return line;
 }
 
 // The end of a run that read the whole table: the counts, then the result.
@@ -308,28 +309,31 @@ ExchangeResult FinishImport(ImportRun& run, const char* resultPath) {
     const ExchangeResult done = run.refused ? ExchangeResult::DoneWithRefusals : ExchangeResult::Done;
     if (!run.update) {
         if (!CommitKeepingVersion(run.out)) return ExchangeResult::Failed;
-        LogLine("Преобразование успешно завершено");
+        LogLine(run.refused ? RefusalsLine(run.refused).c_str() : "Преобразование успешно завершено");
         return done;
     }
     LogLinef("Обновлено записей: %u, добавлено: %u, без изменений: %u", run.updated, run.added,
              run.unchanged);
     if (run.updated + run.added == 0) {
         LogLine("Файл не изменен");
-        return done;
+    } else {
+        LogLine("Сохранение внесенных изменений");
+        if (SaveProductTable(resultPath, SaveVariant::Edit, run.lock.Identity()) != OpSucceeded)
+            return ExchangeResult::Failed;
     }
-    LogLine("Сохранение внесенных изменений");
-    return SaveProductTable(resultPath, SaveVariant::Edit, run.lock.Identity()) == OpSucceeded
-               ? done
-               : ExchangeResult::Failed;
+    if (run.refused) LogLine(RefusalsLine(run.refused).c_str());
+    return done;
 }
 
 }  // namespace
 
 ExchangeResult ImportSpreadsheet(const char* tablePath, const char* resultPath, bool update,
-                                 const std::vector<ColumnChoice>& columns) {
+                                 const std::vector<ColumnChoice>& columns, const ColumnMap* settled,
+                                 unsigned* refused) {
     ImportRun run;
     run.update = update;
     run.choices = columns;
+    run.settled = settled;
     ForgetSheetRows();
     // Never through a link, over a directory, or over the table itself.
     if (!AcceptResultTarget(resultPath) || !AcceptResultBesideInput(resultPath, IdentifyPath(tablePath)))
@@ -344,7 +348,9 @@ ExchangeResult ImportSpreadsheet(const char* tablePath, const char* resultPath, 
         LogLinef("Нет столбца '%s'", ExportHeader[size_t(SheetField::Code)]);
         return ExchangeResult::Failed;
     }
-    return FinishImport(run, resultPath);
+    const ExchangeResult result = FinishImport(run, resultPath);
+    if (refused) *refused = run.refused;
+    return result;
 }
 
 OpResult ImportFromSpreadsheet() {
@@ -374,5 +380,22 @@ OpResult ImportFromSpreadsheet() {
         }
         if (!update) LogLine("Результирующий файл будет переписан");
     }
-    return ImportSpreadsheet(tablePath, resultPath, update) == ExchangeResult::Failed ? OpFailed : OpSucceeded;
+    // The columns shown to the user first; a table without a header, or one
+    // that cannot be read, is left to the import to tell.
+    SheetPreview preview;
+    ColumnMap settled{};
+    const PreviewResult looked = PreviewTable(tablePath, preview);
+    if (looked == PreviewResult::Failed) return OpFailed;
+    if (looked == PreviewResult::Found && !AskImportColumns(preview, update, settled)) {
+        LogLine("Отказ от продолжения выполнения");
+        return OpFailed;
+    }
+    const ColumnMap* chosen = looked == PreviewResult::Found ? &settled : nullptr;
+    unsigned refused = 0;
+    const ExchangeResult result = ImportSpreadsheet(tablePath, resultPath, update, {}, chosen, &refused);
+    if (result == ExchangeResult::DoneWithRefusals) {
+        // The rows refused are told in a box too: the memo's lines above may be many.
+        tk::ShowModalMessage(RefusalsLine(refused));
+    }
+    return result == ExchangeResult::Failed ? OpFailed : OpSucceeded;
 }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "convert/compare_files.h"
@@ -40,31 +41,44 @@ bool LoadQuietly(const char* path, const std::string& id, ProductTable& table) {
 }
 
 // The change column of every version, newest first: each against the next
-// newer one, which is in Products when its turn comes. A pair that cannot be
-// compared (a file unreadable, a code repeated) shows "—". The memo gets no
-// line of these loads and walks.
-std::vector<std::string> ChangeSizes(const char* path, const std::vector<VersionLine>& versions) {
-    std::vector<std::string> sizes;
-    const LogCapture quiet([](const char*) {});
-    bool newer = LoadQuietly(path, "", Products);
-    for (const VersionLine& version : versions) {
-        const bool older = LoadQuietly(path, version.id, EarlierProducts);
-        ComparisonCounts counts;
-        NoLines none;
-        const bool compared = newer && older && IndexComparedTables(path, path) &&
-                              WalkComparison(none, counts) == OpSucceeded;
-        sizes.push_back(compared ? ChangeSizeText(counts.added, counts.removed, counts.repriced) : "—");
-        if (older) Products = EarlierProducts;
-        newer = older;
+// newer one, which is in Products when its turn comes (a version with the
+// same digest as that one is the same contents and is not read again). A
+// pair that cannot be compared (a file unreadable, a code repeated) shows
+// "—". The memo gets no line of these loads and walks; false when the
+// operator interrupted them (logged).
+bool ChangeSizes(const char* path, const std::vector<VersionLine>& versions, std::vector<std::string>& sizes) {
+    bool interrupted = false;
+    {
+        static const char* const abortLine = "Прервано оператором";
+        const LogCapture quiet([&](const char* text) { interrupted = interrupted || std::strcmp(text, abortLine) == 0; });
+        bool newer = LoadQuietly(path, "", Products);
+        const std::string* newerDigest = nullptr;
+        for (const VersionLine& version : versions) {
+            if (interrupted) break;
+            if (newer && newerDigest && *newerDigest == version.sha256) {
+                sizes.push_back(ChangeSizeText(0, 0, 0));
+                continue;
+            }
+            const bool older = LoadQuietly(path, version.id, EarlierProducts);
+            ComparisonCounts counts;
+            NoLines none;
+            const bool compared = newer && older && IndexComparedTables(path, path) &&
+                                  WalkComparison(none, counts) == OpSucceeded;
+            sizes.push_back(compared ? ChangeSizeText(counts.added, counts.removed, counts.repriced) : "—");
+            if (older) Products = EarlierProducts;
+            newer = older;
+            newerDigest = &version.sha256;
+        }
     }
-    return sizes;
+    if (interrupted) LogLine("Прервано оператором");
+    return !interrupted;
 }
 
-tk::ListDialog HistoryDialog(const char* path, const std::vector<VersionLine>& versions, int selected) {
+tk::ListDialog HistoryDialog(const char* path, const std::vector<VersionLine>& versions,
+                             const std::vector<std::string>& sizes, int selected) {
     tk::ListDialog dialog;
     dialog.caption = std::string("История версий: ") + path;
     dialog.headings = {"Дата и время", "Записей", "Отметка", "Изменения"};
-    const std::vector<std::string> sizes = ChangeSizes(path, versions);
     for (size_t i = 0; i < versions.size(); ++i)
         dialog.rows.push_back({VersionTimeText(versions[i].id), std::to_string(versions[i].records),
                                versions[i].ready ? "готов к загрузке" : "", sizes[i]});
@@ -104,7 +118,9 @@ OpResult ShowVersionHistory() {
             LogLine("У файла нет сохраненных версий");
             return OpSucceeded;
         }
-        const tk::ListAnswer answer = tk::RunListDialog(HistoryDialog(path, versions, selected));
+        std::vector<std::string> sizes;
+        if (!ChangeSizes(path, versions, sizes)) return OpFailed;
+        const tk::ListAnswer answer = tk::RunListDialog(HistoryDialog(path, versions, sizes, selected));
         if (answer.button == CloseButton || answer.row < 0 || answer.row >= static_cast<int>(versions.size()))
             return OpSucceeded;
         const VersionLine& chosen = versions[static_cast<size_t>(answer.row)];

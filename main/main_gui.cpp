@@ -7,7 +7,7 @@
 
 #include "app/form1.h"
 #include "app/start_options.h"
-#include "backends/qt/print/document_printer.h"
+#include "backends/qt/print/print_dialog.h"
 #include "backends/qt/qt_backend.h"
 #include "backends/qt/qt_russian.h"
 
@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
     tkqt::UseRussianInQt();  // Qt's own dialogs, menus, dates and file types in Russian
     tkqt::QtBackend backend;
     tk::SetBackend(&backend);
-    tkprint::DocumentPrinter printer;
+    tkprint::DialogPrinter printer;
     tk::SetPrinter(&printer);
     try {
         CreateMainWindow();

@@ -79,13 +79,14 @@ std::string FreeVersionId(const SafeFolder& folder) {
 }
 
 // A second name of the old file in the folder, or where the file system has
-// no hard links a copy written whole.
+// no hard links a copy written whole. The folder is synced once, after the
+// index that names the version has taken its place in it: that one sync
+// makes both the new name and the index durable. (Should a power loss keep
+// the index's line and not the name, the line names a missing file, which
+// the list leaves out and the next pruning drops.)
 bool PutVersion(const HistoryFolder& history, const NativeName& file, int old, const std::string& id) {
     const std::string name = id + VersionExtension;
-    if (HistoryLink(file.path.c_str(), history.folder.Descriptor(), name.c_str()) == 0) {
-        history.folder.Sync();
-        return true;
-    }
+    if (HistoryLink(file.path.c_str(), history.folder.Descriptor(), name.c_str()) == 0) return true;
     return errno != EEXIST && history.folder.CopyWhole(name, old);
 }
 
@@ -139,7 +140,11 @@ bool KeepOpenFile(const NativeName& file, int old, const HistoryLimits& limits) 
     // The present contents' mark now belongs to their version.
     std::erase_if(history.lines, [&](const VersionLine& l) { return l.id == CurrentContentsId && l.sha256 == line.sha256; });
     history.lines.push_back(std::move(line));
-    return Prune(history, limits);
+    if (Prune(history, limits)) return true;
+    // The index could not be written (a full disk): a version it does not
+    // name would only take room.
+    history.folder.Remove(id + VersionExtension);
+    return false;
 }
 
 }  // namespace

@@ -70,9 +70,9 @@ bool TableAddRow(const std::string& barcode);
 bool TableMarkSelected(bool deleted);
 void TableSetClearFlag(bool set);
 bool TableClearFlag();
-// The bulk price change of the selected rows (see table/reprice.h); shows
-// how many prices changed, or refuses, naming the record, when a new price
-// would not fit the field or fall below zero. True when prices changed.
+// The bulk price change of the selected rows as PlanReprice (table/
+// reprice_plan.h) works it out; shows how many prices changed, or the
+// plan's refusal. True when prices changed.
 bool TableReprice(const std::string& percent, const std::string& step);
 // Runs the check before loading on the table as it stands.
 void TableCheck();

@@ -12,7 +12,7 @@
 #include "records/deleted_keys.h"
 #include "records/pack_record.h"
 #include "table/form3.h"
-#include "table/reprice.h"
+#include "table/reprice_plan.h"
 #include "table/table_recheck.h"
 #include "textio/field_text.h"
 #include "textio/file_handle.h"
@@ -45,13 +45,6 @@ void FollowCount(uint32_t before, uint32_t after) {
         RemoveRow(f.rows, slot);
         std::erase(f.selection, slot);
     }
-}
-
-// Ten-digit text of a price.
-std::string PriceDigits(int64_t price) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%010lld", static_cast<long long>(price));
-    return digits;
 }
 
 // Selects the row alone and shows it, with every row shown when the search
@@ -172,39 +165,15 @@ void TableSetClearFlag(bool set) {
 bool TableClearFlag() { return ClearOldDbFlag; }
 
 bool TableReprice(const std::string& percentText, const std::string& stepText) {
-    int64_t percent = 0, step = 0;
-    if (!ParsePercent(percentText, &percent) || !ParseStep(stepText, &step)) {
-        tk::ShowModalMessage("Неверный формат или значение в поле 'Процент'");
+    RepricePlan plan = PlanReprice(percentText, stepText);
+    if (!plan.refusal.empty()) {
+        tk::ShowModalMessage(plan.refusal);
         return false;
     }
-    std::vector<uint32_t> slots;
-    std::string after;
-    std::vector<uint32_t> selected = Form3->selection;
-    std::sort(selected.begin(), selected.end());
-    for (uint32_t slot : selected) {
-        // Only a price of ten whole digits is repriced.
-        const StoredPrice price = ReadStoredPrice(Products.slots[slot]);
-        if (SlotDeleted(slot) || !price.whole) continue;
-        int64_t repriced = 0;
-        const RepriceResult result = RepricedValue(price.kopecks, percent, step, &repriced);
-        if (result != RepriceResult::Done) {
-            char refusal[128];
-            std::snprintf(refusal, sizeof refusal,
-                          result == RepriceResult::TooLarge
-                              ? "Запись %u. Новая цена не помещается в поле 'Цена'"
-                              : "Запись %u. Новая цена меньше нуля",
-                          slot + 1);
-            tk::ShowModalMessage(refusal);
-            return false;
-        }
-        if (repriced == price.kopecks) continue;
-        slots.push_back(slot);
-        after += PriceDigits(repriced);
-    }
-    const size_t changed = slots.size();
+    const size_t changed = plan.changed.size();
     if (changed > 0) {
-        TableChange change = BeginChange("Изменение цен", PriceField, std::move(slots));
-        change.after = std::move(after);
+        TableChange change = BeginChange("Изменение цен", PriceField, std::move(plan.changed));
+        change.after = std::move(plan.after);
         Commit(std::move(change));
     }
     char report[64];

@@ -1,5 +1,6 @@
 #include "tests/cups_server.h"
 
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -81,6 +82,8 @@ bool CupsServer::Start() {
     std::fflush(nullptr);
     pid = fork();
     if (pid == 0) {
+        // The server ends with the test, however the test ends.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         const std::string out = r + "/log/cupsd.out";
         if (!freopen(out.c_str(), "wb", stdout) || !freopen(out.c_str(), "ab", stderr)) _exit(127);
         execl("/usr/sbin/cupsd", "cupsd", "-f", "-c", (r + "/cupsd.conf").c_str(), "-s",
@@ -95,6 +98,11 @@ bool CupsServer::Start() {
     const ProgramRun added = RunIn(root, {"lpadmin", "-p", queue, "-E", "-v", "cups-pdf:/" + queue, "-P", CupsPdfPpd});
     if (added.status != 0) {
         why = "lpadmin could not add the cups-pdf queue: " + added.err;
+        return false;
+    }
+    // The server's default printer, as a shop's one printer is.
+    if (RunIn(root, {"lpadmin", "-d", queue}).status != 0) {
+        why = "lpadmin could not make the queue the default";
         return false;
     }
     return true;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -129,6 +130,38 @@ TEST(Restore, RefusesAnUnknownIdAndAVersionChangedSinceItWasKept) {
               std::vector<std::string>{"Версия " + ids[0] + " изменена после сохранения. Восстановление не выполнено"});
     EXPECT_EQ(start.Read("bd_tovar/goods.tov"), updated);
     EXPECT_EQ(Versions(start).size(), 1u);
+}
+
+// The file's folder on a small file system of its own (a tmpfs in a user
+// and mount namespace), filled so that the new file still fits but the
+// history's index does not: the save goes on and says so, and the history
+// names no version it could not record. Skipped where no such namespace
+// can be made.
+TEST(VersionHistory, AFullDiskWhileKeepingAVersionDoesNotStopTheSave) {
+    const std::string script =
+        "mkdir stage && cp -a bd_tovar/. stage/ && "
+        "mount -t tmpfs -o size=128k none bd_tovar 2>/dev/null || exit 77\n"
+        "cp -a stage/. bd_tovar/\n"
+        "dd if=/dev/zero of=bd_tovar/filler bs=4096 2>/dev/null\n"
+        "truncate -s -4096 bd_tovar/filler\n"  // room for the new file alone
+        "\"$@\"; status=$?\n"
+        "rm bd_tovar/filler; mkdir after; cp -a bd_tovar/. after/\n"
+        "exit $status\n";
+    const ScenarioResult r = RunCommandLine({"import", "--update", "first.csv", "bd_tovar/goods.tov"}, Files(),
+                                            {.wrapper = {"unshare", "-rm", "sh", "-c", script, "sh"}});
+    if (r.status == 77) GTEST_SKIP() << "no user and mount namespace for a small file system";
+    ASSERT_EQ(r.status, 0) << r.Output() << r.errors;
+    EXPECT_NE(std::find(r.lines.begin(), r.lines.end(), "Версия файла не сохранена в истории"), r.lines.end())
+        << r.Output();
+    EXPECT_EQ(r.Read("after/goods.bak"), Original);
+    EXPECT_NE(r.Read("after/goods.tov"), Original);
+    EXPECT_EQ(r.Read("after/goods.tov").substr(0, 22), Original.substr(0, 22));
+    // No version file is left that the index does not name.
+    const fs::path folder = fs::path(r.dir) / "after/.история/goods.tov";
+    if (fs::exists(folder)) {
+        for (const auto& entry : fs::directory_iterator(folder))
+            EXPECT_NE(entry.path().extension(), ".tov") << entry.path();
+    }
 }
 
 }  // namespace

@@ -94,6 +94,17 @@ bool Has(const ScenarioResult& r, const std::string& line) {
     return false;
 }
 
+// An interrupted reading of the versions opens no dialog.
+TEST(HistoryWindow, AnAbortWhileTheVersionsAreReadOpensNoDialog) {
+    const ScenarioResult start = TwoVersions();
+    const ScenarioResult r = RunScenarioAgain(
+        start, "group 3\nitem 7\npress execute\nopen bd_tovar/goods.tov\nmeanwhile press abort\npress exit\n");
+    ASSERT_EQ(r.status, 0) << r.Output();
+    EXPECT_TRUE(Has(r, "Прервано оператором")) << r.Output();
+    EXPECT_TRUE(Has(r, "Операция не выполнена"));
+    EXPECT_TRUE(DialogLines(r).empty()) << r.Output();
+}
+
 TEST(HistoryWindow, TheComparisonTakesTheLastCheckedVersionWhenTicked) {
     const ScenarioResult start = TwoVersions();
     const std::string ticked = "group 3\nitem 6\nshow\ntick 1\nshow\npress execute\nopen bd_tovar/goods.tov\n";

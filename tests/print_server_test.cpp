@@ -70,14 +70,16 @@ TEST(PrintServer, CommandLineJobsReachThePrinter) {
     EXPECT_EQ(PdfSymbols(printed[0], 300),
               (std::vector<std::string>{"EAN-13:" + bread, "EAN-13:" + tv, "EAN-13:" + tea}));
 
-    // The comparison's act on A4 and then the changed and the added tags on
-    // a sheet of a4-18.
+    // The comparison: the act on A4, then as a job of its own (other paper)
+    // the changed and the added tags on a sheet of a4-18.
     const ProgramRun compare = Runner(dir.path, {"compare", "old.tov", "new.tov", "--printer", cups.Queue()});
     ASSERT_EQ(compare.status, 1) << compare.err << cups.ErrorLog();
-    printed = cups.Printed(2);
-    ASSERT_EQ(printed.size(), 2u) << cups.ErrorLog();
-    EXPECT_EQ(PdfPageSizes(printed[1]), Repeated(2, "595 x 842"));
-    EXPECT_EQ(PdfSymbols(printed[1], 300), (std::vector<std::string>{"EAN-13:" + tv, "EAN-13:" + tea}));
+    printed = cups.Printed(3);
+    ASSERT_EQ(printed.size(), 3u) << cups.ErrorLog();
+    EXPECT_EQ(PdfPageSizes(printed[1]), Repeated(1, "595 x 842"));
+    EXPECT_EQ(PdfSymbols(printed[1], 300), std::vector<std::string>{});
+    EXPECT_EQ(PdfPageSizes(printed[2]), Repeated(1, "595 x 842"));
+    EXPECT_EQ(PdfSymbols(printed[2], 300), (std::vector<std::string>{"EAN-13:" + tv, "EAN-13:" + tea}));
 
     // No such printer; a printer that rejects its jobs.
     ASSERT_EQ(RunIn(dir.path, {"cupsreject", cups.Queue()}).status, 0);
@@ -90,7 +92,7 @@ TEST(PrintServer, CommandLineJobsReachThePrinter) {
         EXPECT_EQ(refused.status, 2) << refused.err;
         EXPECT_NE(refused.err.find(c.said), std::string::npos) << refused.err;
     }
-    EXPECT_EQ(cups.Printed(3, 2).size(), 2u);
+    EXPECT_EQ(cups.Printed(4, 2).size(), 3u);
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ TEST(SpreadsheetImport, TablesOfOtherProgramsAndEncodings) {
           "Строка 5. Неверный формат или значение в поле 'Цена'",
           "Строка 6. Цена 1.234 округлена до 1.23",
           "Прочитано строк: 6, принято: 4, отклонено: 2", "Предупреждений: 1",
-          "Преобразование успешно завершено"},
+          "Выполнено с отказами: 2"},
          Lines({Record('7', "0460000000001", "00000101", "Молоко 3,2%", "0000011990030000"),
                 Record('7', "0000000000000", "00000102", "Хлеб «Дарницкий»", "0000004500000000"),
                 Record('7', "0000000000000", "00000105", "Кофе", "0000000123000000"),
@@ -122,7 +122,7 @@ TEST(SpreadsheetImport, TablesOfOtherProgramsAndEncodings) {
          {"Лист: Лист1", "Строка заголовка: 1",
           "Строка 5. Ссылка на отсутствующую общую строку",
           "Строка 6. Неверный формат или значение в поле 'Цена'",
-          "Прочитано строк: 4, принято: 2, отклонено: 2", "Преобразование успешно завершено"},
+          "Прочитано строк: 4, принято: 2, отклонено: 2", "Выполнено с отказами: 2"},
          Lines({Record('7', "0000000000000", "00000201", "Вода «Родник»", "0000002450000000"),
                 Record('7', "0000000000000", "00000202", "Сок", "0000008000000000")})},
         {"UTF-8 with a byte order mark, commas, a decimal point, a quoted separator", "a.csv",
@@ -140,7 +140,7 @@ TEST(SpreadsheetImport, TablesOfOtherProgramsAndEncodings) {
         {"ragged rows: a short one lacks its price, a long one's extra fields are ignored", "r.csv",
          W("Код;Наименование;Цена;Отдел\r\n101;Молоко\r\n102;Хлеб;5;3;лишнее;ещё\r\n"), 1,
          {"Строка заголовка: 1", "Строка 2. Неверный формат или значение в поле 'Цена'",
-          "Прочитано строк: 2, принято: 1, отклонено: 1", "Преобразование успешно завершено"},
+          "Прочитано строк: 2, принято: 1, отклонено: 1", "Выполнено с отказами: 1"},
          Lines({Record('7', "0000000000000", "00000102", "Хлеб", "0000000500030000")})},
         {"UTF-8 without a mark, a quoted line break (a blank in the name), blank lines skipped "
          "but counted as rows of the sheet",
@@ -188,7 +188,7 @@ TEST(SpreadsheetImport, EachRuleOfTheRecordEditorRefusesItsRow) {
                       "Строка 14. Неверное значение в поле 'Удалена'",
                       "Строка 15. Ошибка записи БД товаров. Цена товара",
                       "Прочитано строк: 15, принято: 2, отклонено: 13",
-                      "Преобразование успешно завершено"},
+                      "Выполнено с отказами: 13"},
                      Lines({Record('7', "0000000000000", "00000101", "Годный", "0000000100000000"),
                             Record('0', "0000000000000", "00000112", "Удаленная", "0000000000000000")})}});
 }
@@ -296,7 +296,7 @@ TEST(SpreadsheetUpdate, PricesChangeRecordsAreAddedTheRestStays) {
                       "Прочитано строк: 4, принято: 3, отклонено: 1",
                       "Обновлено записей: 1, добавлено: 1, без изменений: 1",
                       "Сохранение внесенных изменений", "Сохранение файла. Подождите",
-                      "Cохранено записей 4", "Выполнение успешно закончено"}));
+                      "Cохранено записей 4", "Выполнение успешно закончено", "Выполнено с отказами: 1"}));
     // The empty name cell leaves the name; a record marked deleted stays so
     // (the sheet has no such column).
     EXPECT_EQ(r.Read("shop.tov"),
@@ -318,7 +318,7 @@ TEST(SpreadsheetUpdate, OnlyTheSheetsColumnsChangeAndNewRowsNeedAName) {
                                        "Прочитано строк: 2, принято: 1, отклонено: 1",
                                        "Обновлено записей: 1, добавлено: 0, без изменений: 0",
                                        "Сохранение внесенных изменений", "Сохранение файла. Подождите",
-                                       "Cохранено записей 1", "Выполнение успешно закончено"}));
+                                       "Cохранено записей 1", "Выполнение успешно закончено", "Выполнено с отказами: 1"}));
     EXPECT_EQ(r.Read("shop.tov"),
               Lines({Record('0', "4600000000001", "00000101", "Молоко", "0000009900031000")}));
 }
@@ -360,7 +360,7 @@ TEST(SpreadsheetUpdate, ARowMarkedDeletedNeverReplacesAnActiveRecord) {
                                        "Прочитано строк: 3, принято: 1, отклонено: 2",
                                        "Обновлено записей: 1, добавлено: 0, без изменений: 0",
                                        "Сохранение внесенных изменений", "Сохранение файла. Подождите",
-                                       "Cохранено записей 2", "Выполнение успешно закончено"}));
+                                       "Cохранено записей 2", "Выполнение успешно закончено", "Выполнено с отказами: 2"}));
     EXPECT_EQ(r.Read("shop.tov"),
               Lines({milk, Record('7', "4600000000003", "00000103", "Соль", "0000001600000000")}));
 }
@@ -389,7 +389,7 @@ TEST(SpreadsheetWindow, MenuItemsDialogsAndQuestions) {
     const ScenarioResult r = RunScenario(
         "group 3\nitem 4\nshow\npress execute\nopen bd_tovar/magazin.tov\nopen bd_tovar/magazin.xlsx\nyes\n"
         "item 5\npress execute\nopen bd_tovar/price.csv\nopen bd_tovar/magazin.tov\ncancel\n"
-        "press execute\nopen bd_tovar/price.csv\nopen bd_tovar/magazin.tov\nyes\n"
+        "press execute\nopen bd_tovar/price.csv\nopen bd_tovar/magazin.tov\nyes\npress ok\n"
         "press execute\nopen bd_tovar/price.csv\nopen bd_tovar/copy.tov\nno\nno\n",
         {{"bd_tovar/magazin.tov", Lines({Milk, Bread})},
          {"bd_tovar/magazin.xlsx", "OLD"},
@@ -421,7 +421,9 @@ TEST(SpreadsheetWindow, MenuItemsDialogsAndQuestions) {
                   "[dialog result Результирующий файл $W/bd_tovar *.tov|*.tov] bd_tovar/magazin.tov",
                   "Файл результирующий:", "bd_tovar/magazin.tov",
                   "[question bd_tovar/magazin.tov] Файл уже существует. Обновить его данными таблицы?",
-                  "[answer] yes", "Из файла считано 2 зап.", "Строка заголовка: 1",
+                  "[answer] yes",
+                  "[columns] Удалена=-; Штрихкод=-; Код=A; Наименование=-; Цена=B; Отдел=-; Налоги=-",
+                  "Из файла считано 2 зап.", "Строка заголовка: 1",
                   "Прочитано строк: 1, принято: 1, отклонено: 0",
                   "Обновлено записей: 1, добавлено: 0, без изменений: 0",
                   "Сохранение внесенных изменений", "Сохранение файла. Подождите",
@@ -467,6 +469,18 @@ TEST(SpreadsheetFaults, AWriteThatFailsLeavesNoResult) {
     }
 }
 
+// Rows refused in the window: the memo's last line and a box tell how many.
+TEST(SpreadsheetWindow, RefusedRowsAreToldInABox) {
+    const ScenarioResult r = RunScenario(
+        "group 3\nitem 5\npress execute\nopen bd_tovar/price.csv\nopen bd_tovar/new.tov\npress ok\n",
+        {{"bd_tovar/price.csv", W("Код;Наименование;Цена\r\n1;Соль;x\r\n2;Сахар;1\r\n")}});
+    EXPECT_EQ(r.status, 0) << r.Output();
+    const Lines_ end = OperationOutput(r, "Прочитано строк: 2, принято: 1, отклонено: 1");
+    EXPECT_EQ(end, (Lines_{"Прочитано строк: 2, принято: 1, отклонено: 1", "Выполнено с отказами: 1",
+                           "[message] Выполнено с отказами: 1"}));
+    EXPECT_EQ(r.Read("bd_tovar/new.tov"), Lines({Record('7', "0000000000000", "00000002", "Сахар", "0000000100000000")}));
+}
+
 TEST(SpreadsheetFaults, AbortEndsTheRunWithoutAResult) {
     const ScenarioResult r = RunScenario(
         "group 3\nitem 4\npress execute\nopen bd_tovar/magazin.tov\nopen bd_tovar/out.csv\n"
@@ -494,7 +508,7 @@ TEST(SpreadsheetFaults, AFullTableRefusesNewRowsOnceAndKeepsTheUpdates) {
                            "Прочитано строк: 3, принято: 1, отклонено: 2",
                            "Обновлено записей: 1, добавлено: 0, без изменений: 0",
                            "Сохранение внесенных изменений", "Сохранение файла. Подождите",
-                           "Cохранено записей 59999", "Выполнение успешно закончено"}));
+                           "Cохранено записей 59999", "Выполнение успешно закончено", "Выполнено с отказами: 2"}));
 }
 
 TEST(SpreadsheetFaults, RowsWithTooManyColumnsFailTheFile) {

@@ -47,7 +47,7 @@ TEST(SupplierPriceList, NumbersAsOfficeProgramsWriteThem) {
           "Строка 9. Нулевое значение в поле 'Код'",
           "Строка 10. Неверный формат или значение в поле 'Цена'",
           "Прочитано строк: 9, принято: 6, отклонено: 3", "Предупреждений: 3",
-          "Преобразование успешно завершено"},
+          "Выполнено с отказами: 3"},
          Lines({Record('7', "0000000000000", "00000101", "Молоко", "0000007890000030"),
                 Record('7', "0000000000000", "00000102", "Хлеб", "0000004500000004"),
                 Record('7', "0000000000000", "00000103", "Соль", "0000000050000200"),
@@ -61,7 +61,7 @@ TEST(SupplierPriceList, NumbersAsOfficeProgramsWriteThem) {
          {"Строка заголовка: 1",
           "Строка 6. Символ, которого нет в кодировке Windows-1251",
           "Строка 7. Символ, которого нет в кодировке Windows-1251",
-          "Прочитано строк: 6, принято: 4, отклонено: 2", "Преобразование успешно завершено"},
+          "Прочитано строк: 6, принято: 4, отклонено: 2", "Выполнено с отказами: 2"},
          Lines({Record('7', "0000000000000", "00000201", "Телевизор", "0005499050000000"),
                 Record('7', "0000000000000", "00000202", "Чайник", "0000123450000000"),
                 Record('7', "0000000000000", "00000203", "Утюг", "0000123450000000"),
@@ -84,13 +84,13 @@ TEST(SupplierPriceList, TheHeaderIsFoundUnderTitlesAndOnTheSheetThatHasIt) {
         {"openpyxl: a cover sheet, a merged title, one column name in a title, names with units",
          "t.xlsx", Book("titled"), {}, 1,
          {"Лист: Прайс", "Строка заголовка: 4", "Строка 7. Неверный формат или значение в поле 'Цена'",
-          "Прочитано строк: 3, принято: 2, отклонено: 1", "Преобразование успешно завершено"},
+          "Прочитано строк: 3, принято: 2, отклонено: 1", "Выполнено с отказами: 1"},
          Lines({Record('7', "4600000000036", "00000301", "Кефир", "0000005550020000"),
                 Record('7', "0000000000000", "00000302", "Ряженка", "0000006000020000")})},
         {"Calc: title rows as it writes them, rows counted as the sheet shows them", "t.csv",
          DataFile("calc_titled.csv"), {}, 1,
          {"Строка заголовка: 4", "Строка 6. Неверный формат или значение в поле 'Цена'",
-          "Прочитано строк: 2, принято: 1, отклонено: 1", "Преобразование успешно завершено"},
+          "Прочитано строк: 2, принято: 1, отклонено: 1", "Выполнено с отказами: 1"},
          Lines({Record('7', "0000000000000", "00000401", "Масло", "0000018990000000")})},
         {"no header among the first 30 rows", "t.csv",
          std::string(30, '\n') + W("Код;Наименование;Цена\n1;Соль;1\n"), {}, 2, {"Нет столбца 'Код'"}, "OLD"},
@@ -151,7 +151,7 @@ TEST(SupplierPriceList, ARowRepeatingAnEarlierRowsCodeOrBarcodeIsRefused) {
          {"Строка заголовка: 1", "Строка 3. Код 01 повторяет строку 2",
           "Строка 4. Штрих-код 4600000000012 повторяет строку 2",
           "Строка 8. Неверный формат или значение в поле 'Цена'",
-          "Прочитано строк: 8, принято: 5, отклонено: 3", "Преобразование успешно завершено"},
+          "Прочитано строк: 8, принято: 5, отклонено: 3", "Выполнено с отказами: 3"},
          Lines({Record('7', "4600000000012", "00000001", "Молоко", "0000001000000000"),
                 Record('7', "0000000000000", "00000003", "Соль", "0000001300000000"),
                 Record('7', "0000000000000", "00000004", "Сахар", "0000001400000000"),
@@ -180,7 +180,7 @@ TEST(SupplierPriceList, UpdatesCountRecordsAndKeepBarcodesApart) {
                                        "Прочитано строк: 7, принято: 3, отклонено: 4",
                                        "Обновлено записей: 2, добавлено: 1, без изменений: 0",
                                        "Сохранение внесенных изменений", "Сохранение файла. Подождите",
-                                       "Cохранено записей 3", "Выполнение успешно закончено"}));
+                                       "Cохранено записей 3", "Выполнение успешно закончено", "Выполнено с отказами: 4"}));
     EXPECT_EQ(r.Read("shop.tov"),
               Lines({Record('7', "4600000000012", "00000101", "Молоко", "0000002000000000"),
                      Record('7', "4600000000036", "00000102", "Хлеб", "0000000700000000"),
@@ -214,6 +214,44 @@ TEST(SupplierPriceList, FormulaLikeNamesAreGuardedInCsvAndComeBack) {
     const ScenarioResult back = RunCommandLine({"import", "t.csv", "out.tov"}, {{"t.csv", csv}});
     EXPECT_EQ(back.status, 0) << back.Output();
     EXPECT_TRUE(back.Read("out.tov") == file) << back.Read("out.tov");
+}
+
+// The window's import shows the columns first: two price columns leave the
+// price without one, "Загрузить" is refused until it has one and while one
+// column is chosen twice, and "Отмена" ends the operation.
+TEST(SupplierPriceList, TheColumnDialogShowsTheColumnsAndTakesTheUsersChoice) {
+    const std::string sheet = W("Прайс-лист\r\nКод;Наименование;Цена;Розничная цена;ШК\r\n5;Квас;30;45,50;\r\n");
+    const ScenarioResult r = RunScenario(
+        "group 3\nitem 5\npress execute\nopen bd_tovar/price.csv\nopen bd_tovar/new.tov\n"
+        "press ok\ncolumn Цена D\ncolumn Штрихкод A\npress ok\ncolumn Штрихкод -\npress ok\n"
+        "press execute\nopen bd_tovar/price.csv\nopen bd_tovar/new.tov\nyes\npress cancel\n",
+        {{"bd_tovar/price.csv", sheet}});
+    EXPECT_EQ(r.status, 0) << r.Output();
+    EXPECT_EQ(OperationOutput(r, "[columns] Удалена=-; Штрихкод=E; Код=A; Наименование=B; Цена=-; Отдел=-; Налоги=-"),
+              (Lines_{"[columns] Удалена=-; Штрихкод=E; Код=A; Наименование=B; Цена=-; Отдел=-; Налоги=-",
+                      "[message] Не выбран столбец для поля 'Цена'",
+                      "[columns] Удалена=-; Штрихкод=E; Код=A; Наименование=B; Цена=D; Отдел=-; Налоги=-",
+                      "[columns] Удалена=-; Штрихкод=A; Код=A; Наименование=B; Цена=D; Отдел=-; Налоги=-",
+                      "[message] Столбец A выбран для полей 'Штрихкод' и 'Код'",
+                      "[columns] Удалена=-; Штрихкод=-; Код=A; Наименование=B; Цена=D; Отдел=-; Налоги=-",
+                      "Строка заголовка: 2", "Прочитано строк: 1, принято: 1, отклонено: 0",
+                      "Преобразование успешно завершено", "Преобразование таблицы (CSV, XLSX) в общий файл 'TOV'",
+                      "[dialog input $W/bd_tovar *.csv;*.xlsx|*.csv;*.xlsx|*.csv|*.csv|*.xlsx|*.xlsx] bd_tovar/price.csv",
+                      "Преобразование файла:", "bd_tovar/price.csv",
+                      "[dialog result $W/bd_tovar *.tov|*.tov] bd_tovar/new.tov", "Файл результирующий:",
+                      "bd_tovar/new.tov",
+                      "[question bd_tovar/new.tov] Файл уже существует. Обновить его данными таблицы?", "[answer] yes",
+                      "[columns] Удалена=-; Штрихкод=E; Код=A; Наименование=B; Цена=-; Отдел=-; Налоги=-",
+                      "Отказ от продолжения выполнения", "Операция не выполнена"}));
+    EXPECT_EQ(r.Read("bd_tovar/new.tov"), Lines({Record('7', "0000000000000", "00000005", "Квас", "0000004550000000")}));
+    // What the user could not do in the dialog is a scenario error.
+    for (const char* wrong : {"column Скидка A", "column Цена Z", "column Цена 4"}) {
+        const ScenarioResult bad = RunScenario(
+            std::string("group 3\nitem 5\npress execute\nopen bd_tovar/price.csv\nopen bd_tovar/new.tov\n") + wrong +
+                "\npress ok\n",
+            {{"bd_tovar/price.csv", sheet}});
+        EXPECT_EQ(bad.status, 2) << wrong << bad.Output();
+    }
 }
 
 }  // namespace

@@ -131,6 +131,7 @@ DialogOutcome RunOpenDialog(DialogKind kind, std::string_view title, std::string
     return activeBackend->RunOpenDialog(kind, title, initialDir, filter, fileMustExist, path);
 }
 
+bool RunColumnDialog(ColumnDialog& dialog) { return activeBackend->RunColumnDialog(dialog); }
 ListAnswer RunListDialog(const ListDialog& dialog) { return activeBackend->RunListDialog(dialog); }
 
 uint32_t GetTickCount() { return activeBackend->TickCount(); }

@@ -6,6 +6,7 @@
 // them to a printer, the tags laid out by a template.
 
 #include <cstdint>
+#include <string>
 
 #include "toolkit/tag_templates.h"
 
@@ -63,9 +64,25 @@ enum class PrintResult {
     Refused,        // the printer did not take the job
 };
 
+// Where the user sends a document in the print dialog, on which template.
+struct PrintChoice {
+    enum class Kind { Cancelled, Pdf, Printer } kind = Kind::Pdf;
+    const TagTemplate* layout = nullptr;
+    std::string printerName;  // Windows-1251, for a printer
+};
+
 class Printer {
 public:
     virtual ~Printer() = default;
+    // The print dialog for the document: the template (at first `preset`),
+    // a preview, a printer or a PDF file. A printer without a dialog (the
+    // runner's) takes a PDF file on `preset`.
+    virtual PrintChoice Choose(const RepricingSource* act, const PriceTagSource& tags,
+                               const TagTemplate& preset) {
+        (void)act;
+        (void)tags;
+        return {PrintChoice::Kind::Pdf, &preset, {}};
+    }
     // The act (none when `act` is nullptr) and then the tags, as one
     // document. A PDF file is written in full or not at all: nothing is left
     // under its name when it cannot be written.

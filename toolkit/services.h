@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/column_dialog.h"
 #include "toolkit/controls.h"
 #include "toolkit/list_dialog.h"
 
@@ -49,6 +50,11 @@ public:
     virtual DialogOutcome RunOpenDialog(DialogKind kind, std::string_view title,
                                         std::string_view initialDir, std::string_view filter,
                                         bool fileMustExist, std::string& path) = 0;
+    // The column dialog of the spreadsheet import (toolkit/column_dialog.h):
+    // true when the user pressed "Загрузить" with `dialog.chosen` as settled
+    // (the dialog refuses to close on its refusal), false for "Отмена". With
+    // nobody to ask, the columns stay as found.
+    virtual bool RunColumnDialog(ColumnDialog& dialog) { return dialog.refusal(dialog).empty(); }
     // A list dialog (toolkit/list_dialog.h); a back-end without a user
     // presses its last button.
     virtual ListAnswer RunListDialog(const ListDialog& dialog) {
@@ -89,6 +95,7 @@ void WaitForEvents(uint32_t ms);
 void PaceBegins();
 DialogOutcome RunOpenDialog(DialogKind kind, std::string_view title, std::string_view initialDir,
                             std::string_view filter, bool fileMustExist, std::string& path);
+bool RunColumnDialog(ColumnDialog& dialog);
 uint32_t GetTickCount();
 void ShowWindow(Window& w);
 void HideWindow(Window& w);

@@ -16,5 +16,5 @@ cmake --build "$build" --target bdtovar_qt_tests
 mkdir -p "$out"
 BDTOVAR_SHOTS_DIR="$out" QT_QPA_PLATFORM=xcb \
     xvfb-run -a -s "-screen 0 1280x1024x24" \
-    "$build/tests/bdtovar_qt_tests" --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_Screenshots*:EditorWindowTest.*'
+    "$build/tests/bdtovar_qt_tests" --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_Screenshots*:EditorWindowTest.*:*HistoryDialog*'
 ls -l "$out"

@@ -26,6 +26,7 @@
 #include "backends/qt/table_keys.h"
 #include "backends/qt/table_model.h"
 #include "table/form3.h"
+#include "table/reprice_plan.h"
 
 namespace tkqt {
 
@@ -106,7 +107,19 @@ public:
     }
 };
 
-// The small dialog of the bulk price change: the percentage and the step.
+// What the bulk price change would do as typed so far: how many of the
+// selected rows' prices change, or how many rows it applies to while the
+// percentage is not yet one.
+QString RepriceCountText(const QString& percent, const QString& step) {
+    const RepricePlan plan = PlanReprice(FromQtDropping(percent), FromQtDropping(step));
+    if (!plan.refusal.empty() || percent.isEmpty()) return QStringLiteral("Строк к изменению: %1").arg(plan.rows);
+    return QStringLiteral("Изменится цен: %1 из %2").arg(plan.changed.size()).arg(plan.rows);
+}
+
+// The small dialog of the bulk price change: the percentage and the step,
+// with the number of prices it will change. "Изменить" with a percentage
+// the change refuses shows the refusal and keeps the dialog open, the text
+// selected for typing over.
 bool AskReprice(QWidget* parent, QString* percent, QString* step) {
     QDialog dialog(parent);
     dialog.setWindowTitle(QStringLiteral("Изменение цен"));
@@ -114,15 +127,31 @@ bool AskReprice(QWidget* parent, QString* percent, QString* step) {
     auto* percentEdit = new QLineEdit(&dialog);
     percentEdit->setObjectName(QStringLiteral("percent"));
     percentEdit->setPlaceholderText(QStringLiteral("например, 10 или -5"));
+    // Wide enough for the whole hint, with the frame and the text margins.
+    percentEdit->setMinimumWidth(percentEdit->fontMetrics().horizontalAdvance(percentEdit->placeholderText()) +
+                                 4 * percentEdit->fontMetrics().averageCharWidth());
     auto* stepList = new QComboBox(&dialog);
     stepList->setObjectName(QStringLiteral("step"));
     stepList->addItems({QStringLiteral("0.01"), QStringLiteral("0.10"), QStringLiteral("1.00"), QStringLiteral("10.00")});
+    auto* count = new QLabel(&dialog);
+    count->setObjectName(QStringLiteral("count"));
     form->addRow(QStringLiteral("Процент:"), percentEdit);
     form->addRow(QStringLiteral("Округлять до:"), stepList);
+    form->addRow(count);
+    const auto recount = [=] { count->setText(RepriceCountText(percentEdit->text(), stepList->currentText())); };
+    recount();
+    QObject::connect(percentEdit, &QLineEdit::textChanged, count, recount);
+    QObject::connect(stepList, &QComboBox::currentTextChanged, count, recount);
     auto* buttons = new QDialogButtonBox(&dialog);
     buttons->addButton(QStringLiteral("Изменить"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        const RepricePlan plan = PlanReprice(FromQtDropping(percentEdit->text()), FromQtDropping(stepList->currentText()));
+        if (plan.refusal.empty()) return dialog.accept();
+        tk::ShowModalMessage(plan.refusal);
+        percentEdit->setFocus();
+        percentEdit->selectAll();
+    });
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     form->addRow(buttons);
     if (dialog.exec() != QDialog::Accepted) return false;

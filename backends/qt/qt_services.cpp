@@ -17,6 +17,7 @@
 #include <chrono>
 
 #include "backends/qt/file_columns.h"
+#include "backends/qt/column_dialog_window.h"
 #include "backends/qt/qt_backend.h"
 #include "backends/qt/qt_text.h"
 
@@ -145,6 +146,12 @@ void QtBackend::WaitForEvents(uint32_t ms) {
     wakeTimer_.start(static_cast<int>(std::min<uint32_t>(ms, 60000)));
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     wakeTimer_.stop();
+}
+
+bool QtBackend::RunColumnDialog(tk::ColumnDialog& dialog) {
+    FlushMemos();  // the log so far shows behind the modal window
+    ColumnDialogWindow window(dialog, [this](const std::string& text) { ShowModalMessage(text); }, OwnerWindow());
+    return window.exec() == QDialog::Accepted;
 }
 
 // The file dialog: an open dialog, or for a result a save dialog with its

@@ -35,6 +35,7 @@ bool ParseCount(const std::string& word, int max, int& value) {
 // False with the reason in `error`.
 bool ParseAction(const std::vector<std::string>& w, Action& a, std::string& error) {
     if (ParseTableAction(w, a, error)) return error.empty();
+    if (ParseColumnAction(w, a, error)) return error.empty();
     const std::string& verb = w[0];
     const size_t args = w.size() - 1;
     auto wantArgs = [&](size_t n) {

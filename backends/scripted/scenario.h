@@ -21,6 +21,7 @@ enum class Target {
 enum class Verb {
     Group, Item, Type, Port, Speed, Press, Show, Idle, Open, Answer, Field, Flag,
     Find, Filter, Sort, Select, Cell, Reprice,  // the product table window
+    Column,  // the column dialog of the spreadsheet import
     Choose,  // the answer to a list dialog
     Tick,    // the main window's check box
 };
@@ -32,10 +33,12 @@ struct Action {
     Target target = Target::Main;
     bool meanwhile = false;  // delivered inside a running operation
     int number = 0;          // group/item/idle/select N, flag and tick 0/1, choose: the row (0 none), answer tk::IdYes/IdNo/IdCancel,
-                             // filter and sort: the position of the word in its table
+                             // filter and sort: the position of the word in its table;
+                             // column: the sheet column from 0, -1 for none
     std::string name;        // press, choose: button name; field, cell: field name; select: "shown" or
                              // empty; reprice: the step
-    std::string text;        // type/port/speed/field/find/cell text, open path: Windows-1251;
+    std::string text;        // type/port/speed/field/find/cell text, open path, column: the
+                             // field's name: Windows-1251;
                              // reprice: the percentage
     std::string utf8;        // open: the path as written (UTF-8)
     bool cancel = false;     // open cancel
@@ -51,6 +54,12 @@ struct Scenario {
 // fills `a` when the words are one of them and gives true with `error` empty,
 // or true with `error` set for a malformed one; false when they are not.
 bool ParseTableAction(const std::vector<std::string>& words, Action& a, std::string& error);
+
+// The verbs of the column dialog (backends/scripted/column_verbs.cpp):
+// `column FIELD LETTER` and `press ok`, as ParseTableAction gives them.
+// `press cancel` is parsed with the record editor's buttons; the dialog
+// takes it too.
+bool ParseColumnAction(const std::vector<std::string>& words, Action& a, std::string& error);
 
 // Parses a whole scenario. False on the first bad line, with `error` naming
 // its line number ("line 3: ..."); `out` is then incomplete.

@@ -229,6 +229,44 @@ tk::DialogOutcome ScriptedBackend::RunOpenDialog(tk::DialogKind kind, std::strin
     return tk::DialogOutcome::Chosen;
 }
 
+// The dialog's line: each field with its column's letters, '-' for none.
+static std::string ColumnsLine(const tk::ColumnDialog& dialog) {
+    std::string line = "[columns] ";
+    for (size_t f = 0; f < dialog.fields.size(); ++f) {
+        if (f) line += "; ";
+        line += Shown(dialog.fields[f]) + "=" + (dialog.chosen[f] < 0 ? "-" : tk::ColumnLetters(dialog.chosen[f]));
+    }
+    return line;
+}
+
+// Takes the dialog's actions until "Загрузить" goes on or "Отмена" is pressed;
+// a refused "Загрузить" shows its message and the dialog stays.
+bool ScriptedBackend::RunColumnDialog(tk::ColumnDialog& dialog) {
+    PrintLine(ColumnsLine(dialog));
+    for (;;) {
+        const Action* a = Peek();
+        if (!a) ScenarioFail(3, "the scenario has no answer for the column dialog");
+        const bool press = a->verb == Verb::Press && (a->name == "ok" || a->name == "cancel");
+        if (a->verb != Verb::Column && !press)
+            ScenarioFail(3, LineOf(*a) + ": the column dialog needs column FIELD LETTER, press ok or press cancel");
+        const Action& action = Take();
+        if (action.verb == Verb::Column) {
+            if (action.number >= static_cast<int>(dialog.headers.size()))
+                ScenarioFail(2, LineOf(action) + ": the sheet has no such column");
+            size_t f = 0;
+            while (f < dialog.fields.size() && dialog.fields[f] != action.text) ++f;
+            if (f == dialog.fields.size()) ScenarioFail(2, LineOf(action) + ": the dialog has no such field");
+            dialog.chosen[f] = action.number;
+            PrintLine(ColumnsLine(dialog));
+            continue;
+        }
+        if (action.name == "cancel") return false;
+        const std::string refusal = dialog.refusal(dialog);
+        if (refusal.empty()) return true;
+        ShowModalMessage(refusal);
+    }
+}
+
 namespace {
 
 std::string Cells(const std::vector<std::string>& cells) {
@@ -258,7 +296,9 @@ tk::ListAnswer ScriptedBackend::RunListDialog(const tk::ListDialog& dialog) {
         (dialog.buttons[static_cast<size_t>(answer.button)].needsRow && answer.row < 0))
         ScenarioFail(2, LineOf(choice) + ": the dialog has no such row");
     const bool withRow = dialog.buttons[static_cast<size_t>(answer.button)].needsRow;
-    PrintLine("[chosen] " + choice.name + (withRow ? " " + std::to_string(answer.row + 1) : ""));
+    std::string chosen = "[chosen] " + choice.name;
+    if (withRow) chosen += ' ' + std::to_string(answer.row + 1);
+    PrintLine(chosen);
     return answer;
 }
 

@@ -34,6 +34,7 @@ public:
     tk::DialogOutcome RunOpenDialog(tk::DialogKind kind, std::string_view title,
                                     std::string_view initialDir, std::string_view filter,
                                     bool fileMustExist, std::string& path) override;
+    bool RunColumnDialog(tk::ColumnDialog& dialog) override;
     tk::ListAnswer RunListDialog(const tk::ListDialog& dialog) override;
     uint32_t TickCount() override { return tick++; }
     void ShowException(std::string_view what) override;

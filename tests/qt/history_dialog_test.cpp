@@ -56,16 +56,21 @@ Seen Look(QDialog* dialog) {
 
 TEST_F(MainWindowTest, HistoryDialogListsTheVersionsAndRestoresOne) {
     ASSERT_TRUE(QDir().mkpath(QStringLiteral("bd_tovar")));
-    // Two contents of goods.tov: the first checked, then replaced.
-    WriteFile("bd_tovar/goods.tov", Record("00000123", "Milk", "0000001250"));
+    // Three contents of goods.tov: the first checked, each replaced by the
+    // next as a save does (a new file renamed over it), so that each version
+    // is a second name of the file it was.
+    const QByteArray first = Record("00000123", "Milk", "0000001250");
+    const QByteArray second = Record("00000123", "Milk", "0000001390") + Record("00000124", "Tea", "0000000500");
+    const QByteArray third = Record("00000123", "Milk", "0000001390") + Record("00000124", "Tea", "0000000550");
+    WriteFile("bd_tovar/goods.tov", first);
     const int checked = open("bd_tovar/goods.tov", O_RDONLY);
     ASSERT_TRUE(MarkContentsReady("bd_tovar/goods.tov", checked));
     ::close(checked);
-    ASSERT_EQ(KeepVersion("bd_tovar/goods.tov"), VersionKept::Kept);
-    // A new file renamed over it, as a save does: the version is a second
-    // name of the old one.
-    WriteFile("bd_tovar/goods.new", Record("00000123", "Milk", "0000001390") + Record("00000124", "Tea", "0000000500"));
-    ASSERT_EQ(std::rename("bd_tovar/goods.new", "bd_tovar/goods.tov"), 0);
+    for (const QByteArray& next : {second, third}) {
+        ASSERT_EQ(KeepVersion("bd_tovar/goods.tov"), VersionKept::Kept);
+        WriteFile("bd_tovar/goods.new", next);
+        ASSERT_EQ(std::rename("bd_tovar/goods.new", "bd_tovar/goods.tov"), 0);
+    }
 
     Choose("box_up", 2);
     auto* items = Find<QComboBox>("box_dw");
@@ -100,17 +105,18 @@ TEST_F(MainWindowTest, HistoryDialogListsTheVersionsAndRestoresOne) {
     answer.stop();
 
     ASSERT_EQ(dialogs.size(), 2);
-    EXPECT_EQ(dialogs[0].rows, QStringList{QStringLiteral("D|1|готов к загрузке|+1 –0, цены: 1")});
+    const QString older = QStringLiteral("D|1|готов к загрузке|+1 –0, цены: 1");
+    EXPECT_EQ(dialogs[0].rows, (QStringList{QStringLiteral("D|2||+0 –0, цены: 1"), older}));
     EXPECT_TRUE(dialogs[0].restoreEnabled);
     // The replaced contents are the newest version now.
-    EXPECT_EQ(dialogs[1].rows, (QStringList{QStringLiteral("D|2||+0 –1, цены: 1"),
-                                            QStringLiteral("D|1|готов к загрузке|+1 –0, цены: 1")}));
+    EXPECT_EQ(dialogs[1].rows, (QStringList{QStringLiteral("D|2||+0 –0, цены: 1"),
+                                            QStringLiteral("D|2||+0 –0, цены: 1"), older}));
     ASSERT_EQ(questions.size(), 1);
     EXPECT_TRUE(questions[0].startsWith(QStringLiteral("Восстановить версию от ")));
     EXPECT_TRUE(questions[0].endsWith(QStringLiteral("? Текущее содержимое будет сохранено в истории.")));
     QFile restored(QStringLiteral("bd_tovar/goods.tov"));
     ASSERT_TRUE(restored.open(QIODevice::ReadOnly));
-    EXPECT_EQ(restored.readAll(), Record("00000123", "Milk", "0000001250"));
+    EXPECT_EQ(restored.readAll(), second);
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ TEST_F(MainWindowTest, LayoutsKeepTheirSizeWithNothingCutOrCovered) {
     const struct {
         int group, item;
         const char* name;
-    } layouts[] = {{0, 0, "checks"}, {1, 1, "record by number"}, {1, 4, "report"}, {2, 0, "conversions"}};
+    } layouts[] = {{0, 0, "checks"}, {1, 1, "record by number"}, {1, 4, "report"}, {2, 0, "conversions"},
+                    {2, 5, "comparison with its check box"}};
     for (const auto& l : layouts) {
         Choose("box_up", l.group);
         Choose("box_dw", l.item);

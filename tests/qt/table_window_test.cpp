@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -21,10 +22,11 @@
 #include <functional>
 
 #include "backends/qt/form3_window.h"
-#include "backends/qt/print/document_printer.h"
+#include "backends/qt/print/print_dialog.h"
 #include "backends/qt/table_model.h"
 #include "scanner/scanner.h"
 #include "table/form3.h"
+#include "tests/pdf_readback.h"
 #include "tests/qt/table_window_fixture.h"
 #include "toolkit/printing.h"
 
@@ -208,6 +210,51 @@ TEST_F(TableWindowTest, FindingsFollowEachEditAndAnAddedRowIsSavedOnlyWithACode)
     EXPECT_EQ(Read(), original);
 }
 
+// The bulk price dialog tells how many prices it will change as the
+// percentage is typed, shows its whole hint, and after a refused percentage
+// stays open with the text selected, so that typing replaces it.
+TEST_F(TableWindowTest, TheRepriceDialogCountsAndKeepsARefusedPercent) {
+    QStringList counts, messages;
+    bool hintFits = false, selectedAfterRefusal = false, openAfterRefusal = false;
+    RunTable([&](tkqt::Form3Window* w) {
+        w->Grid()->selectAll();  // record 2 is deleted: records 1 and 3 have prices to change
+        OnNextModal([&](QWidget* dialog) {
+            auto* percent = dialog->findChild<QLineEdit*>(QStringLiteral("percent"));
+            auto* count = dialog->findChild<QLabel*>(QStringLiteral("count"));
+            ASSERT_TRUE(percent && count);
+            hintFits = percent->width() >= percent->fontMetrics().horizontalAdvance(percent->placeholderText());
+            counts << count->text();
+            percent->setText(QStringLiteral("10"));
+            counts << count->text();  // record 3's zero price stays zero
+            percent->setText(QStringLiteral("-200"));
+            OnNextModal([&](QWidget* box) {
+                messages << qobject_cast<QMessageBox*>(box)->text();
+                ClickButton(box, QStringLiteral("OK"));
+                QTimer::singleShot(0, [&, dialog, percent] {
+                    openAfterRefusal = dialog->isVisible();
+                    selectedAfterRefusal = percent->selectedText() == percent->text();
+                    TypeText(percent, QStringLiteral("5"));
+                    OnNextModal([&](QWidget* done) {
+                        messages << qobject_cast<QMessageBox*>(done)->text();
+                        ClickButton(done, QStringLiteral("OK"));
+                    });
+                    ClickButton(dialog, QStringLiteral("Изменить"));
+                });
+            });
+            ClickButton(dialog, QStringLiteral("Изменить"));
+        });
+        Click(w, "Изменить цены");
+        EXPECT_EQ(Column(w, TableColumn::Price), QStringList({"13.13", "89.90", "0.00"}));
+        OnNextModal([](QWidget* box) { ClickButton(box, QStringLiteral("Нет")); });
+        Click(w, "Закрыть");
+    });
+    EXPECT_TRUE(hintFits);
+    EXPECT_EQ(counts, QStringList({QStringLiteral("Строк к изменению: 2"), QStringLiteral("Изменится цен: 1 из 2")}));
+    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_TRUE(selectedAfterRefusal);
+    EXPECT_EQ(messages, QStringList({QStringLiteral("Запись 1. Новая цена меньше нуля"), QStringLiteral("Изменено цен: 1")}));
+}
+
 TEST_F(TableWindowTest, CommandsGoThroughTheUndoStackAndTheRepriceDialog) {
     QStringList messages;
     const int result = RunTable([&](tkqt::Form3Window* w) {
@@ -259,35 +306,45 @@ namespace {
 
 // The picture of the window for the guide (tools/screenshots.sh): a small
 // shop's file with a deleted record and a few findings, searched by nothing.
-// "Ценники": the tags of the selected rows not marked deleted, in the tag
-// sheet of the comparison, as a PDF that pdftotext reads back.
+// "Ценники": the print dialog, its template chosen and remembered, then the
+// tags of the selected rows not marked deleted as a PDF file read back by
+// pdftotext and pdfinfo (a sheet of 40 labels is one A4 page).
 TEST_F(TableWindowTest, PriceTagsOfTheSelectedRows) {
-    tkprint::DocumentPrinter printer;
+    tkprint::DialogPrinter printer;
     tk::SetPrinter(&printer);
     const QString pdf = workDir.path() + QStringLiteral("/tags.pdf");
+    QString title;
     const int result = RunTable([&](tkqt::Form3Window* w) {
         w->Grid()->selectAll();  // records 1, 2 (marked deleted) and 3
         OnNextModal([&](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            auto* dialog = qobject_cast<tkprint::PrintDialog*>(modal);
             ASSERT_NE(dialog, nullptr);
-            EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("*.pdf (*.pdf)")});
-            dialog->selectFile(pdf);
-            static_cast<QDialog*>(dialog)->accept();
+            title = dialog->windowTitle();
+            auto* templates = dialog->findChild<QComboBox*>(QStringLiteral("template"));
+            templates->setCurrentIndex(templates->findText(QStringLiteral("a4-40"), Qt::MatchStartsWith));
+            OnNextModal([&](QWidget* next) {
+                auto* files = qobject_cast<QFileDialog*>(next);
+                ASSERT_NE(files, nullptr);
+                EXPECT_EQ(files->nameFilters(), QStringList{QStringLiteral("*.pdf (*.pdf)")});
+                files->selectFile(pdf);
+                static_cast<QDialog*>(files)->accept();
+            });
+            dialog->findChild<QPushButton*>(QStringLiteral("pdf"))->click();
         });
         Click(w, "Ценники");
         Click(w, "Закрыть");
     });
     tk::SetPrinter(nullptr);
     EXPECT_EQ(result, 0);
-    std::string text;
-    if (FILE* pipe = popen(("pdftotext -layout '" + pdf.toStdString() + "' -").c_str(), "r")) {
-        char buffer[4096];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-        pclose(pipe);
-    }
+    EXPECT_EQ(title, QStringLiteral("Печать ценников"));
+    const std::string text = PdfText(pdf.toStdString());
     for (const char* shown : {"Хлеб белый", "12,50", "Код 123", "яблоки", "0,00", "Код 125"})
         EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
     EXPECT_EQ(text.find("Молоко"), std::string::npos);
+    EXPECT_EQ(PdfPageSizes(pdf.toStdString()), std::vector<std::string>{"595 x 842"});
+    QFile settings(workDir.path() + QStringLiteral("/print.cfg"));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_EQ(settings.readAll(), QByteArray("template=a4-40\r\n"));
 }
 
 TEST_F(TableWindowTest, DISABLED_Screenshots) {

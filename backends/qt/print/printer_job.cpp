@@ -15,10 +15,14 @@ namespace {
 // answer to the program's last request to the server is CUPS's own.
 bool ServerTookJob() { return cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE; }
 
-}  // namespace
+struct NoTags : tk::PriceTagSource {
+    uint32_t TagCount() const override { return 0; }
+    void Tag(uint32_t, tk::PriceTag&) const override {}
+};
 
-tk::PrintResult PrintWith(QPrinter& printer, const tk::RepricingSource* act,
-                          const tk::PriceTagSource& tags, const tk::TagTemplate& layout) {
+// One job: the act (when `act`), then the tags.
+tk::PrintResult PrintJob(QPrinter& printer, const tk::RepricingSource* act, const tk::PriceTagSource& tags,
+                         const tk::TagTemplate& layout) {
     printer.setResolution(Dpi);
     printer.setFullPage(true);
     printer.setPageLayout(FirstPageLayout(act, layout));
@@ -31,6 +35,19 @@ tk::PrintResult PrintWith(QPrinter& printer, const tk::RepricingSource* act,
         (printer.outputFormat() == QPrinter::NativeFormat && !ServerTookJob()))
         return tk::PrintResult::Refused;
     return tk::PrintResult::Done;
+}
+
+}  // namespace
+
+// The act and the tags go as two jobs: a print server sets one paper for a
+// whole job, and the tags are often on other paper (label sheets, a roll).
+tk::PrintResult PrintWith(QPrinter& printer, const tk::RepricingSource* act,
+                          const tk::PriceTagSource& tags, const tk::TagTemplate& layout) {
+    if (act && tags.TagCount() > 0) {
+        const tk::PrintResult actJob = PrintJob(printer, act, NoTags(), layout);
+        return actJob == tk::PrintResult::Done ? PrintJob(printer, nullptr, tags, layout) : actJob;
+    }
+    return PrintJob(printer, act, tags, layout);
 }
 
 tk::PrintResult PrintOn(const QString& printerName, const tk::RepricingSource* act,

@@ -14,7 +14,8 @@ namespace tkprint {
 tk::PrintResult PrintOn(const QString& printerName, const tk::RepricingSource* act,
                         const tk::PriceTagSource& tags, const tk::TagTemplate& layout);
 
-// Prints on a printer already set up (by the system's print dialog).
+// Prints on a printer already set up (by the system's print dialog): the
+// act and the tags as two jobs, each on its own paper.
 tk::PrintResult PrintWith(QPrinter& printer, const tk::RepricingSource* act,
                           const tk::PriceTagSource& tags, const tk::TagTemplate& layout);
 

@@ -1,0 +1,103 @@
+// The window's print path to a real printer: a comparison in the main
+// window, the question answered Yes, the program's print dialog set to the
+// 40 x 30 mm label and "Печать…", the system's print dialog accepted on the
+// default printer of a CUPS server of the test's own (cups-pdf). The job's
+// PDFs, read back by pdfinfo and zbarimg: the act on A4, then as a second
+// job one label a page, every barcode decodable.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+
+#include "backends/qt/print/print_dialog.h"
+#include "tests/cups_server.h"
+#include "tests/pdf_readback.h"
+#include "tests/qt/main_window_fixture.h"
+#include "toolkit/printing.h"
+
+namespace {
+
+// A record line: code, name (ASCII), price digits and a valid EAN-13.
+QByteArray Record(const char* code, const char* name, const char* price, const char* barcode) {
+    char line[100];
+    std::snprintf(line, sizeof line, "7%s%s%-40s%s051200\r\n", barcode, code, name, price);
+    return line;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST_F(MainWindowTest, ComparisonPrintsOnTheChosenTemplate) {
+    CupsServer cups;
+    if (!cups.Ready()) GTEST_SKIP() << "no CUPS server of the test's own can run here: " << cups.Why();
+    tkprint::DialogPrinter printer;
+    tk::SetPrinter(&printer);
+    const QDir dir(workDir.path());
+    ASSERT_TRUE(dir.mkpath(QStringLiteral("bd_tovar")) && dir.mkpath(QStringLiteral("report")));
+    WriteFile(dir.filePath(QStringLiteral("bd_tovar/old.tov")),
+              Record("00000123", "Milk", "0000001250", "4607001234562"));
+    WriteFile(dir.filePath(QStringLiteral("bd_tovar/new.tov")),
+              Record("00000123", "Milk", "0000001390", "4607001234562") +
+                  Record("00000124", "TV", "0012999000", "4600000000015"));
+
+    Choose("box_up", 2);
+    auto* items = Find<QComboBox>("box_dw");
+    Choose("box_dw", items->findText(QStringLiteral("6.Сравнение двух общих файлов 'TOV'")));
+    QStringList chosen = {dir.filePath(QStringLiteral("bd_tovar/old.tov")),
+                          dir.filePath(QStringLiteral("bd_tovar/new.tov")),
+                          dir.filePath(QStringLiteral("report/changes.txt"))};
+    QString title, printerShown;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) return;
+        if (auto* files = qobject_cast<QFileDialog*>(modal); files && !chosen.isEmpty()) {
+            files->selectFile(chosen.takeFirst());
+            static_cast<QDialog*>(files)->accept();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            ClickButton(box, QStringLiteral("Да"));
+        } else if (auto* system = qobject_cast<QPrintDialog*>(modal)) {
+            printerShown = system->printer()->printerName();
+            system->accept();
+        } else if (auto* dialog = qobject_cast<tkprint::PrintDialog*>(modal)) {
+            title = dialog->windowTitle();
+            auto* templates = dialog->findChild<QComboBox*>(QStringLiteral("template"));
+            templates->setCurrentIndex(templates->findText(QStringLiteral("label-40x30"), Qt::MatchStartsWith));
+            // Clicked from the event loop: the system's dialog it opens is
+            // answered by this timer, which Qt does not enter twice.
+            QTimer::singleShot(0, dialog->findChild<QPushButton*>(QStringLiteral("print")), &QPushButton::click);
+        }
+    });
+    answer.start(5);
+    Find<QPushButton>("BitBtn2")->click();
+    answer.stop();
+    tk::SetPrinter(nullptr);
+
+    EXPECT_EQ(title, QStringLiteral("Печать акта переоценки и ценников"));
+    EXPECT_EQ(printerShown.toStdString(), cups.Queue());
+    const QStringList memo = MemoLines();
+    EXPECT_TRUE(memo.contains(QStringLiteral("Акт переоценки и ценники отправлены на принтер:")))
+        << memo.join('\n').toStdString();
+    EXPECT_EQ(memo.last(), QStringLiteral("Сравнение успешно завершено"));
+    // The act and the labels as two jobs, each on its own paper.
+    const std::vector<std::filesystem::path> printed = cups.Printed(2);
+    ASSERT_EQ(printed.size(), 2u) << cups.ErrorLog();
+    EXPECT_EQ(PdfPageSizes(printed[0]), std::vector<std::string>{"595 x 842"});
+    EXPECT_EQ(PdfPageSizes(printed[1]), (std::vector<std::string>{"113 x 85", "113 x 85"}));
+    EXPECT_EQ(PdfSymbols(printed[1], 400),
+              (std::vector<std::string>{"EAN-13:4600000000015", "EAN-13:4607001234562"}));
+    QFile settings(dir.filePath(QStringLiteral("print.cfg")));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_EQ(settings.readAll(), QByteArray("template=label-40x30\r\n"));
+}
+
+}  // namespace
