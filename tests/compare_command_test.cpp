@@ -180,6 +180,37 @@ TEST(CompareCommand, PdfActAndTagsReadBack) {
     EXPECT_EQ(PdfSymbols(dir.path / "act.pdf"), pair.symbols);
 }
 
+// The act names every product in full: a name of 40 capitals and one of 40
+// letters without a blank wrap inside the name column, with no "…", every
+// word within the column as pdftotext -bbox places it.
+TEST(CompareCommand, ActNamesAreWholeWithinTheirColumn) {
+    TempDir dir;
+    const std::vector<std::string> names = {"ШОКОЛАД МОЛОЧНЫЙ С ЦЕЛЬНЫМ ФУНДУКОМ 100Г",
+                                            "ЖЕВАТЕЛЬНАЯРЕЗИНКАСОСВЕЖАЮЩИМЯТНЫМВКУСОМ"};
+    std::vector<std::string> earlier, later;
+    for (unsigned i = 0; i < names.size(); ++i) {
+        earlier.push_back(Rec(i + 1, names[i], 1000, Ean13("46000000000" + std::to_string(i))));
+        later.push_back(Rec(i + 1, names[i], 1200, Ean13("46000000000" + std::to_string(i))));
+    }
+    WriteBytes(dir.path / "old.tov", Lines(earlier));
+    WriteBytes(dir.path / "new.tov", Lines(later));
+    ASSERT_EQ(Compare(dir.path, {"old.tov", "new.tov", "--pdf", "act.pdf"}).status, 1);
+
+    // The name column: 48 to 120 mm from the page's left edge.
+    const double mm = 72 / 25.4, left = 48 * mm, right = 120 * mm;
+    std::string column;
+    for (const PdfWord& w : PdfWords(dir.path / "act.pdf")) {
+        if (w.page != 0 || w.xMin < left || w.xMin > right || w.yMin < 60 * mm) continue;
+        EXPECT_LE(w.xMax, right) << w.text;
+        EXPECT_EQ(w.text.find("…"), std::string::npos) << w.text;
+        column += w.text;
+    }
+    for (std::string name : names) {
+        std::erase(name, ' ');
+        EXPECT_NE(column.find(name), std::string::npos) << name << "\n" << column;
+    }
+}
+
 // Additions alone make no act: the document is their tags, on the template
 // asked for, and the memo says so; with nothing to print no file is made.
 TEST(CompareCommand, AdditionsOnlyPrintTagsAlone) {

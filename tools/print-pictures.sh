@@ -2,7 +2,8 @@
 # Saves the guide's pictures of the printed documents into docs/images/: the
 # first page of a repricing act and a page of price tags, as PNG made by
 # pdftoppm (poppler-utils) from the PDF that `bdtovar-run compare --pdf`
-# writes for a small sample shop.
+# writes for a small sample shop; and a page of tags on each other template
+# (`bdtovar-run tags --template`).
 # Usage: tools/print-pictures.sh [build-directory]   (default: build)
 set -eu
 
@@ -51,4 +52,10 @@ PY
 mkdir -p "$out"
 pdftoppm -r 90 -png -f 1 -l 1 -singlefile "$work/act.pdf" "$out/repricing-act"
 pdftoppm -r 90 -png -f 2 -l 2 -singlefile "$work/act.pdf" "$out/price-tags"
-ls -l "$out/repricing-act.png" "$out/price-tags.png"
+# A sheet at the act's scale, a label larger, so that it reads as on paper.
+for layout in a4-40:90 label-58x40:200 label-40x30:200; do
+    "$build/bdtovar-run" tags "$work/bd_tovar/week-02.tov" --codes 101,311,801 --template "${layout%:*}" \
+        --pdf "$work/${layout%:*}.pdf"
+    pdftoppm -r "${layout#*:}" -png -f 1 -l 1 -singlefile "$work/${layout%:*}.pdf" "$out/tags-${layout%:*}"
+done
+ls -l "$out/repricing-act.png" "$out/price-tags.png" "$out"/tags-*.png

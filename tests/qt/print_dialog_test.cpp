@@ -100,4 +100,33 @@ TEST_F(MainWindowTest, ComparisonPrintsOnTheChosenTemplate) {
     EXPECT_EQ(settings.readAll(), QByteArray("template=label-40x30\r\n"));
 }
 
+// Tags of a few products, for the picture of the dialog.
+struct SampleTags : tk::PriceTagSource {
+    uint32_t TagCount() const override { return 3; }
+    void Tag(uint32_t i, tk::PriceTag& tag) const override {
+        static const char* const names[] = {"Молоко «Домик в деревне» 3,2% 1 л", "Телевизор 55 дюймов",
+                                            "Чай зеленый 100 пакетиков"};
+        static const char* const prices[] = {"94.90", "129990.00", "169.00"};
+        static const char* const barcodes[] = {"4607001234562", "4600000000015", "0000000000000"};
+        std::snprintf(tag.name, sizeof tag.name, "%s", W(names[i]).c_str());
+        std::snprintf(tag.price, sizeof tag.price, "%s", prices[i]);
+        std::snprintf(tag.code, sizeof tag.code, "%u", 101 + i);
+        std::snprintf(tag.barcode, sizeof tag.barcode, "%s", barcodes[i]);
+    }
+};
+
+// The picture of the print dialog for the guide (tools/screenshots.sh), on
+// the 58 x 40 mm label.
+TEST_F(MainWindowTest, DISABLED_Screenshots_PrintDialog) {
+    const QString shots = qEnvironmentVariable("BDTOVAR_SHOTS_DIR");
+    if (shots.isEmpty()) GTEST_SKIP() << "BDTOVAR_SHOTS_DIR is not set";
+    QPrinter paper;
+    const SampleTags tags;
+    tkprint::PrintDialog dialog(nullptr, tags, *tk::FindTagTemplate("label-58x40"), paper, nullptr);
+    dialog.resize(620, 560);
+    dialog.show();
+    for (int i = 0; i < 20; ++i) QApplication::processEvents();
+    EXPECT_TRUE(dialog.grab().save(QDir(shots).filePath(QStringLiteral("print-dialog.png"))));
+}
+
 }  // namespace

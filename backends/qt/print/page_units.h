@@ -24,5 +24,10 @@ QString FromCp1251(const char* text);
 // The text drawn in `box` with the flags, shortened with "…" when one line
 // of it would not fit.
 void DrawElided(QPainter& painter, const QRectF& box, int flags, const QString& text);
+// The lines the text takes at the painter's font in `width`, broken at
+// blanks and, in a word wider than the line, anywhere; and the text drawn so
+// from the box's top left corner.
+int WrappedLineCount(QPainter& painter, double width, const QString& text);
+void DrawWrapped(QPainter& painter, const QRectF& box, const QString& text);
 
 }  // namespace tkprint

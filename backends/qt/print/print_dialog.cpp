@@ -16,7 +16,9 @@
 namespace tkprint {
 
 QString TemplateTitle(const tk::TagTemplate& t) {
-    const QString size = QStringLiteral("%1 × %2 мм").arg(t.tagWidth, 0, 'g', 3).arg(t.tagHeight, 0, 'g', 3);
+    // Millimetres with a decimal comma, as Russian writes them.
+    const auto mm = [](double value) { return QString::number(value, 'g', 3).replace('.', ','); };
+    const QString size = QStringLiteral("%1 × %2 мм").arg(mm(t.tagWidth), mm(t.tagHeight));
     if (t.Thermal()) return QStringLiteral("%1: этикетка %2, по одной на странице").arg(t.name, size);
     return QStringLiteral("%1: %2 на листе A4, %3").arg(t.name).arg(t.PerPage()).arg(size);
 }

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "backends/qt/print/page_units.h"
 #include "textio/cp1251.h"
@@ -15,6 +16,7 @@ struct ActLayout {
     static constexpr double Left = 20.0, Right = 10.0, Top = 15.0, Bottom = 15.0;
     static constexpr double Width = PageWidthMm - Left - Right;
     static constexpr double RowHeight = 5.5, HeaderHeight = 10.0;
+    static constexpr double LineStep = 3.6;  // each further line of a name
     static constexpr double FooterTop = PageHeightMm - Bottom;
     static constexpr double SignaturesHeight = 62.0;
 };
@@ -35,6 +37,8 @@ constexpr double ColumnsWidth() {
     return sum;
 }
 static_assert(ColumnsWidth() == ActLayout::Width, "the table spans the text width");
+constexpr size_t NameIndex = 2;
+constexpr double RowPoints = 8.5;
 
 // The file's name and its modification time as the act states them.
 QString FileLine(const char* label, const char* path) {
@@ -54,8 +58,8 @@ public:
         TableHeader();
         tk::ActRow row;
         for (uint32_t i = 0; i < act.RowCount(); ++i) {
-            if (y + ActLayout::RowHeight > ActLayout::FooterTop - 6) NextPage(true);
             act.Row(i, row);
+            if (y + RowHeight(FromCp1251(row.name)) > ActLayout::FooterTop - 6) NextPage(true);
             const QString number = QString::number(i + 1);
             const QString cells[] = {number,
                                      FromCp1251(row.code),
@@ -102,10 +106,19 @@ private:
         Cells(titles, true);
     }
 
+    // A row is as tall as its name needs: the act names every product in
+    // full, wrapped to further lines (a name without blanks anywhere).
+    double RowHeight(const QString& name) {
+        painter.setFont(PageFont(RowPoints));
+        const int lines = WrappedLineCount(painter, Mm(NameColumn().width - 2), name);
+        return ActLayout::RowHeight + std::max(0, lines - 1) * ActLayout::LineStep;
+    }
+    static const Column& NameColumn() { return Columns[NameIndex]; }
+
     // One table row; the header row is taller, bold and centred.
     void Cells(const QString* texts, bool header, bool bold = false) {
-        const double height = header ? ActLayout::HeaderHeight : ActLayout::RowHeight;
-        painter.setFont(PageFont(header ? 9 : 8.5, header || bold));
+        const double height = header ? ActLayout::HeaderHeight : RowHeight(texts[NameIndex]);
+        painter.setFont(PageFont(header ? 9 : RowPoints, header || bold));
         painter.setPen(QPen(Qt::black, Mm(header ? 0.3 : 0.15)));
         painter.setBrush(header ? QColor(235, 235, 235) : QColor(Qt::transparent));
         double x = ActLayout::Left;
@@ -117,6 +130,8 @@ private:
                               Qt::AlignVCenter;
             if (header)
                 painter.drawText(text, flags, texts[c]);
+            else if (c == NameIndex && height > ActLayout::RowHeight)
+                DrawWrapped(painter, text.adjusted(0, Mm(0.9), 0, 0), texts[c]);
             else
                 DrawElided(painter, text, flags, texts[c]);
             x += Columns[c].width;
