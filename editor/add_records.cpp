@@ -77,6 +77,7 @@ OpResult AddRecords() {
     FileHandle file;
     FileLock lock;  // held until the save has put the new file in place
     if (!OpenAddTarget(path, file, lock)) return OpFailed;
+    EditorFilePath = path;
     const AddOutcome outcome = AddRecordLoop(file.get());
     file.Close();
     if (outcome != AddOutcome::AskThenSave) return OpFailed;

@@ -22,8 +22,8 @@ bool AgreeToKeepEarlierChanges() {
 // change of the run.
 static int AskAfterSavedRecord() {
     return tk::AskUser(
-        "Сохранить внесенные изменения    : Да  (Yes)\rРедактировать следующую запись : Нет (No)\r"
-        "Не сохранять внесенные изменения: Отменить (Cancel)",
+        "Сохранить внесенные изменения: «Да»\rРедактировать следующую запись: «Нет»\r"
+        "Не сохранять внесенные изменения: «Отмена»",
         "Запрос сохранения внесенных изменений", tk::YesNoCancel);
 }
 
@@ -72,6 +72,7 @@ OpResult EditRecords(KeyKind kind, const char* key) {
     FileLock lock;  // held until the save has put the new file in place
     FileHandle file = OpenChosenRecordFile(path, RecordUse::Change, lock);
     if (!file) return OpFailed;
+    EditorFilePath = path;
     const EditOutcome outcome = EditRecordLoop(file.get(), kind, key);
     file.Close();
     if (outcome == EditOutcome::DontSave) return OpFailed;

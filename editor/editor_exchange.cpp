@@ -8,6 +8,7 @@ int EditorMode = Add;
 int EditorResult = Running;
 EditorTextSet EditorTexts;
 char RecordNumberText[16] = "";
+std::string EditorFilePath;
 
 void RunRecordEditor() {
     EditorTexts = EditorTextSet{"", "", "", "", "0", "0000"};

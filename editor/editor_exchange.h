@@ -16,6 +16,8 @@ extern int EditorResult;
 extern EditorTextSet EditorTexts;
 // RecordFields lives with the record rules (records/record_fields.h).
 extern char RecordNumberText[16];
+// The file the operation works on, for the window's title (empty: none).
+extern std::string EditorFilePath;
 // ClearOldDbFlag lives with the product table (productdb/product_table.h).
 
 // Runs the editor window in EditorMode (set by the operation that opens the

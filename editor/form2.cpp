@@ -11,6 +11,7 @@
 #include "scanner/poll_scanner.h"
 #include "scanner/scanner.h"
 #include "textio/field_text.h"
+#include "textio/file_choice.h"
 #include "toolkit/services.h"
 
 // ---- The editor window -------------------------------------------------------------
@@ -133,7 +134,15 @@ TForm2::TForm2() {
 
 // ---- A run -------------------------------------------------------------------------
 
+// The title names the mode and the file, as the table window's does.
+void TForm2::SetCaption() {
+    static const char* const modes[] = {"Добавление записи", "Исправление записи", "Просмотр записи"};
+    window.caption = modes[EditorMode == Edit ? 1 : EditorMode == View ? 2 : 0];
+    if (!EditorFilePath.empty()) window.caption += std::string(" — ") + FileNameOf(EditorFilePath.c_str());
+}
+
 void TForm2::Run() {
+    SetCaption();
     tk::ShowWindow(window);
     EditorResult = Running;
     tk::SetChecked(CheckBox1, ClearOldDbFlag);

@@ -29,6 +29,7 @@ struct TForm2 {
     void BitBtn7Click();  // Prev
 
 private:
+    void SetCaption();
     void ShowModeLayout();
     void FocusFirstField();
     void FillFields();

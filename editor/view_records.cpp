@@ -41,5 +41,6 @@ OpResult ViewRecords(KeyKind kind, const char* key) {
     FileLock unused;
     const FileHandle file = OpenChosenRecordFile(path, RecordUse::View, unused);
     if (!file) return OpFailed;
+    EditorFilePath = path;
     return ViewRecordLoop(file.get(), kind, key);
 }

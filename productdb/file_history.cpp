@@ -74,7 +74,11 @@ std::string FreeVersionId(const SafeFolder& folder) {
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &local);
     std::string id = stamp;
-    for (int suffix = 2; folder.Has(id + VersionExtension); ++suffix) id = stamp + ("_" + std::to_string(suffix));
+    for (int suffix = 2; folder.Has(id + VersionExtension); ++suffix) {
+        id = stamp;
+        id += '_';
+        id += std::to_string(suffix);
+    }
     return id;
 }
 

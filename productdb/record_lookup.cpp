@@ -27,7 +27,7 @@ int32_t FindRecord(KeyKind kind, const char* key, uint32_t count) {
                       static_cast<unsigned>(remembered + 1), static_cast<unsigned>(i + 1));
         LogLine(duplicate);
         const int answer = tk::AskUser(
-            "Взять первый: Да  (Yes)\rИскать далее: Нет (No)\rПрервать      : Отменить (Cancel)",
+            "Взять первый: «Да»\rИскать далее: «Нет»\rПрервать: «Отмена»",
             duplicate, tk::YesNoCancel);
         if (answer == tk::IdCancel) {
             LogLine("Отказ от продолжения выполнения");

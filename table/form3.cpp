@@ -18,14 +18,6 @@ TForm3* Form3 = nullptr;
 
 namespace {
 
-// The file's name after its directories.
-const char* FileNameOf(const char* path) {
-    const char* name = path;
-    for (const char* p = path; *p; ++p)
-        if (*p == '/' || *p == '\\') name = p + 1;
-    return name;
-}
-
 // Polls the scanner set in the main window until the window closes; each
 // barcode read goes to the table.
 void PollUntilClosed() {

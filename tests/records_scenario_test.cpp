@@ -58,7 +58,7 @@ const std::string ShownEmpty3 = Editor("View", "3", "", "0.00", "0", "0", "0", "
 const char* const Deleted = "Выбранная запись помечена как удаленная";
 const char* const Failed = "Операция не выполнена";
 const char* const DuplicateQuestion =
-    "Взять первый: Да  (Yes)\\rИскать далее: Нет (No)\\rПрервать      : Отменить (Cancel)";
+    "Взять первый: «Да»\\rИскать далее: «Нет»\\rПрервать: «Отмена»";
 
 const Lines Exit = {"Работа завершена", "[exit]"};
 
@@ -183,8 +183,8 @@ TEST(RecordScenarios, Viewing) {
 namespace {
 
 const char* const SavedAskLine =
-    "[question Запрос сохранения внесенных изменений] Сохранить внесенные изменения    : Да  (Yes)"
-    "\\rРедактировать следующую запись : Нет (No)\\rНе сохранять внесенные изменения: Отменить (Cancel)";
+    "[question Запрос сохранения внесенных изменений] Сохранить внесенные изменения: «Да»"
+    "\\rРедактировать следующую запись: «Нет»\\rНе сохранять внесенные изменения: «Отмена»";
 const char* const KeepEarlierLine =
     "[question Запрос cохранения выполненных изменений] В БД были внесены изменения\\rСохранить?";
 const char* const SaveAskLine = "[question Запрос выполнения] Изменения сохранить?";
@@ -200,7 +200,7 @@ Lines SavedLines(unsigned count, bool editVariant = true) {
     return lines;
 }
 
-const char* const CloseAskLine = "[question БД товаров] Сохранить изменения?";
+const char* const CloseAskLine = "[question Исправление записи — goods.tov] Сохранить изменения?";
 const std::string Edit1Shown = Editor("Edit", "1", Name40("Хлеб"), "12.50", "123", "4607001234567", "5", "1200");
 const std::string Edit2Shown = Editor("Edit", "2", Name40("Молоко"), "0.05", "456", "4600000000002", "0", "0000");
 

@@ -129,7 +129,7 @@ TEST(FindRecord, AsksAtEachDuplicateAndTakesTheAnswer) {
         ASSERT_EQ(ui.questions.size(), c.captions.size());
         for (size_t i = 0; i < c.captions.size(); ++i)
             EXPECT_EQ(U(ui.questions[i]),
-                      c.captions[i] + "|Взять первый: Да  (Yes)\rИскать далее: Нет (No)\rПрервать      : Отменить (Cancel)");
+                      c.captions[i] + "|Взять первый: «Да»\rИскать далее: «Нет»\rПрервать: «Отмена»");
         if (c.found < 0) {
             EXPECT_EQ(U(ui.memo.back()), "Отказ от продолжения выполнения");
         }

@@ -191,3 +191,10 @@ bool SplitChosenName(const char* path, char* baseName, char* ext) {
     LogLine("Ошибка в имени файла");
     return false;
 }
+
+const char* FileNameOf(const char* path) {
+    const char* name = path;
+    for (const char* p = path; *p; ++p)
+        if (*p == '/' || *p == '\\') name = p + 1;
+    return name;
+}

@@ -36,6 +36,8 @@ std::FILE* ChooseAndOpenInput(const char* ext, const char* ext2, char* path, con
 // Binary reading of a regular file (never waiting to open: a FIFO, a device
 // or a directory is refused); on failure NotifyUser "Не могу открыть файл \r(path)".
 std::FILE* OpenInputFile(const char* path);
+// The file's name after its directories.
+const char* FileNameOf(const char* path);
 // Binary reading, silently.
 std::FILE* TryOpenInput(const char* path);
 // NotifyUser "Не могу создать файл \r(path)".

@@ -25,7 +25,7 @@ TEST_F(EditorWindowTest, ViewShowsTheRecordReadOnlyInFixedWidthFieldsWithTheirRu
         looked = true;
         ASSERT_TRUE(Editor()->isVisible());
         EXPECT_FALSE(Main()->isVisible());  // the main window hides while the editor runs
-        EXPECT_EQ(Editor()->windowTitle(), QStringLiteral("БД товаров"));
+        EXPECT_EQ(Editor()->windowTitle(), QStringLiteral("Просмотр записи"));  // no file in this test
         EXPECT_EQ(Editor()->size(), QSize(519, 504));
         EXPECT_EQ(Entry("Edit1")->text(), QStringLiteral("Хлеб"));  // without the padding blanks
         EXPECT_EQ(Entry("Edit2")->text(), QStringLiteral("12.50"));
