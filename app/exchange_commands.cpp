@@ -8,6 +8,7 @@
 #include "convert/spreadsheet_export.h"
 #include "convert/spreadsheet_import.h"
 #include "operation/log.h"
+#include "productdb/record_file.h"
 #include "textio/ascii_case.h"
 #include "textio/cp1251.h"
 #include "textio/file_choice.h"
@@ -66,6 +67,8 @@ int Import(const char* from, const char* to, bool update, const std::vector<Colu
         LogLine("Недопустимое расширение имени файла");
         return ExitStatus(ExchangeResult::Failed);
     }
+    // Nobody can be asked whether to restore the only whole copy.
+    if (RefuseOnlyBackupLeft(tov)) return ExitStatus(ExchangeResult::Failed);
     // Nothing to update yet: the table makes a new file.
     if (update && !PathExists(tov)) update = false;
     return ExitStatus(ImportSpreadsheet(table, tov, update, columns));

@@ -64,7 +64,7 @@ constexpr MenuItem ConvertItems[] = {
     {"Преобразование 5 файлов 'TOV' в общий файл 'TOV'", MergePartialFiles},
     {"Преобразование форматов файла 'SPR' в общий файл 'TOV'", ImportSprFile},
     {"Преобразование общего файла 'TOV' в таблицу (CSV, XLSX)", ExportToSpreadsheet},
-    {"Преобразование таблицы (CSV, XLSX) в общий файл 'TOV'", ImportFromSpreadsheet},
+    {"Преобразование таблицы (CSV, XLSX) в общий файл 'TOV'", ImportFromSpreadsheetWithReview},
     {"Сравнение двух общих файлов 'TOV'", CompareCommonFiles},
     {"История версий файла", ShowVersionHistory},
 };
@@ -107,9 +107,16 @@ void FillList(tk::Control& list, std::initializer_list<const char*> items) {
     tk::SetItemIndex(list, 0);
 }
 
+// Whether the barcode polling is running: a lookup started by the scanner's
+// Enter runs inside it.
+bool Polling = false;
+
 // Starts the main window's barcode polling, as after choosing lookup by barcode.
+// A lookup run from inside the polling returns to it instead: a second polling
+// nested in the first would clear a stop asked for during the lookup (another
+// list item chosen) and poll on after it.
 void StartBarcodePolling() {
-    if (!Form1->window.visible) return;  // Exit has closed the window
+    if (!Form1->window.visible || Polling) return;  // Exit has closed the window, or it polls already
     ScannerStop = 0;
     PaceAndPump(10);
     // A list change or Exit handled during that pause has asked it to stop.
@@ -120,6 +127,7 @@ void StartBarcodePolling() {
 }  // namespace
 
 void ScanIntoField() {
+    Polling = true;
     PollScannerInto(Form1->Edit1, {.openPause = 30,
                                    .pause = 30,
                                    .stopped = [] { return ScannerStop == 1; },
@@ -127,6 +135,7 @@ void ScanIntoField() {
                                    .followSettings = true,
                                    // The scanner's Enter looks the barcode up, as the user's does.
                                    .onReturn = [] { tk::UserEnter(Form1->Edit1); }});
+    Polling = false;
 }
 
 TForm1::TForm1() {

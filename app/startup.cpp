@@ -47,6 +47,15 @@ void ChooseWorkDirectory() {
         WorkDirectory = ConfigDirectory;
 }
 
+// The temporary files that killed runs left in the program's own folders
+// (not in the work directory itself, which may be any folder of the user's).
+void RemoveLeftovers() {
+    for (const char* folder : {"BD_TOVAR", "REPORT", "LOG"}) {
+        std::string native;
+        if (SystemPath(JoinDirNoCase(WorkDirectory, folder).c_str(), native)) RemoveLeftoverTemporaries(native);
+    }
+}
+
 void FillSpeedList(tk::Control& speed) {
     for (uint32_t baud : ScannerSpeeds) tk::AddItem(speed, std::to_string(baud));
     tk::SetItemIndex(speed, 3);
@@ -70,6 +79,9 @@ void FillPortList(tk::Control& com) {
 
 void OpenTraceFile() {
     const std::string path = JoinDirNoCase(WorkDirectory, "log") + PathSeparator + "bd.log";
+    // A start again in the same process (the window's tests) lets go of the
+    // earlier trace first: its lock would keep this one off the file.
+    if (TraceFile) std::fclose(TraceFile);
     TraceFile = CreateOutputFile(path.c_str());
     LogLine(TraceFile ? "Регистрация трассировки в файл:"
                       : "Нет регистрации трассировки в файл - нет каталога:");
@@ -109,6 +121,7 @@ void PrepareWork(tk::Control& com, tk::Control& speed) {
     // The work directory comes before the port probe, so that its ports.cfg
     // maps the ports that are probed.
     ChooseWorkDirectory();
+    RemoveLeftovers();
     LoadPortMap();
     FillPortList(com);
 }

@@ -53,14 +53,31 @@ std::string SubdirectoryPath(const std::string& dir, const char* name) {
     return dir + "/" + name;
 }
 
-// The sample, in the bd_tovar directory just created (so over no file of
-// the user's), whole or not at all: a start killed while it writes leaves no
-// short sample behind.
-void WriteSample(const std::string& path) {
+// A new, empty file at the path, whole or not at all; false when it could
+// not be made. `write` fills it.
+template <typename Write>
+bool WriteWhole(const std::string& path, Write write) {
     std::string name;  // the program's own spelling of the path
     AtomicFile out;
-    if (!Utf8ToCp1251(path, name) || !out.Begin(name.c_str())) return;
-    if (WriteSampleDatabase(out.Stream()) && out.Finish()) out.Replace();
+    return Utf8ToCp1251(path, name) && out.Begin(name.c_str()) && write(out.Stream()) && out.Finish() &&
+           out.Replace();
+}
+
+bool Exists(const std::string& path) {
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0;
+}
+
+// The sample goes into bd_tovar until it has been there once: the mark
+// written after it tells a sample the user removed from one a killed first
+// start never finished (which leaves at most its temporary file). A file of
+// the sample's name is never replaced.
+void OfferSample(const std::string& dir) {
+    const std::string mark = dir + "/.sample-done";
+    if (Exists(mark)) return;
+    const std::string sample = SubdirectoryPath(dir, "bd_tovar") + "/" + SampleName;
+    if (!Exists(sample) && !WriteWhole(sample, WriteSampleDatabase)) return;
+    WriteWhole(mark, [](std::FILE*) { return true; });
 }
 
 }  // namespace
@@ -77,10 +94,8 @@ std::string UserDirectory() {
 bool PrepareUserDirectory(const std::string& dir, std::string& error) {
     bool created = false;
     if (!MakeDirectories(dir, created, error)) return false;
-    for (const char* name : {"log", "bd_tovar", "report"}) {
-        const std::string path = SubdirectoryPath(dir, name);
-        if (!MakeDirectories(path, created, error)) return false;
-        if (created && std::strcmp(name, "bd_tovar") == 0) WriteSample(path + "/" + SampleName);
-    }
+    for (const char* name : {"log", "bd_tovar", "report"})
+        if (!MakeDirectories(SubdirectoryPath(dir, name), created, error)) return false;
+    OfferSample(dir);
     return true;
 }

@@ -8,7 +8,8 @@
 std::string UserDirectory();
 
 // Creates `dir` (with its parents) and log, bd_tovar and report inside it,
-// each when missing. When bd_tovar is new, the sample пример.tov is put
-// into it; an existing file of that name is never replaced. False, with the
-// reason in `error`, when a directory cannot be made.
+// each when missing. The sample пример.tov is put into bd_tovar unless the
+// mark `.sample-done` in `dir` says it was there once (the user may have
+// removed it); an existing file of that name is never replaced. False, with
+// the reason in `error`, when a directory cannot be made.
 bool PrepareUserDirectory(const std::string& dir, std::string& error);

@@ -214,7 +214,6 @@ void CountPreflightFinding(const Finding& finding) {
 }
 
 void PreflightRecord(const char* line, uint32_t recordNumber, const FindingSink& sink) {
-    ++tally.records;
     if (IsClearCommand(line)) {
         std::string note;
         {
@@ -225,6 +224,7 @@ void PreflightRecord(const char* line, uint32_t recordNumber, const FindingSink&
         return;
     }
     const bool deleted = line[0] == StatusDeleted;
+    ++tally.records;
     ++(deleted ? tally.deleted : tally.active);
     ReportStructureFaults(line, recordNumber, sink);
     ReportRepeats(line, recordNumber, sink);

@@ -46,7 +46,7 @@ using SummaryLineSink = std::function<void(const char* text)>;
 
 // Counts of one run, over the records fed so far.
 struct PreflightTally {
-    uint32_t records = 0;     // lines fed, clear commands included
+    uint32_t records = 0;     // product records fed (active + deleted; a clear command is none)
     uint32_t active = 0;      // records not marked deleted (clear commands are neither)
     uint32_t deleted = 0;     // status '0'
     uint32_t inStore = 0;     // active records whose barcode is an in-store code (13 digits from 2)

@@ -9,6 +9,7 @@
 #include "operation/record_loop.h"
 #include "productdb/file_history.h"
 #include "productdb/partial_layout.h"
+#include "productdb/record_file.h"
 #include "productdb/result_file.h"
 #include "textio/file_choice.h"
 #include "textio/file_lock.h"
@@ -179,7 +180,12 @@ OpResult MergePartialFiles() {
     if (!OpenParts(parts)) return OpFailed;
     OutputFile result;
     FileLock lock;
-    if (!ChooseResultFile("tov", result.path)) {
+    if (!ChooseResultPath("tov", result.path)) {
+        LogLine("Отказ от выбора файла");
+        return OpFailed;
+    }
+    // A restored copy is then a file like any other: overwritten only on Yes.
+    if (OfferBackup(result.path) == BackupOffer::Failed || !AgreeToOverwrite(result.path)) {
         LogLine("Отказ от выбора файла");
         return OpFailed;
     }

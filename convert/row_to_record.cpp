@@ -56,7 +56,7 @@ PriceCell ReadPriceCell(const SheetCell& cell) {
 
 // A whole number as its digits; any other value in its shortest form.
 std::string WholeText(double value, int width) {
-    if (value < 0 || value >= 1e15 || value != std::floor(value)) return ShortestText(value);
+    if (!(value >= 0 && value < 1e15) || value != std::floor(value)) return ShortestText(value);
     char text[32];
     std::snprintf(text, sizeof text, "%0*lld", width, static_cast<long long>(value));
     return text;

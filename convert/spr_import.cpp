@@ -5,6 +5,7 @@
 #include "checks/spr_line_check.h"
 #include "operation/log.h"
 #include "operation/record_loop.h"
+#include "productdb/record_file.h"
 #include "productdb/file_history.h"
 #include "productdb/record_layout.h"
 #include "textio/file_choice.h"
@@ -81,7 +82,8 @@ static OpResult ImportOpenCatalogue(std::FILE* catalogue, const char* path) {
     // A link, a directory or the catalogue itself under another name is
     // refused before the question.
     if (!AcceptResultTarget(result.path) ||
-        !AcceptResultBesideInput(result.path, IdentifyOpenFile(catalogue)))
+        !AcceptResultBesideInput(result.path, IdentifyOpenFile(catalogue)) ||
+        OfferBackup(result.path) == BackupOffer::Failed)
         return OpFailed;
     // Asked also for a file that exists but cannot be read, so that no file
     // is overwritten unasked.

@@ -22,9 +22,9 @@
 #include "productdb/load_save.h"
 #include "productdb/field_values.h"
 #include "productdb/product_table.h"
+#include "productdb/record_file.h"
 #include "productdb/result_file.h"
 #include "records/record_texts.h"
-#include "textio/cp1251.h"
 #include "textio/field_text.h"
 #include "textio/file_choice.h"
 #include "textio/line_io.h"
@@ -248,7 +248,7 @@ void ImportRun::UpdateRecord(const SheetRow& row) {
     if (const char* refusal = PackRowRecord(NewRecordTexts(row, map, warnings), deleted, true, line))
         return Refuse(row, refusal);
     if (Repeats(row, line)) return;
-    if (Products.count >= MaxRecords) {
+    if (ProductTableFull()) {
         // Told once: every later new row meets the same full table.
         if (!tableFullTold)
             Refuse(row, "Исчерпана длина буфера БД. Дальнейшее добавление записей в БД невозможно");
@@ -329,7 +329,7 @@ ExchangeResult FinishImport(ImportRun& run, const char* resultPath) {
 
 ExchangeResult ImportSpreadsheet(const char* tablePath, const char* resultPath, bool update,
                                  const std::vector<ColumnChoice>& columns, const ColumnMap* settled,
-                                 unsigned* refused) {
+                                 unsigned* refused, uint32_t* warnings) {
     ImportRun run;
     run.update = update;
     run.choices = columns;
@@ -350,10 +350,11 @@ ExchangeResult ImportSpreadsheet(const char* tablePath, const char* resultPath, 
     }
     const ExchangeResult result = FinishImport(run, resultPath);
     if (refused) *refused = run.refused;
+    if (warnings) *warnings = run.warned;
     return result;
 }
 
-OpResult ImportFromSpreadsheet() {
+OpResult ImportFromSpreadsheet(SpreadsheetImportReport& report) {
     char tablePath[PathBufferSize];
     if (!ChooseSpreadsheetInput(tablePath)) {
         LogLine("Отказ от выбора файла");
@@ -363,7 +364,9 @@ OpResult ImportFromSpreadsheet() {
     LogLine(tablePath);
     char resultPath[PathBufferSize];
     // A link or a directory is refused before any question.
-    if (!ChooseResultPath("tov", resultPath) || !AcceptResultTarget(resultPath)) return OpFailed;
+    if (!ChooseResultPath("tov", resultPath) || !AcceptResultTarget(resultPath) ||
+        OfferBackup(resultPath) == BackupOffer::Failed)
+        return OpFailed;
     bool update = false;
     if (PathExists(resultPath)) {
         // "Да" changes the file and "Нет" replaces it: Enter at first cancels.
@@ -392,10 +395,14 @@ OpResult ImportFromSpreadsheet() {
     }
     const ColumnMap* chosen = looked == PreviewResult::Found ? &settled : nullptr;
     unsigned refused = 0;
-    const ExchangeResult result = ImportSpreadsheet(tablePath, resultPath, update, {}, chosen, &refused);
+    uint32_t warnings = 0;
+    const ExchangeResult result = ImportSpreadsheet(tablePath, resultPath, update, {}, chosen, &refused, &warnings);
+    if (result == ExchangeResult::Failed) return OpFailed;
     if (result == ExchangeResult::DoneWithRefusals) {
         // The rows refused are told in a box too: the memo's lines above may be many.
         tk::ShowModalMessage(RefusalsLine(refused));
     }
-    return result == ExchangeResult::Failed ? OpFailed : OpSucceeded;
+    report.resultPath = resultPath;
+    report.findings = result == ExchangeResult::DoneWithRefusals || warnings > 0;
+    return OpSucceeded;
 }

@@ -15,6 +15,8 @@
 // is one that gives a barcode a record of another code has ("Штрих-код %s
 // уже есть у записи %u").
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "convert/column_choice.h"
@@ -35,13 +37,21 @@
 // not be written.
 // `settled`, when given, is the map of the header row as the user settled
 // it in the column dialog, in place of the names' and the choices'.
+// `refused` and `warnings`, when given, get the numbers of rows refused and
+// of warnings told.
 ExchangeResult ImportSpreadsheet(const char* tablePath, const char* resultPath, bool update,
                                  const std::vector<ColumnChoice>& columns = {}, const ColumnMap* settled = nullptr,
-                                 unsigned* refused = nullptr);
+                                 unsigned* refused = nullptr, uint32_t* warnings = nullptr);
 
 // 3.Преобразование форматов / 5: the file choice with the question whether
 // to update an existing result, the column dialog (convert/import_columns.h;
 // "Отмена" ends the operation), then ImportSpreadsheet; rows refused are
 // told in a box as well ("Выполнено с отказами: %u"). OpSucceeded done
 // (also with refused rows), OpFailed failed.
-OpResult ImportFromSpreadsheet();
+// `report` says where the result went and whether rows were refused or
+// warned of, for the user to look at them.
+struct SpreadsheetImportReport {
+    std::string resultPath;  // Windows-1251; empty when nothing was written
+    bool findings = false;
+};
+OpResult ImportFromSpreadsheet(SpreadsheetImportReport& report);

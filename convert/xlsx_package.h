@@ -33,6 +33,10 @@ public:
     EntryRead Stream(const std::string& name, uint64_t bound,
                      const std::function<bool(const char*, size_t)>& consume);
 
+    // Reads every entry to its end: true when each inflates without error,
+    // its CRC matching (libzip checks it), to exactly its stated size.
+    bool EveryEntryReadsBack();
+
 private:
     zip* archive_ = nullptr;
 };

@@ -324,7 +324,10 @@ struct SheetRows : XmlPart {
             PutText(cell, value);
             return;
         }
-        const bool date = style >= 0 && size_t(style) < dateStyles->size() && (*dateStyles)[style];
+        // A serial beyond the years 1 to 9999 (or no number at all) is no
+        // date: the cell keeps its number.
+        const bool date = style >= 0 && size_t(style) < dateStyles->size() && (*dateStyles)[style] &&
+                          number > -693594 && number < 2958466;
         cell.kind = date ? SheetCell::Kind::Date : SheetCell::Kind::Number;
         cell.number = number;
         cell.text = date ? DateText(number) : value;

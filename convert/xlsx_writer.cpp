@@ -1,9 +1,12 @@
 #include "convert/xlsx_writer.h"
 
+#include <expat.h>
 #include <xlsxwriter.h>
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "convert/header_mapping.h"
 #include "convert/xlsx_package.h"
@@ -20,6 +23,23 @@ static double ShownValue(const std::string& text) {
     double value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
+}
+
+// The <row> elements of the written sheet, or -1 when its XML is not whole.
+static long SheetRowCount(XlsxPackage& package) {
+    long rows = 0;
+    XML_Parser parser = XML_ParserCreate("UTF-8");
+    XML_SetUserData(parser, &rows);
+    XML_SetStartElementHandler(parser, [](void* data, const XML_Char* name, const XML_Char**) {
+        if (std::strcmp(name, "row") == 0) ++*static_cast<long*>(data);
+    });
+    bool whole = true;
+    const EntryRead read = package.Stream("xl/worksheets/sheet1.xml", UINT64_MAX, [&](const char* bytes, size_t n) {
+        return whole = XML_Parse(parser, bytes, static_cast<int>(n), XML_FALSE) == XML_STATUS_OK;
+    });
+    whole = whole && read == EntryRead::Done && XML_Parse(parser, "", 0, XML_TRUE) == XML_STATUS_OK;
+    XML_ParserFree(parser);
+    return whole ? rows : -1;
 }
 
 XlsxTableWriter::~XlsxTableWriter() {
@@ -82,8 +102,11 @@ bool XlsxTableWriter::Close(const std::string& nativePath) {
     const lxw_error error = workbook_close(workbook_);
     workbook_ = nullptr;
     if (failed_ || error != LXW_NO_ERROR) return false;
-    // The package itself must be whole: its central directory, written
-    // last, is read back.
+    // libxlsxwriter checks none of the writes that copy the rows into the
+    // sheet and the sheet into the package: a full disk cuts rows out of the
+    // middle of a sheet that still ends well. So the package is read back
+    // whole: its directory, every entry against its CRC and size, and the
+    // sheet's rows counted.
     XlsxPackage written;
-    return written.Open(nativePath);
+    return written.Open(nativePath) && written.EveryEntryReadsBack() && SheetRowCount(written) == row_ + 1;
 }

@@ -31,8 +31,8 @@ AddOutcome AddRecordLoop(std::FILE* file) {
     if (LoadProductTable(file) != OpSucceeded) return AddOutcome::DontSave;
     uint32_t index = Products.count;
     // A full file takes no record more: saving one would make a file of
-    // 60000 records, which cannot be loaded again.
-    if (index >= MaxRecords) {
+    // 60000 lines, which the check refuses and which cannot be loaded again.
+    if (ProductTableFull()) {
         LogTableFull();
         return AddOutcome::NothingAdded;
     }
@@ -55,7 +55,7 @@ AddOutcome AddRecordLoop(std::FILE* file) {
         PackRecordLine(index);
         Products.count = ++index;
         changed = true;
-        if (index >= MaxRecords) {
+        if (ProductTableFull()) {
             LogTableFull();
             AppendClearCommand();  // the table keeps a slot for it
             return AddOutcome::AskThenSave;

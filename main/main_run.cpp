@@ -38,9 +38,7 @@ bool ReadWhole(const char* path, std::string& text) {
     return !in.bad();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
         std::printf("bdtovar-run %s\n", BDTOVAR_VERSION);
         return 0;
@@ -87,7 +85,9 @@ int main(int argc, char** argv) {
     if (!scenario::Parse(text, script, error)) scripted::ScenarioFail(2, error);
     // After the scenario is read, so that its own path is taken from where
     // the runner was started.
-    if (!ApplyStartOptions(options, error)) scripted::ScenarioFail(2, error);
+    // A per-user directory that cannot be made ends the start-up (1); a
+    // named directory that is not there is a wrong command line (2).
+    if (!ApplyStartOptions(options, error)) scripted::ScenarioFail(options.userDir ? 1 : 2, error);
     if (!script.workdir.empty() && chdir(script.workdir.c_str()) != 0)
         scripted::ScenarioFail(2, "cannot enter the directory " + script.workdir);
 
@@ -108,6 +108,15 @@ int main(int argc, char** argv) {
     backend.RunMainLoop();
     DestroyMainWindow();
     tk::SetBackend(nullptr);
-    std::fflush(stdout);
     return 0;
+}
+
+}  // namespace
+
+// Whatever the form, a run whose output could not be written (a full disk,
+// /dev/full) has not told its result: it fails.
+int main(int argc, char** argv) {
+    const int status = Run(argc, argv);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) return 2;
+    return status;
 }

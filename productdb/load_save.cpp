@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "operation/log.h"
 #include "operation/record_loop.h"
@@ -102,7 +103,9 @@ static bool WriteTable(std::FILE* file, bool appendClearCommand) {
     return !appendClearCommand || WriteTextLine(file, ClearCommand);
 }
 
-OpResult SaveProductTable(const char* path, SaveVariant variant, const FileIdentity& loaded) {
+// The save; with `relock`, the new file is locked before it is renamed, and
+// the lock handed to `relock` once it is in place.
+static OpResult Save(const char* path, SaveVariant variant, const FileIdentity& loaded, FileLock* relock) {
     if (!AgreeToOverwriteChanged(path, loaded)) return OpFailed;
     AtomicFile out;
     if (!out.Begin(path)) {
@@ -112,7 +115,11 @@ OpResult SaveProductTable(const char* path, SaveVariant variant, const FileIdent
         return OpFailed;
     }
     LogLine("Сохранение файла. Подождите");
-    if (!WriteTable(out.Stream(), variant == SaveVariant::Edit && ClearOldDbFlag) || !out.Finish()) {
+    FileLock written;
+    bool whole = WriteTable(out.Stream(), variant == SaveVariant::Edit && ClearOldDbFlag);
+    // Flushed first, so that the identity noted is the whole file's.
+    if (whole && relock) whole = std::fflush(out.Stream()) == 0 && written.Take(out.Stream()) != FileLock::Busy;
+    if (!whole || !out.Finish()) {
         ReportFileKept(path);
         return OpFailed;
     }
@@ -121,7 +128,16 @@ OpResult SaveProductTable(const char* path, SaveVariant variant, const FileIdent
         ReportFileKept(path);
         return OpFailed;
     }
+    if (relock) *relock = std::move(written);
     LogLinef("Cохранено записей %u", static_cast<unsigned>(Products.count));
     LogLine("Выполнение успешно закончено");
     return OpSucceeded;
+}
+
+OpResult SaveProductTable(const char* path, SaveVariant variant, const FileIdentity& loaded) {
+    return Save(path, variant, loaded, nullptr);
+}
+
+OpResult SaveProductTable(const char* path, SaveVariant variant, FileLock& lock) {
+    return Save(path, variant, lock.Identity(), &lock);
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "textio/file_identity.h"
+#include "textio/file_lock.h"
 #include "textio/op_result.h"
 
 // Empties the table and ClearOldDbFlag, then reads every line of `file` into
@@ -35,3 +36,10 @@ enum class SaveVariant {
 // written; OpFailed after the messages of the failure, with `path` and the
 // `bak` as they were.
 OpResult SaveProductTable(const char* path, SaveVariant variant, const FileIdentity& loaded);
+// The same for a window that goes on working on the file: `lock` holds the
+// file as loaded; after a save it holds the new file, locked before the
+// rename put it under the name (the lock goes with the file, so there is no
+// moment at which another program's file could take the name unseen), and
+// a later save compares the file at `path` with what this one wrote. On
+// failure `lock` is as it was.
+OpResult SaveProductTable(const char* path, SaveVariant variant, FileLock& lock);

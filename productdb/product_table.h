@@ -15,3 +15,8 @@ struct ProductTable {
 // ---- Shared state ----------------------------------------------------------------
 extern ProductTable Products;
 extern bool ClearOldDbFlag;   // the loaded file held a clear command line
+
+// Whether the table takes no record more: the saved file may hold at most
+// MaxRecords lines, of which the clear command, when set, takes one. A file
+// loaded at the limit is saved as long as it was.
+inline bool ProductTableFull() { return Products.count + (ClearOldDbFlag ? 1 : 0) >= MaxRecords; }

@@ -34,18 +34,26 @@ static bool RestoreFromBackup(const char* path, const char* bak) {
     return true;
 }
 
-enum class BackupOffer { NoBackup, Restored, Declined, Failed };
-
-// A chosen file that is missing while its `bak` copy exists is never taken
-// for a new, empty file unasked: the user is told both names and chooses
-// whether to restore the copy.
-static BackupOffer OfferBackup(const char* path) {
-    char bak[PathBufferSize];
-    std::snprintf(bak, sizeof bak, "%s", path);
+// The `bak` copy of a missing `path` into `bak` (PathBufferSize bytes);
+// false when the file is there or has no such copy. The missing file's
+// line is logged when there is one.
+static bool OnlyBackupLeft(const char* path, char* bak) {
+    std::snprintf(bak, PathBufferSize, "%s", path);
     if (KindOfPath(path) != PathKind::Missing || ReplaceExtension(bak, "bak") != ExtensionReplaced ||
         KindOfPath(bak) != PathKind::Regular)
-        return BackupOffer::NoBackup;
+        return false;
     LogLinef("Файл %s не найден. Есть резервная копия %s", path, bak);
+    return true;
+}
+
+bool RefuseOnlyBackupLeft(const char* path) {
+    char bak[PathBufferSize];
+    return OnlyBackupLeft(path, bak);
+}
+
+BackupOffer OfferBackup(const char* path) {
+    char bak[PathBufferSize];
+    if (!OnlyBackupLeft(path, bak)) return BackupOffer::NoBackup;
     const std::string question = std::string("Файл ") + path + " не найден. Есть резервная копия " + bak +
                                  "\rВосстановить файл из резервной копии?";
     if (tk::AskUser(question.c_str(), "Запрос выполнения", tk::YesNo) != tk::IdYes) {

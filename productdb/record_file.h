@@ -12,6 +12,18 @@
 // файл ... Обработке не подлежит!"). True when the file may be worked on.
 bool AcceptRecordFileName(const char* path);
 
+// Any operation that writes a common file first asks about a chosen file
+// that is missing while its `bak` copy exists: it is never taken for a new,
+// empty file unasked (the next save would rotate that over the only whole
+// copy). Logs "Файл %s не найден. Есть резервная копия %s" and asks whether
+// to restore the copy; Declined goes on with a new file, Failed (told) ends
+// the operation.
+enum class BackupOffer { NoBackup, Restored, Declined, Failed };
+BackupOffer OfferBackup(const char* path);
+// The same for a run that cannot ask (the command line): true, after the
+// missing file's line, when the operation must be refused.
+bool RefuseOnlyBackupLeft(const char* path);
+
 // What the operation does with the chosen file.
 enum class RecordUse {
     View,    // read only: a link is followed, no lock is taken

@@ -11,6 +11,8 @@
 #include "productdb/record_file.h"
 #include "scanner/poll_scanner.h"
 #include "textio/file_choice.h"
+#include "textio/file_handle.h"
+#include "textio/result_target.h"
 #include "toolkit/services.h"
 
 // ---- The window of the run under way ----------------------------------------------
@@ -41,13 +43,11 @@ void PrepareTableWindow(TForm3& form, const char* path) {
     CheckTable(form.findings);
 }
 
-OpResult RunProductTable(tk::Window& mainWindow) {
-    char path[PathBufferSize] = "";
-    TForm3 form;
-    {
-        const FileHandle file = OpenChosenRecordFile(path, RecordUse::Change, form.lock);
-        if (!file || LoadProductTable(file.get()) != OpSucceeded) return OpFailed;
-    }
+namespace {
+
+// Runs the window on the loaded table until it closes, the main window
+// hidden meanwhile.
+OpResult RunLoadedTable(TForm3& form, const char* path, tk::Window& mainWindow) {
     PrepareTableWindow(form, path);
     Form3 = &form;
     tk::HideWindow(mainWindow);
@@ -57,4 +57,26 @@ OpResult RunProductTable(tk::Window& mainWindow) {
     tk::ShowWindow(mainWindow);
     Form3 = nullptr;
     return form.discarded ? OpFailed : OpSucceeded;
+}
+
+}  // namespace
+
+OpResult RunProductTable(tk::Window& mainWindow) {
+    char path[PathBufferSize] = "";
+    TForm3 form;
+    {
+        const FileHandle file = OpenChosenRecordFile(path, RecordUse::Change, form.lock);
+        if (!file || LoadProductTable(file.get()) != OpSucceeded) return OpFailed;
+    }
+    return RunLoadedTable(form, path, mainWindow);
+}
+
+OpResult RunProductTableOf(tk::Window& mainWindow, const char* path) {
+    TForm3 form;
+    {
+        const FileHandle file(OpenInputFile(path));
+        if (!file || !LockChosenFile(form.lock, file.get(), path) || LoadProductTable(file.get()) != OpSucceeded)
+            return OpFailed;
+    }
+    return RunLoadedTable(form, path, mainWindow);
 }

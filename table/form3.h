@@ -44,6 +44,10 @@ extern TForm3* Form3;  // the window of the run under way, or nullptr
 // window closed with its changes dropped (all logged).
 OpResult RunProductTable(tk::Window& mainWindow);
 
+// The same window on the common file at `path` (Windows-1251), with no
+// choice: the result of an operation the user wants to look at.
+OpResult RunProductTableOf(tk::Window& mainWindow, const char* path);
+
 // Fills the window's state for the table as loaded from `path`: the caption,
 // every row in file order, and the findings of the check before loading.
 void PrepareTableWindow(TForm3& form, const char* path);

@@ -15,8 +15,6 @@
 #include "table/reprice_plan.h"
 #include "table/table_recheck.h"
 #include "textio/field_text.h"
-#include "textio/file_handle.h"
-#include "textio/regular_file.h"
 #include "toolkit/services.h"
 
 namespace {
@@ -120,10 +118,14 @@ bool TableEditCell(uint32_t slot, TableColumn column, const std::string& text) {
     return true;
 }
 
+static void NotifyTableFull() {
+    NotifyUser("Исчерпана длина буфера БД. Дальнейшее добавление записей в БД невозможно");
+}
+
 bool TableAddRow(const std::string& barcode) {
     const uint32_t slot = Products.count;
-    if (slot >= MaxRecords) {
-        NotifyUser("Исчерпана длина буфера БД. Дальнейшее добавление записей в БД невозможно");
+    if (ProductTableFull()) {
+        NotifyTableFull();
         return false;
     }
     RecordFieldSet fields{};
@@ -157,6 +159,8 @@ bool TableMarkSelected(bool deleted) {
 
 void TableSetClearFlag(bool set) {
     if (ClearOldDbFlag == set) return;
+    // The clear command's line would make a full table's file one line too long.
+    if (set && ProductTableFull()) return NotifyTableFull();
     TableChange change = BeginChange("Очистка старой БД", {0, 0}, {});
     change.flagAfter = set;
     Commit(std::move(change));
@@ -211,14 +215,8 @@ bool TableSave() {
         return false;
     }
     LogLine("Сохранение внесенных изменений");
-    if (SaveProductTable(f.path.c_str(), SaveVariant::Edit, f.lock.Identity()) != OpSucceeded) return false;
-    // The file at the path is now the one just written: the lock moves to it,
-    // and a later save compares the file with it.
-    if (const FileHandle saved{OpenRegularFile(f.path.c_str())}) {
-        f.lock.Release();
-        f.lock.Take(saved.get());
-    }
-    return true;
+    // The lock moves to the file written, and a later save compares with it.
+    return SaveProductTable(f.path.c_str(), SaveVariant::Edit, f.lock) == OpSucceeded;
 }
 
 bool TableClose(bool changed) {

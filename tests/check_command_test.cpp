@@ -36,7 +36,7 @@ const Lines FitLines = {"Запись 2. Нулевая цена", "Запись
 const Lines UnfitLines = {"Присутствует команда требования очистки старой БД перед загрузкой новой БД",
                           "Запись 3. Код 00000001 повторяет запись 1",
                           "Запись 3. Штрих-код 9780471117094 повторяет запись 1",
-                          "Записей: 3, действующих: 2, удаленных: 0",
+                          "Записей: 2, действующих: 2, удаленных: 0",
                           "Штрих-кодов: внутренних 0, коротких 0, без штрих-кода 0",
                           "Ошибок: 2, предупреждений: 0", "Файл не готов к загрузке в ЮРМ"};
 
@@ -90,7 +90,7 @@ TEST(CheckCommand, JsonLinesOfFindingsAndSummaries) {
          {"message", "Запись 3. Код 00000001 повторяет запись 1"}, {"first", 1}},
         {{"file", "unfit.tov"}, {"record", 3}, {"rule", "barcode-repeat"}, {"severity", "error"},
          {"message", "Запись 3. Штрих-код 9780471117094 повторяет запись 1"}, {"first", 1}},
-        {{"file", "unfit.tov"}, {"records", 3}, {"active", 2}, {"deleted", 0}, {"instore", 0}, {"short", 0},
+        {{"file", "unfit.tov"}, {"records", 2}, {"active", 2}, {"deleted", 0}, {"instore", 0}, {"short", 0},
          {"nobarcode", 0}, {"errors", 2}, {"warnings", 0}, {"ready", false}},
     };
     EXPECT_EQ(got, expected);

@@ -187,7 +187,7 @@ TEST(PreflightRules, CountsAndSummary) {
                           R('0', "0000000000000", "00000005"), "$$$CLR", R('7', Ean13, "00000006"),
                           R('7', "2912345012342", "00000006")});
     const PreflightTally& t = run.tally;
-    EXPECT_EQ(t.records, 8u);
+    EXPECT_EQ(t.records, 7u);
     EXPECT_EQ(t.active, 6u);
     EXPECT_EQ(t.deleted, 1u);
     EXPECT_EQ(t.inStore, 2u);
@@ -197,7 +197,7 @@ TEST(PreflightRules, CountsAndSummary) {
     EXPECT_EQ(t.warnings, 2u);  // the zero price and the blank name of record 4
     Lines summary;
     WritePreflightSummary(t, [&summary](const char* text) { summary.push_back(U(text)); });
-    EXPECT_EQ(summary, (Lines{"Записей: 8, действующих: 6, удаленных: 1",
+    EXPECT_EQ(summary, (Lines{"Записей: 7, действующих: 6, удаленных: 1",
                               "Штрих-кодов: внутренних 2, коротких 1, без штрих-кода 2",
                               "Ошибок: 1, предупреждений: 2", "Файл не готов к загрузке в ЮРМ"}));
 }

@@ -472,12 +472,13 @@ TEST(SpreadsheetFaults, AWriteThatFailsLeavesNoResult) {
 // Rows refused in the window: the memo's last line and a box tell how many.
 TEST(SpreadsheetWindow, RefusedRowsAreToldInABox) {
     const ScenarioResult r = RunScenario(
-        "group 3\nitem 5\npress execute\nopen bd_tovar/price.csv\nopen bd_tovar/new.tov\npress ok\n",
+        "group 3\nitem 5\npress execute\nopen bd_tovar/price.csv\nopen bd_tovar/new.tov\npress ok\nno\n",
         {{"bd_tovar/price.csv", W("Код;Наименование;Цена\r\n1;Соль;x\r\n2;Сахар;1\r\n")}});
     EXPECT_EQ(r.status, 0) << r.Output();
     const Lines_ end = OperationOutput(r, "Прочитано строк: 2, принято: 1, отклонено: 1");
     EXPECT_EQ(end, (Lines_{"Прочитано строк: 2, принято: 1, отклонено: 1", "Выполнено с отказами: 1",
-                           "[message] Выполнено с отказами: 1"}));
+                           "[message] Выполнено с отказами: 1",
+                           "[question bd_tovar/new.tov] Открыть результат в таблице?", "[answer] no"}));
     EXPECT_EQ(r.Read("bd_tovar/new.tov"), Lines({Record('7', "0000000000000", "00000002", "Сахар", "0000000100000000")}));
 }
 

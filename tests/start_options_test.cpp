@@ -94,7 +94,9 @@ TEST_F(StartOptionsTest, TheFirstPerUserStartMakesTheDirectoryWithTheSampleAndAS
 }
 
 // A first start killed as it syncs the sample (strace sends SIGKILL) leaves
-// no short sample under its name.
+// no short sample under its name; the next start writes it whole and removes
+// the temporary file left; once the user has removed the sample, it stays
+// away.
 TEST_F(StartOptionsTest, AStartKilledWhileWritingTheSampleLeavesNoShortSample) {
     if (std::system("strace -f -qq -o /dev/null -e trace=none true >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "strace cannot trace here";
@@ -106,6 +108,16 @@ TEST_F(StartOptionsTest, AStartKilledWhileWritingTheSampleLeavesNoShortSample) {
     EXPECT_FALSE(fs::exists(bdTovar / "пример.tov"));
     for (const auto& entry : fs::directory_iterator(bdTovar))  // at most the sample's temporary file
         EXPECT_EQ(entry.path().filename().string().rfind("пример.tov.", 0), 0u) << entry.path();
+
+    ASSERT_EQ(RunRunner(root / "started-here", root / "home", "--user-dir", ExitAtOnce).status, 0);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(bdTovar)) names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"пример.tov"});
+    EXPECT_EQ(fs::file_size(bdTovar / "пример.tov"), SampleRecords * (RecordLength + 2));
+
+    fs::remove(bdTovar / "пример.tov");
+    ASSERT_EQ(RunRunner(root / "started-here", root / "home", "--user-dir", ExitAtOnce).status, 0);
+    EXPECT_FALSE(fs::exists(bdTovar / "пример.tov"));
 }
 
 TEST_F(StartOptionsTest, XdgDataHomeNamesThePerUserDirectory) {

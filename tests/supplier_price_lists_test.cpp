@@ -254,4 +254,25 @@ TEST(SupplierPriceList, TheColumnDialogShowsTheColumnsAndTakesTheUsersChoice) {
     }
 }
 
+// After an import with refused rows the window offers its result in the
+// product table window; an import without findings asks nothing.
+TEST(SupplierPriceList, AnImportWithFindingsOffersItsResultInTheTable) {
+    const std::string start = "group 3\nitem 5\npress execute\nopen bd_tovar/price.csv\nopen bd_tovar/new.tov\npress ok\n";
+    const ScenarioResult r = RunScenario(start + "yes\nshow\npress close\n",
+                                         {{"bd_tovar/price.csv", W("Код;Наименование;Цена\r\n1;Соль;10\r\n2;Сахар;x\r\n")}});
+    EXPECT_EQ(r.status, 0) << r.Output();
+    EXPECT_EQ(OperationOutput(r, "Строка заголовка: 1"),
+              (Lines_{"Строка заголовка: 1", "Строка 3. Неверный формат или значение в поле 'Цена'",
+                      "Прочитано строк: 2, принято: 1, отклонено: 1", "Выполнено с отказами: 1",
+                      "[message] Выполнено с отказами: 1",
+                      "[question bd_tovar/new.tov] Открыть результат в таблице?", "[answer] yes", "Из файла считано 1 зап.",
+                      "[table] file=\"bd_tovar/new.tov\" rows=1 shown=1 selected=0 changed=no findings=0",
+                      "[table] file=\"bd_tovar/new.tov\" rows=1 shown=1 selected=0 changed=no findings=0",
+                      "[row 1] deleted=no barcode=\"0\" code=\"1\" name=\"Соль\" price=\"10.00\" dept=\"0\" taxes=\"0000\"",
+                      "[table closed]"}));
+    const ScenarioResult clean = RunScenario(start, {{"bd_tovar/price.csv", W("Код;Наименование;Цена\r\n1;Соль;10\r\n")}});
+    EXPECT_EQ(clean.status, 0) << clean.Output();
+    EXPECT_EQ(clean.Output().find("Открыть результат"), std::string::npos) << clean.Output();
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "textio/ascii_case.h"
 #include "textio/os_files.h"
 #include "textio/regular_file.h"
+#include "textio/safe_write.h"
 #include "textio/work_directory.h"
 #include "toolkit/services.h"
 
@@ -99,6 +100,7 @@ std::FILE* OpenInputFile(const char* path) {
 }
 
 void ReportCannotCreate(const char* path) {
+    if (ReadOnlyTarget(path)) return NotifyUser((std::string("Файл ") + path + " доступен только для чтения").c_str());
     NotifyUser((std::string("Не могу создать файл \r(") + path + ")").c_str());
 }
 

@@ -40,7 +40,8 @@ std::FILE* OpenInputFile(const char* path);
 const char* FileNameOf(const char* path);
 // Binary reading, silently.
 std::FILE* TryOpenInput(const char* path);
-// NotifyUser "Не могу создать файл \r(path)".
+// NotifyUser "Не могу создать файл \r(path)", or "Файл %s доступен только
+// для чтения" when that is why.
 void ReportCannotCreate(const char* path);
 // Binary writing in place (create or truncate; never through a link, never a
 // FIFO or device: CreateRegularFile); on failure ReportCannotCreate. For the

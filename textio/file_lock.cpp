@@ -24,6 +24,16 @@ bool FileLock::ChangedOnDisk(const char* path) const {
     return !Unchanged(identity_, IdentifyPath(path));
 }
 
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
+    if (this == &other) return *this;
+    Release();
+    fd_ = other.fd_;
+    identity_ = other.identity_;
+    other.fd_ = -1;
+    other.identity_ = {};
+    return *this;
+}
+
 void FileLock::Release() {
     if (fd_ >= 0) close(fd_);  // closing the last descriptor ends the lock
     fd_ = -1;

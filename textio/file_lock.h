@@ -21,6 +21,8 @@ public:
     FileLock() = default;
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
+    // Takes over the other's lock (which then holds none), ending its own.
+    FileLock& operator=(FileLock&& other) noexcept;
     ~FileLock() { Release(); }
 
     enum Outcome { Taken, Busy, Failed };

@@ -1,6 +1,7 @@
 #include "textio/regular_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,14 +37,24 @@ std::FILE* OpenRegularFile(const char* path) {
     return OpenRegularPath(native.c_str(), ignored);
 }
 
+// Takes the exclusive lock on the open file without waiting; true when
+// another program holds it (a file system without locks lets the run go on).
+static bool LockedByAnother(int fd) {
+    return flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
 std::FILE* CreateRegularFile(const char* path) {
     std::string native;
     if (!SystemPath(path, native)) return nullptr;
     const int fd = open(native.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0) return nullptr;
     struct stat status;
-    // Emptied only once it is known to be a regular file.
-    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || ftruncate(fd, 0) != 0 ||
+    // Emptied only once it is known to be a regular file of one name (a
+    // second name would lose its contents), and locked for the life of the
+    // descriptor: a second program never empties the file of a run still
+    // writing it.
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink > 1 ||
+        LockedByAnother(fd) || ftruncate(fd, 0) != 0 ||
         fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
         close(fd);
         return nullptr;

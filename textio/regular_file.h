@@ -21,6 +21,8 @@ enum class ReadRefusal {
 std::FILE* OpenRegularPath(const char* systemPath, ReadRefusal& refusal);
 
 // Creates or empties the regular file at the path for binary writing, in
-// place. Never through a link, and never a FIFO, a device or a directory
-// (nullptr, as when it cannot be created); the open never waits.
+// place. Never through a link, never a file with a second (hard) name, and
+// never a FIFO, a device or a directory (nullptr, as when it cannot be
+// created); the open never waits. The file stays locked (flock) while the
+// stream is open, and one that another program holds locked is refused.
 std::FILE* CreateRegularFile(const char* path);

@@ -5,6 +5,7 @@
 #include "operation/log.h"
 #include "textio/file_choice.h"
 #include "textio/regular_file.h"
+#include "textio/safe_write.h"
 #include "toolkit/services.h"
 
 static void NotifyAboutFile(const char* before, const char* path, const char* after) {
@@ -13,8 +14,11 @@ static void NotifyAboutFile(const char* before, const char* path, const char* af
 
 bool AcceptResultTarget(const char* path) {
     switch (KindOfPath(path)) {
-        case PathKind::Missing:
-        case PathKind::Regular: return true;
+        case PathKind::Missing: return true;
+        case PathKind::Regular:
+            if (!ReadOnlyTarget(path)) return true;
+            NotifyAboutFile("Файл ", path, " доступен только для чтения");
+            return false;
         case PathKind::Link:
             NotifyAboutFile("Файл ", path, " является ссылкой. Запись через ссылку не выполняется");
             return false;

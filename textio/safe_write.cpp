@@ -1,10 +1,14 @@
 #include "textio/safe_write.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <strings.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 
 #include "textio/os_files.h"
@@ -68,17 +72,44 @@ static bool CopyToNewFile(const std::string& from, const std::string& base, std:
     return copied;
 }
 
+static bool ReadOnlyNative(const std::string& native) {
+    struct stat st;
+    if (lstat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    return (st.st_mode & 0222) == 0 || access(native.c_str(), W_OK) != 0;
+}
+
+bool ReadOnlyTarget(const char* path) {
+    std::string native;
+    return SystemPath(path, native) && ReadOnlyNative(native);
+}
+
+// Gives the new file the old one's owner and group (a save as root must not
+// hand a user's file to root), or at least its group.
+static void KeepOwner(int fd, const struct stat& old) {
+    if (fchown(fd, old.st_uid, old.st_gid) == 0) return;
+    if (fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0) return;
+    // An ordinary user may not give a file away: it stays the user's, as
+    // any file the user creates.
+}
+
 bool AtomicFile::Begin(const char* path) {
     Abandon();
     written_ = true;
-    if (!SystemPath(path, target_)) return false;
+    if (!SystemPath(path, target_) || ReadOnlyNative(target_)) return false;
     const int fd = CreateExclusive(target_, temporary_);
     if (fd < 0) {
         temporary_.clear();
         return false;
     }
+    // A second descriptor keeps the lock while the stream is closed before
+    // the rename; it cannot be busy on a file just created.
+    lock_ = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (lock_ >= 0) flock(lock_, LOCK_EX | LOCK_NB);
     struct stat old;
-    if (lstat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 0777);
+    if (lstat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        KeepOwner(fd, old);  // first: a change of owner clears the mode's special bits
+        fchmod(fd, old.st_mode & 0777);
+    }
     stream_ = fdopen(fd, "wb");
     if (!stream_) {
         close(fd);
@@ -131,6 +162,7 @@ bool AtomicFile::Replace() {
     }
     temporary_.clear();
     SyncDirectory(DirectoryOf(target_));
+    ReleaseLock();
     return true;
 }
 
@@ -139,4 +171,42 @@ void AtomicFile::Abandon() {
     stream_ = nullptr;
     if (!temporary_.empty()) unlink(temporary_.c_str());
     temporary_.clear();
+    ReleaseLock();
+}
+
+void AtomicFile::ReleaseLock() {
+    if (lock_ >= 0) close(lock_);
+    lock_ = -1;
+}
+
+// Whether the name is one UniqueName gives for a file the program writes.
+static bool TemporaryName(const std::string& name) {
+    static const char* const written[] = {"tov", "bak", "csv", "xlsx", "pdf", "txt", "cfg"};
+    const size_t dot = name.rfind('.');
+    if (dot == std::string::npos || name.size() - dot != 7) return false;
+    for (size_t i = dot + 1; i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    const size_t extension = name.rfind('.', dot - 1);
+    if (dot == 0 || extension == std::string::npos || extension == 0) return false;
+    const std::string ext = name.substr(extension + 1, dot - extension - 1);
+    for (const char* w : written)
+        if (strcasecmp(ext.c_str(), w) == 0) return true;
+    return false;
+}
+
+void RemoveLeftoverTemporaries(const std::string& nativeDir) {
+    DIR* dir = opendir(nativeDir.c_str());
+    if (!dir) return;
+    while (const dirent* entry = readdir(dir)) {
+        if (!TemporaryName(entry->d_name)) continue;
+        const std::string path = nativeDir + "/" + entry->d_name;
+        const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat status;
+        // Removed under the lock: no writer reopens a temporary name.
+        if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0)
+            unlink(path.c_str());
+        close(fd);
+    }
+    closedir(dir);
 }

@@ -6,7 +6,10 @@
 // chosen name, after which the directory is synced too. At every instant the
 // chosen name holds either its old contents whole or the new ones whole; a
 // run that fails or is killed leaves at most a temporary file, named
-// "<chosen name>.<six letters or digits>", which no later run ever opens.
+// "<chosen name>.<six letters or digits>", which no later run ever opens for
+// its contents; the writer holds it locked (flock) until it is in place or
+// removed, so that a later start can tell a leftover from a file being
+// written (RemoveLeftoverTemporaries).
 //
 //   AtomicFile out;
 //   if (!out.Begin(path)) ...            // cannot create: nothing was touched
@@ -30,8 +33,10 @@ public:
     ~AtomicFile() { Abandon(); }
 
     // Creates the temporary file for `path` and opens it for binary writing.
-    // A regular file already at `path` lends its permission bits. False when the
-    // name cannot be converted or no file can be created in the directory.
+    // A regular file already at `path` lends its permission bits, and its
+    // owner and group where the system lets the run give them (always as
+    // root). False when the name cannot be converted, the file at `path` is
+    // read-only (ReadOnlyTarget) or no file can be created in the directory.
     bool Begin(const char* path);
     // The stream to write to; nullptr before Begin and after Finish.
     std::FILE* Stream() const { return stream_; }
@@ -59,11 +64,26 @@ public:
     void Abandon();
 
 private:
+    void ReleaseLock();
+
     std::FILE* stream_ = nullptr;
     std::string target_;     // the chosen path, as the system takes it
     std::string temporary_;  // empty when there is nothing to remove
+    int lock_ = -1;          // holds the temporary file's lock until Replace or Abandon
     bool written_ = true;    // no write has failed so far
 };
+
+// Removes the temporary files that runs killed while writing left in one of
+// the program's own folders (native path): entries "<name>.<ext>.<six letters or digits>"
+// with an extension the program writes (tov, bak, csv, xlsx, pdf, txt, cfg),
+// regular files that no running program holds locked.
+void RemoveLeftoverTemporaries(const std::string& nativeDir);
+
+// Whether `path` is a file this run may not write over: a regular file
+// without any write bit in its mode (refused for root too, who could write
+// it anyway) or that the running user has no write access to. Begin refuses
+// such a target; false for a missing file.
+bool ReadOnlyTarget(const char* path);
 
 // `base` + "." + six letters or digits that no file in the directory is
 // likely to have; the caller creates or links it exclusively and tries again

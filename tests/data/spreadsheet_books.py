@@ -79,7 +79,7 @@ def titled(path):
     book.save(path)
 
 
-def package(path, sheet_xml, shared=None, workbook=None):
+def package(path, sheet_xml, shared=None, workbook=None, styles=None):
     workbook = workbook or (
         '<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" '
         'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">'
@@ -88,13 +88,17 @@ def package(path, sheet_xml, shared=None, workbook=None):
             '<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/'
             'relationships/worksheet" Target="worksheets/sheet1.xml"/>'
             '<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/'
-            'relationships/sharedStrings" Target="sharedStrings.xml"/></Relationships>')
+            'relationships/sharedStrings" Target="sharedStrings.xml"/>'
+            + ('<Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/'
+               'relationships/styles" Target="styles.xml"/>' if styles else '') + '</Relationships>')
     with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
         z.writestr("[Content_Types].xml", "<Types/>")
         z.writestr("xl/workbook.xml", workbook)
         z.writestr("xl/_rels/workbook.xml.rels", rels)
         if shared is not None:
             z.writestr("xl/sharedStrings.xml", shared)
+        if styles:
+            z.writestr("xl/styles.xml", styles)
         if callable(sheet_xml):
             sheet_xml(z)
         else:
@@ -123,6 +127,22 @@ def handmade(path):
              '<c r="B6" t="inlineStr"><is><t>Квас</t></is></c></row>'
              '</sheetData></worksheet>' % MAIN)
     package(path, sheet, SHARED)
+
+
+def extremes(path):
+    """Numbers no date or price can be: date-styled cells of 1e308, NaN,
+    -1e300 and 2^63 - 1024 in the name column, prices of NaN and infinity."""
+    cells = "".join('<row r="%d"><c r="A%d"><v>%d</v></c><c r="B%d" s="1"><v>%s</v></c>'
+                        '<c r="C%d"%s><v>%s</v></c></row>' % (n, n, n, n, name, n, style, price)
+                        for n, name, style, price in [
+                            (2, "1e308", "", "1"), (3, "NaN", "", "1"), (4, "-1e300", "", "1"),
+                            (5, "9223372036854774784", "", "1"), (6, "45000", "", "nan"),
+                            (7, "45000", ' s="1"', "inf"), (8, "45000", "", "-inf")])
+    sheet = ('<worksheet %s><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>Код</t></is></c>'
+             '<c r="B1" t="inlineStr"><is><t>Наименование</t></is></c>'
+             '<c r="C1" t="inlineStr"><is><t>Цена</t></is></c></row>%s</sheetData></worksheet>' % (MAIN, cells))
+    styles = '<styleSheet %s><cellXfs count="2"><xf numFmtId="0"/><xf numFmtId="14"/></cellXfs></styleSheet>' % MAIN
+    package(path, sheet, "<sst %s/>" % MAIN, None, styles)
 
 
 def nosheet(path):

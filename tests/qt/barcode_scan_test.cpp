@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "scanner/scanner.h"
 #include "tests/qt/main_window_fixture.h"
 
 namespace {
@@ -92,6 +93,40 @@ TEST_F(BarcodeScanTest, AScannedBarcodeLandsInEdit1AndItsEnterLooksItUp) {
         EXPECT_EQ(lookedUp, !ending.isEmpty()) << MemoLines().join(QLatin1Char(10)).toStdString();
         EXPECT_TRUE(Find<QWidget>("BitBtn6")->isHidden());  // the add item's layout
     }
+}
+
+// Another item chosen while the scanner's lookup still asks for its file: the
+// polling ends once the lookup is over, and does not start again inside itself
+// (the test ends such a polling after 5 seconds itself, and says so).
+TEST_F(BarcodeScanTest, AnItemChosenDuringTheScannersLookupEndsThePolling) {
+    Choose("box_up", 1);
+    bool sent = false, chosen = false, pollingLingered = false;
+    QElapsedTimer sinceChosen;
+    QTimer scanner;
+    QObject::connect(&scanner, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            Choose("box_dw", 0);
+            chosen = true;
+            sinceChosen.start();
+            dialog->reject();
+            return;
+        }
+        if (!sent) {
+            sent = true;
+            const QByteArray burst = "4600000000012\r\n";
+            ASSERT_EQ(write(master, burst.constData(), burst.size()), burst.size());
+            return;
+        }
+        if (chosen && sinceChosen.elapsed() > 5000) {
+            pollingLingered = true;
+            ScannerStop = 1;
+        }
+    });
+    scanner.start(20);
+    Choose("box_dw", 3);  // returns when the polling has ended
+    scanner.stop();
+    EXPECT_TRUE(chosen) << MemoLines().join(QLatin1Char(10)).toStdString();
+    EXPECT_FALSE(pollingLingered) << MemoLines().join(QLatin1Char(10)).toStdString();
 }
 
 }  // namespace

@@ -8,12 +8,32 @@
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "textio/cp1251.h"
 #include "backends/qt/print/page_units.h"
 #include "backends/qt/print/printer_job.h"
 
 namespace tkprint {
+
+namespace {
+
+// The first pages' tags only: a preview of thousands of labels would take
+// as long as printing them and hold every page in memory.
+class FirstPagesTags : public tk::PriceTagSource {
+public:
+    static constexpr uint32_t Pages = 3;
+    FirstPagesTags(const tk::PriceTagSource& tags, const tk::TagTemplate& layout)
+        : tags(tags), count(std::min(tags.TagCount(), uint32_t(layout.PerPage()) * Pages)) {}
+    uint32_t TagCount() const override { return count; }
+    void Tag(uint32_t i, tk::PriceTag& tag) const override { tags.Tag(i, tag); }
+
+private:
+    const tk::PriceTagSource& tags;
+    uint32_t count;
+};
+
+}  // namespace
 
 QString TemplateTitle(const tk::TagTemplate& t) {
     // Millimetres with a decimal comma, as Russian writes them.
@@ -65,15 +85,15 @@ PrintDialog::PrintDialog(const tk::RepricingSource* act, const tk::PriceTagSourc
 
 const tk::TagTemplate& PrintDialog::Layout() const { return tk::TagTemplates[templates->currentIndex()]; }
 
-// The tags on the template: the preview's pages are all of one size, and
-// the act's A4 pages do not change with the template.
+// The tags of the first pages on the template: the preview's pages are all
+// of one size, and the act's A4 pages do not change with the template.
 void PrintDialog::PaintPreview(QPrinter* page) {
     page->setResolution(Dpi);
     page->setFullPage(true);
     page->setPageLayout(FirstPageLayout(nullptr, Layout()));
     QPainter painter;
     if (!painter.begin(page)) return;
-    PaintDocument(*page, painter, nullptr, tags, Layout());
+    PaintDocument(*page, painter, nullptr, FirstPagesTags(tags, Layout()), Layout());
     painter.end();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The program's print dialog: the price tag template, a preview of the
-// document on it, and "Печать…" (the system's print dialog, then that
+// first pages of tags on it, and "Печать…" (the system's print dialog, then that
 // printer) or "Сохранить PDF…"; and the window's printer that shows it.
 
 #include <QDialog>
