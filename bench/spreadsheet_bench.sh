@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Benchmark of the spreadsheet exchange on a generated database of 59999
 # records (Windows-1251, Cyrillic names, deleted records, "$$$CLR"): export
-# to CSV and XLSX and import back through `bdtovar-run export|import`, and
-# the update mode, against the split of the same file (the baseline, run
+# to CSV and XLSX and import back through `bdtovar-run export|import` (over
+# an existing result and into a new one), and the update mode, against the split of the same file (the baseline, run
 # through a scenario in the same run). Prints median wall times, the ratios
 # to the split, and the peak memory of each on a file of 600 and of 59999
 # records: streaming means the two are alike; the update mode loads the
@@ -56,18 +56,26 @@ for n in 600 59999; do
     cp "$WORK/$n/bd_tovar/goods.tov" "$WORK/$n/target.tov"
 done
 
+# An import into a result that does not exist yet: over an existing one the
+# run also keeps the replaced file in the version history.
+FRESH="$WORK/fresh.sh"
+printf '#!/bin/sh\nrm -rf new.tov .история/new.tov\nexec "$@"\n' > "$FRESH"
+chmod +x "$FRESH"
+
 split_ms=$(median_ms "$BIG" "$R" "$WORK/split.scn")
 declare -A cmd=(
     [csv-export]="$R export bd_tovar/goods.tov out.csv"
     [csv-import]="$R import t.csv out.tov"
+    [csv-fresh]="$FRESH $R import t.csv new.tov"
     [xlsx-export]="$R export bd_tovar/goods.tov out.xlsx"
     [xlsx-import]="$R import t.xlsx out.tov"
+    [xlsx-fresh]="$FRESH $R import t.xlsx new.tov"
     [update]="$R import --update t.csv target.tov"
 )
 echo "bdtovar-run on 59999 records ($(wc -c < "$BIG/bd_tovar/goods.tov") bytes), median of $RUNS runs"
 printf '%-12s %10s\n' "split" "$split_ms ms"
 printf '%-12s %10s %9s %12s %12s %9s\n' operation time "/split" "peak 59999" "peak 600" "growth"
-for op in csv-export csv-import xlsx-export xlsx-import update; do
+for op in csv-export csv-import csv-fresh xlsx-export xlsx-import xlsx-fresh update; do
     # shellcheck disable=SC2086
     ms=$(median_ms "$BIG" ${cmd[$op]})
     # shellcheck disable=SC2086

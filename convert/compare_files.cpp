@@ -127,7 +127,7 @@ static OpResult CompareLoadedFiles(const char* earlier, const char* later) {
 OpResult CompareCommonFiles() {
     char earlier[PathBufferSize], later[PathBufferSize];
     if (!ChooseAndLoad("Прежний файл (что сейчас в ЮРМ)", "Файл прежний:", earlier, EarlierProducts) ||
-        !ChooseAndLoad("Новый файл", "Файл новый:", later, Products))
+        !IndexEarlierTable(earlier) || !ChooseAndLoad("Новый файл", "Файл новый:", later, Products))
         return OpFailed;
     return CompareLoadedFiles(earlier, later);
 }

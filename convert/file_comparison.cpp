@@ -69,11 +69,15 @@ static bool RefuseRepeats(const ProductTable& table, const CodeKey* index, uint3
     return true;
 }
 
-bool IndexComparedTables(const char* earlierPath, const char* laterPath) {
+bool IndexEarlierTable(const char* earlierPath) {
     EarlierCount = IndexByCode(EarlierProducts, EarlierIndex);
+    return !RefuseRepeats(EarlierProducts, EarlierIndex, EarlierCount, earlierPath);
+}
+
+bool IndexComparedTables(const char* earlierPath, const char* laterPath) {
+    if (!IndexEarlierTable(earlierPath)) return false;
     LaterCount = IndexByCode(Products, LaterIndex);
-    return !RefuseRepeats(EarlierProducts, EarlierIndex, EarlierCount, earlierPath) &&
-           !RefuseRepeats(Products, LaterIndex, LaterCount, laterPath);
+    return !RefuseRepeats(Products, LaterIndex, LaterCount, laterPath);
 }
 
 // ---- The walk ----------------------------------------------------------------------

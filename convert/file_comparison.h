@@ -41,6 +41,9 @@ extern RepricingLists LastRepricing;
 // невозможно" (the first repeat in file order, with the file's path) and the
 // pointer to the duplicate check.
 bool IndexComparedTables(const char* earlierPath, const char* laterPath);
+// The earlier table alone, by the same rule, so that a repeat in it is told
+// before the later file is asked for.
+bool IndexEarlierTable(const char* earlierPath);
 
 // The merge walk over the indexes of IndexComparedTables, with the pacing,
 // progress and abort steps of a processing loop per step. Every change line

@@ -30,7 +30,8 @@ OpResult ViewRecordLoop(std::FILE* file, KeyKind kind, const char* key) {
         } else if (EditorResult == PreviousRecord) {
             index = index == 0 ? count - 1 : index - 1;
         } else {
-            return OpSucceeded;  // Finish (or the window closed)
+            LogLine("Просмотр закончен");  // Finish (or the window closed)
+            return OpSucceeded;
         }
     }
 }

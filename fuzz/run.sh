@@ -7,7 +7,8 @@
 # Environment: BDTOVAR_FUZZ_BUILD  the build directory (default: build-fuzz)
 #
 # Each target starts from its seeds (fuzz/seeds/NAME, taken from the test
-# fixtures) and the corpus it grew before (BUILD/corpus/NAME). A crash, a
+# fixtures) and the corpus it grew before (BUILD/corpus/NAME), with the
+# dictionary fuzz/dicts/NAME.dict where there is one. A crash, a
 # broken contract or a leak stops the target and leaves its input in
 # BUILD/crashes/NAME/; the script then fails. Every such input belongs as a
 # fixture in the ordinary tests. Ends with one line per target: executions,
@@ -37,8 +38,10 @@ for t in "${targets[@]}"; do
   mkdir -p "$build/corpus/$t" "$build/crashes/$t" "$scratch/$t"
   seeds=()
   [ -d "$root/fuzz/seeds/$t" ] && seeds=("$root/fuzz/seeds/$t")
+  dict=()
+  [ -f "$root/fuzz/dicts/$t.dict" ] && dict=(-dict="$root/fuzz/dicts/$t.dict")
   (cd "$scratch/$t" && exec "$build/${t}_fuzz" -max_total_time="$seconds" -timeout=10 \
-      -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/crashes/$t/" \
+      -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/crashes/$t/" "${dict[@]}" \
       "$build/corpus/$t" "${seeds[@]}" >"$build/$t.log" 2>&1) &
   pids+=($!)
 done

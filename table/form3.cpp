@@ -56,7 +56,10 @@ OpResult RunLoadedTable(TForm3& form, const char* path, tk::Window& mainWindow) 
     tk::TableWindowShown(false);
     tk::ShowWindow(mainWindow);
     Form3 = nullptr;
-    return form.discarded ? OpFailed : OpSucceeded;
+    if (form.discarded) return OpFailed;
+    // The memo ends the run with a line also when nothing was to be saved.
+    LogLine("Таблица товаров закрыта");
+    return OpSucceeded;
 }
 
 }  // namespace

@@ -171,6 +171,13 @@ TEST(CompareCommand, PdfActAndTagsReadBack) {
     const std::string secondPage = text.substr(text.find('\f') + 1);
     EXPECT_NE(firstPage.find("Старая цена"), std::string::npos);
     EXPECT_NE(secondPage.substr(0, secondPage.find('\f')).find("Старая цена"), std::string::npos);
+    // Each sheet of the act is numbered out of all of them.
+    std::smatch sheets;
+    ASSERT_TRUE(std::regex_search(firstPage, sheets, std::regex("Лист 1 из (\\d+)"))) << firstPage;
+    const std::string count = sheets[1];
+    EXPECT_GE(std::stoi(count), 2);
+    EXPECT_NE(text.find("Лист " + count + " из " + count), std::string::npos);
+    EXPECT_EQ(text.find("Лист " + std::to_string(std::stoi(count) + 1)), std::string::npos);
     // 35 prices up by 1.50 and 35 down by 0.90.
     EXPECT_TRUE(std::regex_search(text, std::regex("Итого позиций: 70 .* \\+21\\.00\\b"))) << text;
     for (const std::string& digits : pair.asDigits) EXPECT_NE(text.find(digits), std::string::npos);

@@ -186,23 +186,25 @@ TEST(CompareFiles, RepeatedCodes) {
         const char* comment;
         std::vector<std::string> earlier, later;
         std::string stop;
+        size_t shown;  // the opening lines before the stop
     };
     const std::vector<Case> cases = {
-        {"in the earlier file: the first repeat in file order, not in code order",
+        {"in the earlier file, told before the later file is asked for: the first repeat in file "
+         "order, not in code order",
          {Milk, Bread, milk2, bread2, Cheese},
          {Milk},
-         "Код 123 повторяется в файле bd_tovar/old.tov. Сравнение невозможно"},
+         "Код 123 повторяется в файле bd_tovar/old.tov. Сравнение невозможно", 5},
         {"in the later file", {Milk}, {Bread, Cheese, bread2},
-         "Код 17 повторяется в файле bd_tovar/new.tov. Сравнение невозможно"},
+         "Код 17 повторяется в файле bd_tovar/new.tov. Сравнение невозможно", 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.comment);
         const ScenarioResult r = RunScenario(
-            CompareScenario("open bd_tovar/old.tov\nopen bd_tovar/new.tov\n"),
+            CompareScenario(c.shown == 5 ? "open bd_tovar/old.tov\n" : "open bd_tovar/old.tov\nopen bd_tovar/new.tov\n"),
             {{"bd_tovar/old.tov", Lines(c.earlier)}, {"bd_tovar/new.tov", Lines(c.later)}, {"report/", ""}});
         EXPECT_EQ(r.status, 0) << r.Output();
         std::vector<std::string> log = Opening(c.earlier.size(), c.later.size());
-        log.resize(9);
+        log.resize(c.shown);
         log.insert(log.end(), {c.stop, "Все повторы кодов покажет проверка \"2.Дублированность кодов\"",
                                "Операция не выполнена"});
         EXPECT_EQ(OperationOutput(r, CompareStart), log);

@@ -177,14 +177,23 @@ TEST(ReadOnlyTargets, ASaveKeepsTheOwnerAndTheMode) {
 
 const std::string NoTrace = "Нет регистрации трассировки в файл - нет каталога:";
 
+// The trace with a second name: the run goes without one. bd.cfg, written at
+// Exit, takes its name as a new file: the second name keeps its bytes.
 TEST(TraceFile, ASecondNameIsNeverEmptied) {
     const std::string keep(8000, 'x');
-    const ScenarioResult r = RunScenario("press exit\n", {{"ports.cfg", ""},
-                                                          {"keep.tov", keep},
-                                                          {"log/bd.log", "", "keep.tov", false, true}});
-    EXPECT_EQ(r.status, 0) << r.Output();
-    EXPECT_TRUE(Has(r, NoTrace)) << r.Output();
-    EXPECT_EQ(r.Read("keep.tov"), keep);
+    for (const char* linked : {"log/bd.log", "bd.cfg"}) {
+        SCOPED_TRACE(linked);
+        const ScenarioResult r = RunScenario("press exit\n", {{"ports.cfg", ""},
+                                                              {"log/", ""},
+                                                              {"keep.tov", keep},
+                                                              {linked, "", "keep.tov", false, true}});
+        EXPECT_EQ(r.status, 0) << r.Output();
+        EXPECT_EQ(Has(r, NoTrace), std::string(linked) == "log/bd.log") << r.Output();
+        EXPECT_EQ(r.Read("keep.tov"), keep);
+        if (std::string(linked) == "bd.cfg") {
+            EXPECT_NE(r.Read("bd.cfg"), keep) << "bd.cfg was not written";
+        }
+    }
 }
 
 // A first program holds its trace (flock(1) keeps the lock while the second

@@ -61,6 +61,7 @@ const char* const DuplicateQuestion =
     "Взять первый: «Да»\\rИскать далее: «Нет»\\rПрервать: «Отмена»";
 
 const Lines Exit = {"Работа завершена", "[exit]"};
+const Lines ViewEnd = {"Просмотр закончен", "Работа завершена", "[exit]"};
 
 }  // namespace
 
@@ -73,12 +74,12 @@ TEST(RecordScenarios, Viewing) {
          {{"bd_tovar/goods.tov", Goods}},
          "group 2\nitem 2\ntype 2\npress view\nopen bd_tovar/goods.tov\n"
          "press next\npress next\npress prev\npress finish\npress exit\n",
-         Join({Opened(view, "goods.tov", 3), {Shown2, Deleted, ShownEmpty3, Shown1, Deleted, ShownEmpty3}, Exit}),
+         Join({Opened(view, "goods.tov", 3), {Shown2, Deleted, ShownEmpty3, Shown1, Deleted, ShownEmpty3}, ViewEnd}),
          {{"bd_tovar/goods.tov", Goods}, {"bd_tovar/goods.bak", "", false}}},
         {"one record: Next and Prev show it again",
          {{"bd_tovar/goods.tov", FileLines({R1})}},
          "group 2\nitem 2\ntype 1\npress view\nopen bd_tovar/goods.tov\npress next\npress prev\npress finish\npress exit\n",
-         Join({Opened(view, "goods.tov", 1), {Shown1, Shown1, Shown1}, Exit})},
+         Join({Opened(view, "goods.tov", 1), {Shown1, Shown1, Shown1}, ViewEnd})},
         {"number past the last record",
          {{"bd_tovar/goods.tov", FileLines({R1, R2})}},
          "group 2\nitem 2\ntype 3\npress view\nopen bd_tovar/goods.tov\npress exit\n",
@@ -94,12 +95,12 @@ TEST(RecordScenarios, Viewing) {
         {"code of a deleted record",
          {{"bd_tovar/goods.tov", Goods}},
          "group 2\nitem 3\ntype 789\npress view\nopen bd_tovar/goods.tov\npress finish\npress exit\n",
-         Join({Opened(viewCode, "goods.tov", 3), {Deleted, ShownEmpty3}, Exit})},
+         Join({Opened(viewCode, "goods.tov", 3), {Deleted, ShownEmpty3}, ViewEnd})},
         {"status X is shown as deleted",
          {{"bd_tovar/goods.tov", FileLines({Patched(R1, 0, "X")})}},
          "group 2\nitem 2\ntype 1\npress view\nopen bd_tovar/goods.tov\npress finish\npress exit\n",
          Join({Opened(view, "goods.tov", 1),
-               {Deleted, Editor("View", "1", "", "0.00", "0", "0", "0", "0000")}, Exit})},
+               {Deleted, Editor("View", "1", "", "0.00", "0", "0", "0", "0000")}, ViewEnd})},
         {"three equal codes: No, No shows the third",
          {{"bd_tovar/goods.tov", FileLines({D1, D2, D3})}},
          "group 2\nitem 3\ntype 777\npress view\nopen bd_tovar/goods.tov\nno\nno\npress finish\npress exit\n",
@@ -109,7 +110,7 @@ TEST(RecordScenarios, Viewing) {
                 "Есть дублированные коды. Записи 2<->3",
                 std::string("[question Есть дублированные коды. Записи 2<->3] ") + DuplicateQuestion, "[answer] no",
                 Editor("View", "3", Name40("Третий"), "3.00", "777", "4600000000013", "3", "0000")},
-               Exit})},
+               ViewEnd})},
         {"three equal codes: Yes shows the first",
          {{"bd_tovar/goods.tov", FileLines({D1, D2, D3})}},
          "group 2\nitem 3\ntype 777\npress view\nopen bd_tovar/goods.tov\nyes\npress finish\npress exit\n",
@@ -117,7 +118,7 @@ TEST(RecordScenarios, Viewing) {
                {"Есть дублированные коды. Записи 1<->2",
                 std::string("[question Есть дублированные коды. Записи 1<->2] ") + DuplicateQuestion, "[answer] yes",
                 Editor("View", "1", Name40("Первый"), "1.00", "777", "4600000000011", "1", "0000")},
-               Exit})},
+               ViewEnd})},
         {"duplicate barcodes give the same line",
          {{"bd_tovar/goods.tov", FileLines({D1, Patched(D2, 1, "4600000000011")})}},
          "group 2\nitem 4\ntype 4600000000011\npress view\nopen bd_tovar/goods.tov\nno\npress finish\npress exit\n",
@@ -125,7 +126,7 @@ TEST(RecordScenarios, Viewing) {
                {"Есть дублированные коды. Записи 1<->2",
                 std::string("[question Есть дублированные коды. Записи 1<->2] ") + DuplicateQuestion, "[answer] no",
                 Editor("View", "2", Name40("Второй"), "2.00", "777", "4600000000011", "2", "0000")},
-               Exit})},
+               ViewEnd})},
         {"Cancel at a duplicate stops",
          {{"bd_tovar/goods.tov", FileLines({D1, D2})}},
          "group 2\nitem 3\ntype 777\npress view\nopen bd_tovar/goods.tov\ncancel\npress exit\n",
@@ -153,9 +154,10 @@ TEST(RecordScenarios, Viewing) {
          "group 2\nitem 3\ntype 99999999\npress view\nopen bd_tovar/goods.tov\npress finish\n"
          "item 4\ntype 9999999999999\npress view\nopen bd_tovar/goods.tov\npress finish\npress exit\n",
          Join({Opened(viewCode, "goods.tov", 2),
-               {Editor("View", "2", Name40("Сок №1  "), "0.01", "99999999", "9999999999999", "16", "4321")},
+               {Editor("View", "2", Name40("Сок №1  "), "0.01", "99999999", "9999999999999", "16", "4321"),
+                "Просмотр закончен"},
                Opened("Просмотр записи по штрих-коду", "goods.tov", 2),
-               {Editor("View", "2", Name40("Сок №1  "), "0.01", "99999999", "9999999999999", "16", "4321")}, Exit})},
+               {Editor("View", "2", Name40("Сок №1  "), "0.01", "99999999", "9999999999999", "16", "4321")}, ViewEnd})},
         {"a NUL byte ends the line: the record is incorrect",
          {{"bd_tovar/goods.tov", FileLines({Patched(R1, 30, std::string(1, '\0'))})}},
          "group 2\nitem 2\ntype 1\npress view\nopen bd_tovar/goods.tov\npress exit\n",

@@ -269,7 +269,7 @@ TEST(SupplierPriceList, AnImportWithFindingsOffersItsResultInTheTable) {
                       "[table] file=\"bd_tovar/new.tov\" rows=1 shown=1 selected=0 changed=no findings=0",
                       "[table] file=\"bd_tovar/new.tov\" rows=1 shown=1 selected=0 changed=no findings=0",
                       "[row 1] deleted=no barcode=\"0\" code=\"1\" name=\"Соль\" price=\"10.00\" dept=\"0\" taxes=\"0000\"",
-                      "[table closed]"}));
+                      "[table closed]", "Таблица товаров закрыта"}));
     const ScenarioResult clean = RunScenario(start, {{"bd_tovar/price.csv", W("Код;Наименование;Цена\r\n1;Соль;10\r\n")}});
     EXPECT_EQ(clean.status, 0) << clean.Output();
     EXPECT_EQ(clean.Output().find("Открыть результат"), std::string::npos) << clean.Output();

@@ -44,7 +44,7 @@ Lines Opened(const char* name, unsigned records, unsigned findings) {
 const std::string Open = "group 2\nitem 6\npress execute\nopen bd_tovar/goods.tov\n";
 const Lines Saved3 = {"Сохранение внесенных изменений", "Сохранение файла. Подождите", "Cохранено записей 3",
                       "Выполнение успешно закончено"};
-const Lines Closed = {"[table closed]", "Работа завершена", "[exit]"};
+const Lines Closed = {"[table closed]", "Таблица товаров закрыта", "Работа завершена", "[exit]"};
 
 // A record line with `to` put at `offset`.
 std::string Patched(std::string line, size_t offset, const std::string& to) {

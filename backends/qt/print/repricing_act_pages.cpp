@@ -1,6 +1,8 @@
 #include "backends/qt/print/repricing_act_pages.h"
 
+#include <QBuffer>
 #include <QDateTime>
+#include <QPdfWriter>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -50,8 +52,11 @@ QString FileLine(const char* label, const char* path) {
 
 class ActPainter {
 public:
-    ActPainter(QPagedPaintDevice& device, QPainter& painter, const tk::RepricingSource& act)
-        : device(device), painter(painter), act(act) {}
+    // `pages` is the number of sheets the act takes (0 while counting them).
+    ActPainter(QPagedPaintDevice& device, QPainter& painter, const tk::RepricingSource& act, int pages)
+        : device(device), painter(painter), act(act), pages(pages) {}
+
+    int Pages() const { return page; }
 
     void Paint() {
         Heading();
@@ -179,7 +184,7 @@ private:
         painter.setFont(PageFont(8));
         painter.setPen(Qt::black);
         painter.drawText(MmRect(ActLayout::Left, ActLayout::FooterTop + 2, ActLayout::Width, 5),
-                         Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Лист %1").arg(page));
+                         Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Лист %1 из %2").arg(page).arg(pages));
     }
 
     void NextPage(bool withHeader) {
@@ -193,14 +198,29 @@ private:
     QPagedPaintDevice& device;
     QPainter& painter;
     const tk::RepricingSource& act;
+    const int pages;
     double y = 0;
     int page = 1;
 };
 
+// The sheets the act takes, laid out once on a page of the device's layout
+// and resolution in memory, so that each sheet can say "Лист N из M".
+int CountActPages(QPagedPaintDevice& device, const tk::RepricingSource& act) {
+    QBuffer discarded;
+    discarded.open(QIODevice::WriteOnly);
+    QPdfWriter counter(&discarded);
+    counter.setResolution(Dpi);
+    counter.setPageLayout(device.pageLayout());
+    QPainter painter(&counter);
+    ActPainter pass(counter, painter, act, 0);
+    pass.Paint();
+    return pass.Pages();
+}
+
 }  // namespace
 
 void PaintRepricingAct(QPagedPaintDevice& device, QPainter& painter, const tk::RepricingSource& act) {
-    ActPainter(device, painter, act).Paint();
+    ActPainter(device, painter, act, CountActPages(device, act)).Paint();
 }
 
 }  // namespace tkprint
