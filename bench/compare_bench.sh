@@ -13,6 +13,7 @@
 # usage: bench/compare_bench.sh [BUILD_DIR] [RUNS]     (default: build 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. bench/lib.sh
 BUILD=${1:-build}
 RUNS=${2:-5}
 RUNNER="$BUILD/bdtovar-run"
@@ -34,6 +35,13 @@ printf 'workdir "%s"\ngroup 3\nitem %s\npress execute\nopen bd_tovar/old.tov\nop
 # Runs the command RUNS times; prints "median_ms peak_kb" (peak resident
 # memory of the process, the largest of the runs).
 measure() {
+    local runs
+    runs=$(runs_and_peak "$@")
+    # The last number is the peak, the others the runs' milliseconds.
+    set -- $runs
+    echo "$(median "${@:1:$#-1}") ${!#}"
+}
+runs_and_peak() {
     python3 - "$RUNS" "$@" <<'PY'
 import os, resource, subprocess, sys, time
 runs, cmd = int(sys.argv[1]), sys.argv[2:]
@@ -52,8 +60,7 @@ for _ in range(runs):
     peak = max(peak, usage.ru_maxrss)
     if os.waitstatus_to_exitcode(status) not in (0, 1):
         sys.exit("failed: %s" % " ".join(cmd))
-times.sort()
-print("%.0f %d" % (times[len(times) // 2], peak))
+print(" ".join("%.0f" % t for t in times), peak)
 PY
 }
 export WORK
@@ -69,7 +76,6 @@ read -r pdf pdf_kb < <(measure "$RUNNER" compare "$WORK/bd_tovar/old.tov" "$WORK
 pages=$(pdfinfo "$WORK/report/act.pdf" 2>/dev/null | awk '/^Pages:/ {print $2}')
 size_kb=$(( $(stat -c %s "$WORK/report/act.pdf") / 1024 ))
 
-ratio() { python3 -c "import sys; a, b = float(sys.argv[1]), float(sys.argv[2]); print('%.2f' % (a / b if b > 0 else float('nan')))" "$1" "$2"; }
 echo "files: 59999 records each, 5999 prices changed; medians of $RUNS runs"
 echo "runner start-up and exit alone:        ${startup} ms"
 echo "duplicate-code check of one file:      ${dup} ms (peak ${dup_kb} KB)"

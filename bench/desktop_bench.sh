@@ -9,6 +9,7 @@
 # Usage: bench/desktop_bench.sh [starts]   (default 20)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/bench/lib.sh"
 runs=${1:-20}
 build="$root/build-bench"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBDTOVAR_BENCH=ON >/dev/null
@@ -20,20 +21,18 @@ export QT_QPA_PLATFORM=offscreen
 
 ours=() plain=() label=()
 for _ in $(seq "$runs"); do
-  s=$(date +%s%N); HOME=$home XDG_DATA_HOME= "$build/bench/bench_first_window" --user-dir >/dev/null 2>&1; e=$(date +%s%N)
-  ours+=($(( (e - s) / 1000 )))
-  s=$(date +%s%N); "$build/bench/bench_empty_window" >/dev/null 2>&1; e=$(date +%s%N)
-  plain+=($(( (e - s) / 1000 )))
-  s=$(date +%s%N); "$build/bench/bench_empty_window" label >/dev/null 2>&1; e=$(date +%s%N)
-  label+=($(( (e - s) / 1000 )))
+  t=$(HOME=$home XDG_DATA_HOME= wall_us "$build/bench/bench_first_window" --user-dir); ours+=("$t")
+  t=$(wall_us "$build/bench/bench_empty_window"); plain+=("$t")
+  t=$(wall_us "$build/bench/bench_empty_window" label); label+=("$t")
 done
-median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)]/1000}'; }
-a=$(median "${ours[@]}") b=$(median "${plain[@]}") c=$(median "${label[@]}")
+a=$(ratio "$(median "${ours[@]}")" 1000 1) b=$(ratio "$(median "${plain[@]}")" 1000 1)
+c=$(ratio "$(median "${label[@]}")" 1000 1)
 echo "start to the first shown window, median of $runs:"
 echo "  bdtovar --user-dir:            $a ms"
 echo "  plain Qt, one empty window:    $b ms"
 echo "  plain Qt, one line of text:    $c ms   (the fonts' share)"
-awk -v a="$a" -v b="$b" -v c="$c" 'BEGIN {printf "  ratio to the empty window:     %.2f\n  ratio to the line of text:     %.2f\n", a / b, a / c}'
+echo "  ratio to the empty window:     $(ratio "$a" "$b")"
+echo "  ratio to the line of text:     $(ratio "$a" "$c")"
 
 "$build/tests/bdtovar_qt_tests" --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_IdleProcessorTime*' \
   | grep 'idle'

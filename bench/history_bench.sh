@@ -12,6 +12,7 @@
 # repository is on (not /tmp, which may be a tmpfs).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/bench/lib.sh"
 runs=${1:-7}
 
 build="$root/build-rel"
@@ -46,21 +47,21 @@ scenario start "group 3" "press exit"
 # run (not timed) goods.tov is the full file, with no bak or log. The history
 # grows from run to run, as it does week by week (its folders are made by
 # the first run only).
-median_ms() {
+save_ms() {
     rm -rf "$work/bd_tovar/.история"
-    for _ in $(seq "$runs"); do
+    bench_before_run() {
         cp "$work/full.tov" "$work/bd_tovar/goods.tov"
         rm -rf "$work/bd_tovar/goods.bak" "$work/log/bd.log"
         sync
-        s=$(date +%s%N); "$build/bdtovar-run" "$work/$1.scn" >/dev/null 2>&1; e=$(date +%s%N)
-        echo $(( (e - s) / 1000 ))
-    done | sort -n | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)]/1000}'
+    }
+    median_ms "$runs" "$build/bdtovar-run" "$work/$1.scn"
+    unset -f bench_before_run
 }
 
 echo "versions=0" > "$work/history.cfg"
-off=$(median_ms edit)
+off=$(save_ms edit)
 rm "$work/history.cfg"
-on=$(median_ms edit)
+on=$(save_ms edit)
 [ -n "$(ls "$work/bd_tovar/.история/goods.tov/"*.tov 2>/dev/null)" ] || { echo "the save kept no version" >&2; exit 1; }
 
 # The dialog over 20 versions (each save's price differs from the last).
@@ -70,12 +71,7 @@ for n in $(seq 10 29); do
     sed "s/field price 99,90/field price $n,00/" "$work/edit.scn" > "$work/edit-n.scn"
     "$build/bdtovar-run" "$work/edit-n.scn" >/dev/null 2>&1
 done
-dialog_times() {
-    for _ in $(seq "$runs"); do
-        s=$(date +%s%N); "$build/bdtovar-run" "$work/$1.scn" >/dev/null 2>&1; e=$(date +%s%N)
-        echo $(( (e - s) / 1000 ))
-    done | sort -n | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)]/1000}'
-}
+dialog_times() { median_ms "$runs" "$build/bdtovar-run" "$work/$1.scn"; }
 "$build/bdtovar-run" "$work/dialog.scn" | grep -c '^\[entry' | grep -qx 20 || { echo "the dialog does not list 20 versions" >&2; exit 1; }
 dialog=$(dialog_times dialog)
 start=$(dialog_times start)

@@ -11,6 +11,7 @@
 # Build without sanitizers for figures that mean something:
 #   cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release && cmake --build build-release -j
 set -euo pipefail
+. "$(dirname "$0")/lib.sh"
 
 build=${1:-build}
 runs=${2:-7}
@@ -54,7 +55,7 @@ measure() {
         kb=$(tail -n 1 "$work/time")  # after "Command exited with non-zero status" when there is one
         (( kb > peak )) && peak=$kb
     done
-    echo "$(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(( (runs + 1) / 2 ))p") $peak"
+    echo "$(median "${times[@]}") $peak"
 }
 
 read -r structure structure_kb < <(measure "$runner" "$work/item1.scn")
@@ -65,7 +66,6 @@ read -r command command_kb < <(measure "$runner" check "$work/$file")
 read -r json json_kb < <(measure "$runner" check --json "$work/$file")
 
 three=$(echo "$structure + $codes + $barcodes" | bc -l)
-ratio() { printf '%.2f' "$(echo "$1 / $2" | bc -l)"; }
 
 echo "file: 59998 records, $(grep -c . "$work/$file") lines; $runs runs, median wall seconds, peak RSS"
 printf '%-44s %8.4f s %8s KB\n' \

@@ -8,6 +8,7 @@
 # its ratio to the copy. Build without sanitizers for figures that mean
 # something: cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release
 set -euo pipefail
+. "$(dirname "$0")/lib.sh"
 
 build=${1:-build}
 runs=${2:-7}
@@ -53,26 +54,16 @@ yes
 press exit
 SCN
 
-# Median wall time in milliseconds of a command run $runs times; the
-# shop file is restored before each run (not timed).
-median_ms() {
-    local times=()
-    for ((i = 0; i < runs; ++i)); do
-        cp "$work/full.tov" "$work/bd_tovar/goods.tov"
-        rm -f "$work/bd_tovar/goods.bak"
-        local start end
-        start=$(date +%s%N)
-        "$@" > /dev/null 2>&1
-        end=$(date +%s%N)
-        times+=($(( (end - start) / 1000 )))
-    done
-    printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR] = $1} END {printf "%.1f", a[int((NR + 1) / 2)] / 1000}'
+# The shop file is restored before each timed run (not timed).
+bench_before_run() {
+    cp "$work/full.tov" "$work/bd_tovar/goods.tov"
+    rm -f "$work/bd_tovar/goods.bak"
 }
 
-copy=$(median_ms cp "$work/full.tov" "$work/copy.tov")
-idle=$(median_ms "$runner" "$work/idle.scn")
-view=$(median_ms "$runner" "$work/view.scn")
-edit=$(median_ms "$runner" "$work/edit.scn")
+copy=$(median_ms "$runs" cp "$work/full.tov" "$work/copy.tov")
+idle=$(median_ms "$runs" "$runner" "$work/idle.scn")
+view=$(median_ms "$runs" "$runner" "$work/view.scn")
+edit=$(median_ms "$runs" "$runner" "$work/edit.scn")
 
 # The edit run must really have saved: the backup is the original.
 cmp -s "$work/bd_tovar/goods.bak" "$work/full.tov" || { echo "edit run did not keep the backup" >&2; exit 1; }

@@ -12,6 +12,7 @@
 # usage: bench/run_bench.sh [BUILD_DIR] [RUNS]     (default: build 7)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. bench/lib.sh
 BUILD=${1:-build}
 RUNS=${2:-7}
 RUNNER="$BUILD/bdtovar-run"
@@ -38,23 +39,9 @@ scenario() {
     esac
 }
 
-now_ns() { date +%s%N; }
-
 # Result files are removed before each run, so that no overwrite question is asked.
 clean_results() { rm -f "$WORK"/*/bd_tovar/merged.tov "$WORK"/*/bd_tovar/cat.tov "$WORK"/*/report/all.txt; }
-
-# Runs the command $RUNS times; prints the median wall time in milliseconds.
-median_ms() {
-    local times=() start end
-    for _ in $(seq "$RUNS"); do
-        clean_results
-        start=$(now_ns)
-        "$@" >/dev/null 2>&1 || { echo "run failed: $*" >&2; exit 1; }
-        end=$(now_ns)
-        times+=($(( (end - start) / 1000 )))
-    done
-    printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)]/1000}'
-}
+bench_before_run() { clean_results; }
 
 run_op() {  # work directory, operation
     scenario "$1" "$2" > "$WORK/$2.scn"
@@ -84,9 +71,9 @@ for dir in "$WORK/big" "$WORK/small"; do
     check_op "$dir" report "Завершено успешно"
 done
 
-cat_ms=$(median_ms cat "$FILE")
-cut_ms=$(median_ms sh -c "cut -c1-14 '$FILE' > '$WORK/cut.out'")
-start_ms=$(median_ms run_op "$WORK/big" startup)
+cat_ms=$(median_ms "$RUNS" cat "$FILE")
+cut_ms=$(median_ms "$RUNS" sh -c "cut -c1-14 '$FILE' > '$WORK/cut.out'")
+start_ms=$(median_ms "$RUNS" run_op "$WORK/big" startup)
 
 echo "bdtovar-run on 59999 records and a clear command line ($(wc -c < "$FILE") bytes), median of $RUNS runs"
 printf '%-28s %10s\n' "cat FILE > /dev/null" "$cat_ms ms"
@@ -94,7 +81,7 @@ printf '%-28s %10s\n' "cut -c1-14 FILE > OUT" "$cut_ms ms"
 printf '%-28s %10s\n' "runner start-up and exit" "$start_ms ms"
 printf '%-10s %10s %10s %9s %9s %12s %12s\n' operation total "net" "net/cat" "net/cut" "peak 59999" "peak 599"
 for op in split merge import report; do
-    ms=$(median_ms run_op "$WORK/big" "$op")
+    ms=$(median_ms "$RUNS" run_op "$WORK/big" "$op")
     net=$(awk -v a="$ms" -v b="$start_ms" 'BEGIN {n = a - b; printf "%.1f", n < 0 ? 0 : n}')
     big=$(peak_kib "$WORK/big" "$op")
     small=$(peak_kib "$WORK/small" "$op")

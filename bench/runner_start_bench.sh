@@ -8,6 +8,7 @@
 # usage: bench/runner_start_bench.sh RUNNER [RUNNER...] [-- RUNS]   (default 50)
 #   e.g. bench/runner_start_bench.sh /tmp/main/build/bdtovar-run build/bdtovar-run
 set -euo pipefail
+. "$(dirname "$0")/lib.sh"
 RUNNERS=()
 RUNS=50
 while [ $# -gt 0 ]; do
@@ -24,21 +25,27 @@ mkdir -p "$WORK/log"
 : > "$WORK/ports.cfg"
 printf 'workdir "%s"\npress clear\n' "$WORK" > "$WORK/tiny.scn"
 
-python3 - "$RUNS" "$WORK/tiny.scn" "${RUNNERS[@]}" <<'PY'
-import statistics, subprocess, sys, time
-runs, scenario, runners = int(sys.argv[1]), sys.argv[2], sys.argv[3:]
-commands = [("%s --version" % r, [r, "--version"]) for r in runners[:1]]
-commands += [("%s SCENARIO" % r, [r, scenario]) for r in runners]
-times = {name: [] for name, _ in commands}
-for _ in range(runs):
-    for name, cmd in commands:
-        start = time.monotonic()
-        if subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode != 0:
-            sys.exit("failed: " + " ".join(cmd))
-        times[name].append((time.monotonic() - start) * 1000)
-base = statistics.median(times[commands[1][0]])
-print("median of %d runs each, interleaved" % runs)
-for name, _ in commands:
-    m = statistics.median(times[name])
-    print("%-70s %7.1f ms  x%.2f" % (name, m, m / base))
-PY
+# Each command's times, run by run in turns; the first runner's scenario
+# run is the base of the ratios.
+names=("${RUNNERS[0]} --version")
+commands=("${RUNNERS[0]} --version")
+for r in "${RUNNERS[@]}"; do
+    names+=("$r SCENARIO")
+    commands+=("$r $WORK/tiny.scn")
+done
+declare -A times
+for ((run = 0; run < RUNS; ++run)); do
+    for i in "${!commands[@]}"; do
+        # shellcheck disable=SC2086
+        t=$(wall_us ${commands[$i]})
+        times[$i]+="$t "
+    done
+done
+# shellcheck disable=SC2086
+base=$(median ${times[1]})
+echo "median of $RUNS runs each, interleaved"
+for i in "${!commands[@]}"; do
+    # shellcheck disable=SC2086
+    m=$(median ${times[$i]})
+    printf '%-70s %7s ms  x%s\n' "${names[$i]}" "$(ratio "$m" 1000 1)" "$(ratio "$m" "$base")"
+done

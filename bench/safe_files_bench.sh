@@ -14,6 +14,7 @@
 # may be a tmpfs where fsync costs nothing).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/bench/lib.sh"
 base_rev=${1:-dd79958}
 runs=${2:-7}
 
@@ -56,37 +57,33 @@ scenario edit "group 2" "item 2" "type 1" "press edit" "open bd_tovar/goods.tov"
 scenario purge "group 1" "item 4" "press execute" "open bd_tovar/goods.tov" "yes" "press exit"
 scenario count "group 1" "item 4" "press execute" "open bd_tovar/goods.tov" "no" "press exit"
 
-# Median wall time in milliseconds of "$@" over $runs runs; before each run
-# (not timed) goods.tov is the file $source and no bak or log is left.
+# Before each timed run (not timed) goods.tov is the file $source and no bak
+# or log is left.
 source=full.tov
-median_ms() {
-    for _ in $(seq "$runs"); do
-        cp "$work/$source" "$work/bd_tovar/goods.tov"
-        rm -f "$work/bd_tovar/goods.bak" "$work/bd_tovar/goods.tmp" "$work/log/bd.log"
-        sync
-        s=$(date +%s%N); "$@" >/dev/null 2>&1; e=$(date +%s%N)
-        echo $(( (e - s) / 1000 ))
-    done | sort -n | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)]/1000}'
+bench_before_run() {
+    cp "$work/$source" "$work/bd_tovar/goods.tov"
+    rm -f "$work/bd_tovar/goods.bak" "$work/bd_tovar/goods.tmp" "$work/log/bd.log"
+    sync
 }
 
 new="$build/bdtovar-run" old="$base_build/bdtovar-run"
-copy=$(median_ms cp "$work/full.tov" "$work/copy.tov")
-edit_old=$(median_ms "$old" "$work/edit.scn")
-edit_new=$(median_ms "$new" "$work/edit.scn")
+copy=$(median_ms "$runs" cp "$work/full.tov" "$work/copy.tov")
+edit_old=$(median_ms "$runs" "$old" "$work/edit.scn")
+edit_new=$(median_ms "$runs" "$new" "$work/edit.scn")
 cmp -s "$work/bd_tovar/goods.bak" "$work/full.tov" || { echo "the edit did not keep the backup" >&2; exit 1; }
 source=deleted.tov
-purge_old=$(median_ms "$old" "$work/purge.scn")
-purge_new=$(median_ms "$new" "$work/purge.scn")
+purge_old=$(median_ms "$runs" "$old" "$work/purge.scn")
+purge_new=$(median_ms "$runs" "$new" "$work/purge.scn")
 cmp -s "$work/bd_tovar/goods.bak" "$work/deleted.tov" || { echo "the purge did not keep the backup" >&2; exit 1; }
 source=all-deleted.tov
-log_old=$(median_ms "$old" "$work/count.scn")
-log_new=$(median_ms "$new" "$work/count.scn")
+log_old=$(median_ms "$runs" "$old" "$work/count.scn")
+log_new=$(median_ms "$runs" "$new" "$work/count.scn")
 log_lines=$(wc -l < "$work/log/bd.log")
 # The same without a log directory: no trace file, so the difference is
 # what writing the trace costs.
 mv "$work/log" "$work/no-log"
-bare_old=$(median_ms "$old" "$work/count.scn")
-bare_new=$(median_ms "$new" "$work/count.scn")
+bare_old=$(median_ms "$runs" "$old" "$work/count.scn")
+bare_new=$(median_ms "$runs" "$new" "$work/count.scn")
 mv "$work/no-log" "$work/log"
 
 # Time spent in fsync by the new program (strace's own overhead is not in it).

@@ -11,6 +11,7 @@
 # usage: bench/spreadsheet_bench.sh [BUILD_DIR] [RUNS]     (default: build 7)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. bench/lib.sh
 BUILD=${1:-build}
 RUNS=${2:-7}
 RUNNER="$BUILD/bdtovar-run"
@@ -24,20 +25,11 @@ for n in 600 59999; do
 done
 BIG="$WORK/59999"
 
-now_ns() { date +%s%N; }
-
-# Runs the command $RUNS times in the directory $1; prints the median wall
-# time in milliseconds.
-median_ms() {
-    local dir=$1 times=() start end
+# The command run in the directory $1.
+in_dir() {
+    local dir=$1
     shift
-    for _ in $(seq "$RUNS"); do
-        start=$(now_ns)
-        (cd "$dir" && "$@") >/dev/null 2>&1 || { echo "run failed: $*" >&2; exit 1; }
-        end=$(now_ns)
-        times+=($(( (end - start) / 1000 )))
-    done
-    printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)]/1000}'
+    (cd "$dir" && "$@")
 }
 
 # Peak resident memory (KiB) of one run in the directory $1.
@@ -62,7 +54,7 @@ FRESH="$WORK/fresh.sh"
 printf '#!/bin/sh\nrm -rf new.tov .история/new.tov\nexec "$@"\n' > "$FRESH"
 chmod +x "$FRESH"
 
-split_ms=$(median_ms "$BIG" "$R" "$WORK/split.scn")
+split_ms=$(median_ms "$RUNS" in_dir "$BIG" "$R" "$WORK/split.scn")
 declare -A cmd=(
     [csv-export]="$R export bd_tovar/goods.tov out.csv"
     [csv-import]="$R import t.csv out.tov"
@@ -77,7 +69,7 @@ printf '%-12s %10s\n' "split" "$split_ms ms"
 printf '%-12s %10s %9s %12s %12s %9s\n' operation time "/split" "peak 59999" "peak 600" "growth"
 for op in csv-export csv-import csv-fresh xlsx-export xlsx-import xlsx-fresh update; do
     # shellcheck disable=SC2086
-    ms=$(median_ms "$BIG" ${cmd[$op]})
+    ms=$(median_ms "$RUNS" in_dir "$BIG" ${cmd[$op]})
     # shellcheck disable=SC2086
     big=$(peak_kib "$BIG" ${cmd[$op]})
     # shellcheck disable=SC2086

@@ -9,6 +9,7 @@
 # usage: bench/tags_bench.sh [BUILD_DIR] [RUNS]     (default: build 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. bench/lib.sh
 BUILD=${1:-build}
 RUNS=${2:-5}
 RUNNER="$BUILD/bdtovar-run"
@@ -34,6 +35,13 @@ PY
 
 # Runs the command RUNS times; prints "median_ms peak_kb".
 measure() {
+    local runs
+    runs=$(runs_and_peak "$@")
+    # The last number is the peak, the others the runs' milliseconds.
+    set -- $runs
+    echo "$(median "${@:1:$#-1}") ${!#}"
+}
+runs_and_peak() {
     python3 - "$RUNS" "$@" <<'PY'
 import os, subprocess, sys, time
 runs, cmd = int(sys.argv[1]), sys.argv[2:]
@@ -49,8 +57,7 @@ for _ in range(runs):
     peak = max(peak, usage.ru_maxrss)
     if os.waitstatus_to_exitcode(status) != 0:
         sys.exit("failed: %s" % " ".join(cmd))
-times.sort()
-print("%.0f %d" % (times[len(times) // 2], peak))
+print(" ".join("%.0f" % t for t in times), peak)
 PY
 }
 

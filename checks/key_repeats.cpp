@@ -23,19 +23,30 @@ struct KeyTable {
 // ---- Shared state ----------------------------------------------------------------
 KeyTable tables[4];  // by RepeatKey
 
-uint32_t Cell(uint64_t value) {
-    return static_cast<uint32_t>((value * 0x9E3779B97F4A7C15ull) >> (64 - IndexBits));
+bool IsCode(RepeatKey which) { return which == RepeatKey::Code || which == RepeatKey::DeletedCode; }
+
+// The first cell to probe for a key. Keys that follow one another (codes
+// numbered in turn; barcodes of items numbered in turn, which differ in
+// their last digit, the check digit, and by ten in the rest) start in
+// neighbouring cells, sixteen at a time, so that a file of such keys walks
+// the index in order instead of touching a new part of memory for each
+// record; the groups of sixteen are spread over the index by the hash.
+constexpr unsigned GroupBits = 4;
+
+uint32_t Cell(RepeatKey which, uint64_t value) {
+    const uint64_t item = IsCode(which) ? value : value / 10;
+    const uint64_t group = (item >> GroupBits) * 0x9E3779B97F4A7C15ull;
+    return static_cast<uint32_t>((group >> (64 - IndexBits)) + (item & ((1u << GroupBits) - 1))) & (IndexCells - 1);
 }
 
 uint64_t ValueOf(RepeatKey which, const char* digits) {
-    const bool code = which == RepeatKey::Code || which == RepeatKey::DeletedCode;
-    return KeyValue(digits, code ? CodeField.width : BarcodeField.width);
+    return KeyValue(digits, IsCode(which) ? CodeField.width : BarcodeField.width);
 }
 
 // The index cell that holds the key's first slot, or the empty cell where it
 // belongs.
-uint16_t& CellOf(KeyTable& table, uint64_t value) {
-    for (uint32_t cell = Cell(value);; cell = (cell + 1) & (IndexCells - 1)) {
+uint16_t& CellOf(RepeatKey which, KeyTable& table, uint64_t value) {
+    for (uint32_t cell = Cell(which, value);; cell = (cell + 1) & (IndexCells - 1)) {
         uint16_t& held = table.index[cell];
         if (held == 0 || table.keys[held - 1] == value) return held;
     }
@@ -52,7 +63,7 @@ uint32_t NoteKey(RepeatKey which, const char* digits, uint32_t recordNumber) {
     const uint64_t value = ValueOf(which, digits);
     const uint32_t slot = recordNumber - 1;
     table.keys[slot] = value;
-    uint16_t& held = CellOf(table, value);
+    uint16_t& held = CellOf(which, table, value);
     if (held != 0) return held;
     held = static_cast<uint16_t>(slot + 1);
     return 0;
@@ -60,5 +71,5 @@ uint32_t NoteKey(RepeatKey which, const char* digits, uint32_t recordNumber) {
 
 uint32_t FindKey(RepeatKey which, const char* digits) {
     KeyTable& table = tables[static_cast<int>(which)];
-    return CellOf(table, ValueOf(which, digits));
+    return CellOf(which, table, ValueOf(which, digits));
 }

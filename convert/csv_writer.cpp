@@ -7,17 +7,27 @@ static bool NeedsQuotes(const std::string& field) {
     return field.find_first_of(";\"\r\n") != std::string::npos;
 }
 
-// One field: as it is, or quoted by libcsv (which doubles the quotes inside).
-static bool WriteCsvField(std::FILE* file, const std::string& field) {
-    if (!NeedsQuotes(field))
-        return field.empty() || std::fwrite(field.data(), 1, field.size(), file) == field.size();
-    return csv_fwrite(file, field.data(), field.size()) == 0;
+// One field added to the row: as it is, or quoted by libcsv (which doubles
+// the quotes inside).
+static void AddCsvField(std::string& row, const std::string& field) {
+    if (!NeedsQuotes(field)) {
+        row += field;
+        return;
+    }
+    const size_t at = row.size();
+    row.resize(at + 2 * field.size() + 2);  // every character a quote, and the two around
+    row.resize(at + csv_write(row.data() + at, row.size() - at, field.data(), field.size()));
 }
 
+// The row is put together first and written with one call, instead of a
+// stream call for every field and separator.
 bool WriteCsvRow(std::FILE* file, const std::vector<std::string>& fields) {
+    std::string row;
+    row.reserve(128);
     for (size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0 && std::fputc(CsvExportSeparator, file) == EOF) return false;
-        if (!WriteCsvField(file, fields[i])) return false;
+        if (i > 0) row += CsvExportSeparator;
+        AddCsvField(row, fields[i]);
     }
-    return std::fputs("\r\n", file) != EOF;
+    row += "\r\n";
+    return std::fwrite(row.data(), 1, row.size(), file) == row.size();
 }

@@ -1,5 +1,6 @@
 #include "convert/spreadsheet_export.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,9 @@ struct TableOut {
 // valid one, without the note that it is deleted (the table shows it).
 bool RecordRefused(const char* line, uint32_t number) {
     char copy[SlotSize];
-    std::snprintf(copy, sizeof copy, "%s", line);
+    const size_t length = strnlen(line, sizeof copy - 1);
+    std::memcpy(copy, line, length);
+    copy[length] = '\0';
     if (copy[0] == StatusDeleted) copy[0] = StatusValid;
     return CommonRecordCheck(copy, number, RecordCheckVariant::Position);
 }

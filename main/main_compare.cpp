@@ -12,14 +12,12 @@
 #include <cstring>
 #include <string>
 
-// Before Qt's headers, which make `slots` a keyword.
-#include "convert/compare_files.h"
-
 #include "app/print_options.h"
-#include "backends/qt/print/offscreen_printing.h"
 #include "backends/scripted/scripted_output.h"
 #include "backends/scripted/stderr_backend.h"
+#include "convert/compare_files.h"
 #include "main/main_compare.h"
+#include "main/printing_module.h"
 #include "productdb/file_history.h"
 
 namespace {
@@ -68,7 +66,13 @@ int RunCompareCommand(int argc, char** argv) {
     std::string earlier, later;
     if (!ComparedPaths(argv, earlier, later)) return ComparisonFailed;
 
-    const tkprint::OffscreenPrinting printing(argv[0]);
+    // Qt Gui and its fonts only for a document.
+    PrintingModule printing;
+    std::string error;
+    if (print.Any() && !printing.Start(argv[0], error)) {
+        std::fprintf(stderr, "bdtovar-run: %s\n", error.c_str());
+        return ComparisonFailed;
+    }
     StandardErrorBackend backend;
     tk::SetBackend(&backend);
     StandardOutput out;

@@ -23,8 +23,7 @@
 #include "backends/scripted/scripted_output.h"
 #include "main/main_compare.h"
 #include "main/main_tags.h"
-// Last: Qt's headers make `slots` a keyword.
-#include "backends/qt/print/offscreen_printing.h"
+#include "main/printing_module.h"
 
 namespace {
 
@@ -93,7 +92,8 @@ int Run(int argc, char** argv) {
 
     // The serial ports need Qt's event machinery and the act and the price
     // tags Qt's drawing, though no window is shown.
-    const tkprint::OffscreenPrinting printing(argv[0]);
+    PrintingModule printing;
+    if (!printing.Start(argv[0], error)) scripted::ScenarioFail(2, error);
     ScriptedBackend backend(std::move(script));
     tk::SetBackend(&backend);
     try {

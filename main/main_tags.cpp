@@ -10,13 +10,11 @@
 #include <string>
 #include <vector>
 
-// Before Qt's headers, which make `slots` a keyword.
-#include "convert/file_tags.h"
-
-#include "main/main_tags.h"
 #include "app/print_options.h"
-#include "backends/qt/print/offscreen_printing.h"
 #include "backends/scripted/stderr_backend.h"
+#include "convert/file_tags.h"
+#include "main/main_tags.h"
+#include "main/printing_module.h"
 
 namespace {
 
@@ -56,7 +54,12 @@ int RunTagsCommand(int argc, char** argv) {
     if (!print.Any()) return Usage();
     if (!CommandLinePath(argv[2], file)) return TagsFailed;
 
-    const tkprint::OffscreenPrinting printing(argv[0]);
+    PrintingModule printing;
+    std::string error;
+    if (!printing.Start(argv[0], error)) {
+        std::fprintf(stderr, "bdtovar-run: %s\n", error.c_str());
+        return TagsFailed;
+    }
     StandardErrorBackend backend;
     tk::SetBackend(&backend);
     const OpResult result = PrintFileTags(file.c_str(), codes, print.Target());

@@ -11,6 +11,10 @@ foreach(program bdtovar bdtovar-run)
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
 endforeach()
+# The runner's printing module, in its private directory.
+if(TARGET bdtovar-print)
+  install(TARGETS bdtovar-print LIBRARY DESTINATION ${BDTOVAR_MODULE_DESTINATION})
+endif()
 
 install(FILES ${BDTOVAR_PACKAGING_DIR}/bdtovar.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -1,32 +1,32 @@
 #include "records/record_texts.h"
 
-#include <cstdio>
+#include <cstring>
+#include <string_view>
 
 #include "productdb/field_values.h"
 #include "productdb/record_layout.h"
 #include "textio/field_text.h"
 
-// The field's characters from the line (fewer when the line is shorter).
-static std::string FieldText(const char* line, FieldSpan span) { return std::string(FieldWithin(line, span)); }
-
-static std::string Stripped(const char* line, FieldSpan span) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%s", FieldText(line, span).c_str());
-    StripLeadingZeros(text, '0');
-    return text;
+// The field without its leading zeros ("0" when it holds only zeros or is
+// empty); the line's length is measured once for all its fields.
+static std::string Stripped(std::string_view field) {
+    const size_t first = field.find_first_not_of('0');
+    return first == std::string_view::npos ? std::string("0") : std::string(field.substr(first));
 }
 
 RecordTexts ShownRecordTexts(const char* line) {
+    const size_t length = strnlen(line, RecordLength);
+    const auto field = [&](FieldSpan span) { return FieldWithin(line, length, span); };
     RecordTexts t;
     t.deleted = line[StatusField.offset] == StatusDeleted;
-    t.barcode = Stripped(line, BarcodeField);
-    t.code = Stripped(line, CodeField);
-    t.name = FieldText(line, NameField);
+    t.barcode = Stripped(field(BarcodeField));
+    t.code = Stripped(field(CodeField));
+    t.name = field(NameField);
     t.name.erase(t.name.find_last_not_of(' ') + 1);
     char price[23];
-    const std::string digits = FieldText(line, PriceField);
+    const std::string digits(field(PriceField));
     t.price = FormatPriceText(digits.c_str(), price) == TextConverted ? price : digits;
-    t.dept = Stripped(line, DeptField);
-    t.taxes = FieldText(line, TaxesField);
+    t.dept = Stripped(field(DeptField));
+    t.taxes = field(TaxesField);
     return t;
 }

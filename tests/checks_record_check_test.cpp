@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "checks/record_check.h"
+#include "tests/record_line.h"
 #include "tests/test_backend.h"
 
 namespace {
@@ -14,7 +15,7 @@ const std::string Name40 = W("Молоко пастеризованное 3,2% 1
 
 // A valid record line with one part replaced at `offset` (from 0).
 std::string Record(size_t offset = 0, const std::string& part = "") {
-    std::string line = "7" "4607001234567" "00000123" + Name40 + "0000001250" "05" "1200";
+    std::string line = RecordLine('7', "4607001234567", "00000123", Name40, "0000001250" "05" "1200");
     EXPECT_EQ(line.size(), 78u);
     line.replace(offset, part.size(), part);
     return line;

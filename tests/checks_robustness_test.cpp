@@ -5,10 +5,7 @@
 // that holds no deleted record. Run in process on the unit-test back-end.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -16,63 +13,45 @@
 #include "app/operations.h"
 #include "tests/checks_scenario.h"
 #include "tests/test_backend.h"
+#include "tests/test_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        char pattern[] = "/tmp/checks_robust_XXXXXX";
-        if (mkdtemp(pattern)) path = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-};
-
-void Write(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
-std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Runs all four checks on `bytes` saved as `name`; the purge is confirmed.
 void RunEveryCheck(const fs::path& dir, const std::string& name, const std::string& bytes,
                    const std::string& context) {
     const fs::path file = dir / name;
     for (OpResult (*check)() : {CheckFileStructure, CheckDuplicateCodes, CheckDuplicateBarcodes}) {
-        Write(file, bytes);
+        WriteBytes(file, bytes);
         TestBackend ui;
         ui.dialogPaths = {file.string()};
         const int result = check();
         EXPECT_TRUE(result == 0 || result == 1) << context;
-        EXPECT_TRUE(Read(file) == bytes) << context << ": a check changed the file";
+        EXPECT_TRUE(ReadBytes(file) == bytes) << context << ": a check changed the file";
     }
     if (file.extension() != ".tov") return;
-    Write(file, bytes);
+    WriteBytes(file, bytes);
     fs::remove(fs::path(file).replace_extension(".tmp"));
     TestBackend ui;
     ui.dialogPaths = {file.string()};
     ui.answers = {tk::IdYes};
     const int result = CheckDeletedRecords();
     EXPECT_TRUE(result == 0 || result == 1) << context;
-    const std::string after = Read(file);
+    const std::string after = ReadBytes(file);
     if (after != bytes) {
         // Replaced: only by the complete copy, and the old file kept as bak.
         EXPECT_EQ(result, 0) << context;
-        EXPECT_TRUE(Read(fs::path(file).replace_extension(".bak")) == bytes) << context;
+        EXPECT_TRUE(ReadBytes(fs::path(file).replace_extension(".bak")) == bytes) << context;
         std::istringstream lines(after);
         for (std::string line; std::getline(lines, line);) EXPECT_NE(line[0], '0') << context;
     }
 }
 
 TEST(ChecksRobustness, EveryTruncationOfMixedFiles) {
-    TempDir dir;
+    ScratchDir dir("bdtovar-checks-robust");
     ASSERT_FALSE(dir.path.empty());
     const std::string common = CrLf({Rec(), Rec('0'), "$$$CLR", Rec('7', "4607001234567", "0000 123"), Rec('X'), ""}) +
                                Rec('0') + "\n" + Rec() + "toolong\r\n";
@@ -92,7 +71,7 @@ TEST(ChecksRobustness, EveryTruncationOfMixedFiles) {
 }
 
 TEST(ChecksRobustness, RandomBytes) {
-    TempDir dir;
+    ScratchDir dir("bdtovar-checks-robust");
     ASSERT_FALSE(dir.path.empty());
     std::mt19937 random(7);
     // Mostly bytes that matter to the readers, with any byte value among them.

@@ -1,12 +1,11 @@
 #include "tests/checks_scenario.h"
 
+#include "tests/record_line.h"
 #include "tests/test_backend.h"
 
 std::string Rec(char status, const std::string& barcode, const std::string& code, const std::string& name,
                 const std::string& price, const std::string& dept, const std::string& taxes) {
-    std::string name40 = W(name);
-    name40.resize(40, ' ');
-    return std::string(1, status) + barcode + code + name40 + price + dept + taxes;
+    return RecordLine(status, barcode, code, W(name), price + dept + taxes);
 }
 
 std::string NumberedRec(unsigned r) {

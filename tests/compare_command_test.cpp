@@ -28,15 +28,6 @@ ProgramRun Compare(const fs::path& dir, std::vector<std::string> args, long file
     return RunIn(dir, args, fileSizeLimit);
 }
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "bdtovar-compare-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(path); }
-};
-
 // The names of the files in `dir`.
 std::vector<std::string> Names(const fs::path& dir) {
     std::vector<std::string> names;
@@ -73,7 +64,7 @@ std::string Rec(unsigned code, const std::string& name, unsigned cents, const st
 // The exit status tells a script whether anything changed; the change lines
 // are on standard output, the load lines and messages on standard error.
 TEST(CompareCommand, StatusAndLines) {
-    TempDir dir;
+    ScratchDir dir("bdtovar-compare");
     const std::string a = Rec(1, "Чай", 100, Ean13("460000000001"));
     const std::string b = Rec(2, "Кофе", 250, Ean13("460000000002"));
     WriteBytes(dir.path / "old.tov", Lines({a, b}));
@@ -151,7 +142,7 @@ PrintedPair MakePair() {
 }  // namespace
 
 TEST(CompareCommand, PdfActAndTagsReadBack) {
-    TempDir dir;
+    ScratchDir dir("bdtovar-compare");
     const PrintedPair pair = MakePair();
     WriteBytes(dir.path / "old.tov", Lines(pair.earlier));
     WriteBytes(dir.path / "new.tov", Lines(pair.later));
@@ -191,7 +182,7 @@ TEST(CompareCommand, PdfActAndTagsReadBack) {
 // letters without a blank wrap inside the name column, with no "…", every
 // word within the column as pdftotext -bbox places it.
 TEST(CompareCommand, ActNamesAreWholeWithinTheirColumn) {
-    TempDir dir;
+    ScratchDir dir("bdtovar-compare");
     const std::vector<std::string> names = {"ШОКОЛАД МОЛОЧНЫЙ С ЦЕЛЬНЫМ ФУНДУКОМ 100Г",
                                             "ЖЕВАТЕЛЬНАЯРЕЗИНКАСОСВЕЖАЮЩИМЯТНЫМВКУСОМ"};
     std::vector<std::string> earlier, later;
@@ -221,7 +212,7 @@ TEST(CompareCommand, ActNamesAreWholeWithinTheirColumn) {
 // Additions alone make no act: the document is their tags, on the template
 // asked for, and the memo says so; with nothing to print no file is made.
 TEST(CompareCommand, AdditionsOnlyPrintTagsAlone) {
-    TempDir dir;
+    ScratchDir dir("bdtovar-compare");
     const std::string tea = Rec(1, "Чай", 100, Ean13("460000000001"));
     WriteBytes(dir.path / "old.tov", Lines({tea}));
     WriteBytes(dir.path / "new.tov", Lines({tea, Rec(2, "Кофе", 25000, Ean13("460000000002"))}));
@@ -244,7 +235,7 @@ TEST(CompareCommand, AdditionsOnlyPrintTagsAlone) {
 // A PDF that cannot be written: the message, the failure, and nothing
 // under the chosen name (an existing file stays as it was).
 TEST(CompareCommand, PdfWriteFailures) {
-    TempDir dir;
+    ScratchDir dir("bdtovar-compare");
     const PrintedPair pair = MakePair();
     WriteBytes(dir.path / "old.tov", Lines(pair.earlier));
     WriteBytes(dir.path / "new.tov", Lines(pair.later));

@@ -71,8 +71,8 @@ struct CompareFlow : ::testing::Test {
         WorkDirectory = savedWorkDirectory;
     }
     void Files(const std::vector<std::string>& before, const std::vector<std::string>& after) {
-        records_test::WriteBytes(earlier, Lines(before));
-        records_test::WriteBytes(later, Lines(after));
+        WriteBytes(earlier, Lines(before));
+        WriteBytes(later, Lines(after));
     }
     bool Memo(const std::string& utf8) const {
         for (const std::string& line : backend.memo)
@@ -143,7 +143,7 @@ TEST_F(CompareFlow, RefusalsAndPrinterFailure) {
     backend.answers = {tk::IdYes};  // would overwrite
     EXPECT_EQ(CompareCommonFiles(), 1);
     EXPECT_TRUE(Memo("Файл " + linked + " является исходным файлом операции. Запись в него невозможна"));
-    EXPECT_EQ(records_test::ReadBytes(earlier), Lines({Milk}));
+    EXPECT_EQ(ReadBytes(earlier), Lines({Milk}));
 
     backend.memo.clear();
     backend.messages.clear();
@@ -154,7 +154,7 @@ TEST_F(CompareFlow, RefusalsAndPrinterFailure) {
     const std::string pdf = (dir / "report" / "changes.pdf").string();
     EXPECT_EQ(backend.messages, std::vector<std::string>{W("Не могу записать файл \r(") + pdf + ")"});
     EXPECT_FALSE(Memo("Сравнение успешно завершено"));
-    EXPECT_EQ(records_test::ReadBytes(result),
+    EXPECT_EQ(ReadBytes(result),
               Lines({W("Цена: код 123, Молоко: 12.50 -> 13.90"),
                      W("Добавлено: 0, удалено: 0, изменена цена: 1, изменено прочее: 0, без изменений: 0")}));
 }

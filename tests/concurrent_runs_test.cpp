@@ -15,29 +15,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/convert_fixtures.h"
 #include "tests/test_backend.h"
+#include "tests/test_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void WriteAll(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // One run of bdtovar-run in `dir`, started through `wrapper`; its output is
 // read line by line.
@@ -46,7 +33,7 @@ public:
     RunnerRun(const fs::path& dir, const std::string& name, const std::string& scenario,
         std::vector<std::string> wrapper = {}) {
         const fs::path file = dir.parent_path() / (name + ".scenario");
-        WriteAll(file, "workdir \"" + dir.string() + "\"\n" + scenario);
+        WriteBytes(file, "workdir \"" + dir.string() + "\"\n" + scenario);
         wrapper.insert(wrapper.end(), {BDTOVAR_RUN, file.string()});
         std::vector<char*> argv;
         for (std::string& a : wrapper) argv.push_back(a.data());
@@ -156,11 +143,10 @@ TEST_P(ConcurrentRuns, TheSecondRunOnAFileIsRefusedAndNoWorkIsLost) {
         GTEST_SKIP() << "strace cannot trace here";
     const Pair p = Pairs()[GetParam()];
     SCOPED_TRACE(p.what);
-    char pattern[] = "/tmp/bdtovar-concurrent-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const fs::path root = pattern, dir = root / "work";
-    WriteAll(dir / "bd_tovar/goods.tov", p.before);
-    WriteAll(dir / "ports.cfg", "");
+    const ScratchDir root("bdtovar-concurrent");
+    const fs::path dir = root / "work";
+    WriteBytes(dir / "bd_tovar/goods.tov", p.before);
+    WriteBytes(dir / "ports.cfg", "");
     fs::create_directories(dir / "log");
 
     RunnerRun first(dir, "first", p.first, HeldAtTheSync());
@@ -173,10 +159,9 @@ TEST_P(ConcurrentRuns, TheSecondRunOnAFileIsRefusedAndNoWorkIsLost) {
     EXPECT_FALSE(second.Has(p.secondSuccess)) << second.Output();
     EXPECT_TRUE(second.Has("Операция не выполнена")) << second.Output();
     EXPECT_TRUE(first.Has(p.firstSuccess)) << first.Output();
-    EXPECT_TRUE(ReadAll(dir / "bd_tovar/goods.tov") == p.tov);
+    EXPECT_TRUE(ReadBytes(dir / "bd_tovar/goods.tov") == p.tov);
     const fs::path bak = dir / "bd_tovar/goods.bak";
-    EXPECT_TRUE((fs::exists(bak) ? ReadAll(bak) : "<missing>") == p.bak);
-    fs::remove_all(root);
+    EXPECT_TRUE((fs::exists(bak) ? ReadBytes(bak) : "<missing>") == p.bak);
 }
 
 std::string PairName(const ::testing::TestParamInfo<unsigned>& info) {

@@ -2,13 +2,12 @@
 
 #include <cstdio>
 
+#include "tests/record_line.h"
 #include "tests/test_backend.h"
 
 std::string Record(char status, const std::string& barcode, const std::string& code,
                    const std::string& nameUtf8, const std::string& opt) {
-    std::string name = W(nameUtf8);
-    name.resize(40, ' ');
-    return std::string(1, status) + barcode + code + name + opt;
+    return RecordLine(status, barcode, code, W(nameUtf8), opt);
 }
 
 std::string Lines(const std::vector<std::string>& lines) {

@@ -38,6 +38,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/record_line.h"
 #include "tests/scenario_harness.h"
 #include "tests/test_backend.h"
 
@@ -56,17 +57,15 @@ std::string Digits(unsigned value, unsigned width) {
 
 // Record n (from 1) of the common file, without its line end; every seventh
 // is marked deleted when `withDeleted`.
-std::string RecordLine(unsigned n, bool withDeleted) {
-    std::string name = W("Товар номер ") + std::to_string(n);
-    name.resize(40, ' ');
+std::string NumberedRecord(unsigned n, bool withDeleted) {
     const char status = withDeleted && n % 7 == 0 ? '0' : '7';
-    return std::string(1, status) + "46" + Digits(n, 11) + Digits(n, 8) + name + Digits(n * 10, 10) +
-           Digits(n % 17, 2) + "1200";
+    return RecordLine(status, "46" + Digits(n, 11), Digits(n, 8), W("Товар номер ") + std::to_string(n),
+                      Digits(n * 10, 10) + Digits(n % 17, 2) + "1200");
 }
 
 std::string CommonFile(bool withDeleted) {
     std::string bytes;
-    for (unsigned n = 1; n <= RecordCount; ++n) bytes += RecordLine(n, withDeleted) + "\r\n";
+    for (unsigned n = 1; n <= RecordCount; ++n) bytes += NumberedRecord(n, withDeleted) + "\r\n";
     return bytes;
 }
 
@@ -82,7 +81,7 @@ std::vector<Fixture> PartialFiles(const std::string& dir) {
     for (const Column& c : columns) {
         std::string bytes;
         for (unsigned n = 1; n <= RecordCount; ++n)
-            bytes += RecordLine(n, false).substr(c.offset, c.width) + "\r\n";
+            bytes += NumberedRecord(n, false).substr(c.offset, c.width) + "\r\n";
         files.push_back({dir + c.file, bytes});
     }
     return files;
@@ -126,19 +125,14 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 // removed) at the end of the test.
 class ReadOnlyDirectory {
 public:
-    explicit ReadOnlyDirectory(const std::vector<Fixture>& files) {
-        std::string pattern = (fs::temp_directory_path() / "bdtovar-ro-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) return;
-        path_ = pattern;
+    explicit ReadOnlyDirectory(const std::vector<Fixture>& files) : dir_("bdtovar-ro"), path_(dir_.path) {
         for (const Fixture& f : files) WriteBytes(path_ / f.path, f.bytes);
         ok_ = chmod(path_.c_str(), 0555) == 0 && (geteuid() != 0 || SetImmutable(true));
     }
+    // Writable again before the scratch directory is removed.
     ~ReadOnlyDirectory() {
-        if (path_.empty()) return;
         if (geteuid() == 0) SetImmutable(false);
         chmod(path_.c_str(), 0755);
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
     }
     // False when the file system refused to make the directory read-only.
     bool ok() const { return ok_; }
@@ -155,6 +149,7 @@ private:
         close(fd);
         return done;
     }
+    ScratchDir dir_;
     fs::path path_;
     bool ok_ = false;
 };
@@ -404,25 +399,13 @@ long ReadPosition(pid_t pid, const fs::path& file) {
     return -1;
 }
 
-struct ScratchDir {
-    ScratchDir() {
-        std::string pattern = (fs::temp_directory_path() / "bdtovar-fault-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path = pattern;
-    }
-    ~ScratchDir() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    fs::path path;
-};
-
 // A common file whose every record has a bad status, so that the check
 // writes a line per record: once the test stops reading them, the pipe fills
 // and the check waits, a few thousand records into a file of 20000, until
 // the test has done its part.
 std::string LargeFaultyFile() {
     std::string bytes;
-    for (unsigned n = 1; n <= 20000; ++n) bytes += "X" + RecordLine(n % 9000 + 1, false).substr(1) + "\r\n";
+    for (unsigned n = 1; n <= 20000; ++n) bytes += "X" + NumberedRecord(n % 9000 + 1, false).substr(1) + "\r\n";
     return bytes;
 }
 
@@ -433,7 +416,7 @@ TEST(FaultSurvival, ACheckWhoseInputIsCutOrDeletedWhileItReadsEndsSoundly) {
     };
     for (const Case c : {Case{"truncated in the middle of a line", true}, Case{"deleted", false}}) {
         SCOPED_TRACE(c.what);
-        ScratchDir scratch;
+        ScratchDir scratch("bdtovar-fault");
         const fs::path input = scratch.path / "bd_tovar" / "goods.tov";
         const std::string bytes = LargeFaultyFile();
         WriteBytes(input, bytes);
@@ -479,7 +462,7 @@ TEST(FaultSurvival, ACheckWhoseInputIsCutOrDeletedWhileItReadsEndsSoundly) {
 }
 
 TEST(FaultSurvival, AReadOnlyLogDirectoryCostsOnlyTheTraceFile) {
-    ScratchDir scratch;
+    ScratchDir scratch("bdtovar-fault");
     const std::string bytes = CommonFile(false);
     WriteBytes(scratch.path / "bd_tovar" / "goods.tov", bytes);
     fs::create_directories(scratch.path / "log");
@@ -525,7 +508,7 @@ TEST(FaultSurvival, AScannerThatVanishesWhilePolledLeavesTheProgramWorking) {
     // The program must not inherit the master side: it would keep the
     // device alive after the test closes its own.
     ASSERT_EQ(fcntl(master, F_SETFD, FD_CLOEXEC), 0);
-    ScratchDir scratch;
+    ScratchDir scratch("bdtovar-fault");
     WriteBytes(scratch.path / "ports.cfg", std::string(name) + "\n");
     WriteBytes(scratch.path / "bd_tovar" / "goods.tov", CommonFile(false));
     // Lookup by barcode polls the scanner; a pause lets the polling run with

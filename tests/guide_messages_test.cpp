@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
 
 #include "tests/guide_texts.h"
+#include "tests/test_files.h"
 
 namespace {
 
@@ -28,13 +28,6 @@ bool HoldsProgramTexts(const fs::path& folder) {
 }
 const char* const Guides[] = {"docs/guide.md", "docs/guide.en.md"};
 
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 const std::string& AllProgramTexts() {
     static const std::string texts = [] {
         std::string all;
@@ -43,7 +36,7 @@ const std::string& AllProgramTexts() {
             for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
                 const std::string ext = entry.path().extension().string();
                 if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h"))
-                    all += ProgramTexts(ReadAll(entry.path()));
+                    all += ProgramTexts(ReadBytes(entry.path()));
             }
         }
         return all;
@@ -110,7 +103,7 @@ TEST(GuideTexts, EveryQuotedMessageIsAProgramText) {
     for (const char* guide : Guides) {
         const fs::path path = SourceRoot / guide;
         ASSERT_TRUE(fs::exists(path)) << path;
-        for (const GuideQuote& q : GuideQuotes(ReadAll(path))) {
+        for (const GuideQuote& q : GuideQuotes(ReadBytes(path))) {
             if (q.text.empty())
                 ADD_FAILURE() << guide << ':' << q.line << ": a quote left open";
             else if (!QuoteInProgram(q.text, AllProgramTexts()))
@@ -133,7 +126,7 @@ TEST(GuideTexts, EveryLinkFindsItsTarget) {
     const std::regex heading(R"(^#{1,6} +(.*?) *$)");
     for (const char* guide : Guides) {
         const fs::path path = SourceRoot / guide;
-        const std::string text = ReadAll(path);
+        const std::string text = ReadBytes(path);
         std::set<std::string> anchors;
         std::istringstream lines(text);
         bool fenced = false;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/record_line.h"
 #include "tests/scenario_harness.h"
 #include "tests/test_backend.h"
 
@@ -190,10 +191,9 @@ TEST(MainWindow, WithoutTheLogDirectoryOnlyTheTraceFileIsLost) {
 std::string CommonFile(int records) {
     std::string file;
     for (int i = 1; i <= records; ++i) {
-        char line[96];
-        std::snprintf(line, sizeof line, "7%013d%08d%-40s%010d%02d%04d\r\n", i, i, "TOVAR", 1250, 1,
-                      1200);
-        file += line;
+        const std::string n = std::to_string(i);
+        file += RecordLine('7', std::string(13 - n.size(), '0') + n, std::string(8 - n.size(), '0') + n, "TOVAR",
+                           "0000001250" "01" "1200") + "\r\n";
     }
     return file;
 }

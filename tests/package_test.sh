@@ -31,7 +31,7 @@ deb=$scratch/out/bdtovar_${version}_amd64.deb
 
 root=$scratch/root
 dpkg -x "$deb" "$root"
-for f in usr/bin/bdtovar-run usr/share/applications/bdtovar.desktop \
+for f in usr/bin/bdtovar-run usr/lib/bdtovar/bdtovar-print.so usr/share/applications/bdtovar.desktop \
          usr/share/icons/hicolor/scalable/apps/bdtovar.svg usr/share/man/man1/bdtovar-run.1.gz \
          usr/share/man/ru/man1/bdtovar-run.1.gz usr/share/doc/bdtovar/guide.md \
          usr/share/doc/bdtovar/guide.en.md usr/share/doc/bdtovar/images/main-checks.png; do
@@ -59,7 +59,7 @@ gzip -dc "$root/usr/share/man/ru/man1/bdtovar-run.1.gz" | grep -q '^\.SH ОПИ�
   || fail "the Russian man page is not in Russian"
 
 # Every library the programs need is on the system.
-for program in "$root"/usr/bin/*; do
+for program in "$root"/usr/bin/* "$root"/usr/lib/bdtovar/*.so; do
   missing=$(ldd "$program" | grep 'not found' || true)
   [ -z "$missing" ] || fail "$(basename "$program") lacks: $missing"
 done

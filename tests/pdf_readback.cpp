@@ -14,20 +14,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// A fresh temporary directory, removed with the object.
-struct ScratchDir {
-    fs::path path;
-    ScratchDir() {
-        std::string pattern = (fs::temp_directory_path() / "bdtovar-pdf-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~ScratchDir() { fs::remove_all(path); }
-};
-
-}  // namespace
-
 ProgramRun RunIn(const fs::path& dir, const std::vector<std::string>& args, long fileSizeLimit) {
     const fs::path out = dir / ".out", err = dir / ".err";
     std::fflush(nullptr);
@@ -56,13 +42,13 @@ ProgramRun RunIn(const fs::path& dir, const std::vector<std::string>& args, long
 }
 
 std::string PdfText(const fs::path& pdf) {
-    const ScratchDir scratch;
+    const ScratchDir scratch("bdtovar-pdf");
     RunIn(scratch.path, {"pdftotext", "-layout", fs::absolute(pdf).string(), "text.txt"});
     return ReadBytes(scratch.path / "text.txt");
 }
 
 std::vector<std::string> PdfSymbols(const fs::path& pdf, int dpi) {
-    const ScratchDir scratch;
+    const ScratchDir scratch("bdtovar-pdf");
     std::vector<std::string> decoded;
     if (RunIn(scratch.path, {"pdftoppm", "-r", std::to_string(dpi), "-gray", "-png", fs::absolute(pdf).string(), "page"})
             .status != 0)
@@ -92,7 +78,7 @@ std::string Unescaped(std::string text) {
 }  // namespace
 
 std::vector<PdfWord> PdfWords(const fs::path& pdf) {
-    const ScratchDir scratch;
+    const ScratchDir scratch("bdtovar-pdf");
     RunIn(scratch.path, {"pdftotext", "-bbox", fs::absolute(pdf).string(), "words.html"});
     std::istringstream html(ReadBytes(scratch.path / "words.html"));
     std::vector<PdfWord> words;
@@ -111,7 +97,7 @@ std::vector<PdfWord> PdfWords(const fs::path& pdf) {
 }
 
 std::vector<std::string> PdfPageSizes(const fs::path& pdf) {
-    const ScratchDir scratch;
+    const ScratchDir scratch("bdtovar-pdf");
     std::istringstream lines(
         RunIn(scratch.path, {"pdfinfo", "-f", "1", "-l", "100000", fs::absolute(pdf).string()}).out);
     std::vector<std::string> sizes;

@@ -22,15 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "bdtovar-tags-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(path); }
-};
-
 ProgramRun Tags(const fs::path& dir, std::vector<std::string> args) {
     args.insert(args.begin(), {BDTOVAR_RUN, "tags"});
     return RunIn(dir, args);
@@ -137,7 +128,7 @@ std::string Grouped(std::string text) {
 // only barcodes with a valid check digit get a symbol, a short in-store code
 // prints as its digits; a thermal label is one page of exactly its size.
 TEST(PriceTags, EveryTemplateReadBack) {
-    TempDir dir;
+    ScratchDir dir("bdtovar-tags");
     const std::vector<Tag> tags = TagTable();
     std::vector<std::string> lines;
     for (size_t i = 0; i < tags.size(); ++i)
@@ -203,7 +194,7 @@ TEST(PriceTags, EveryTemplateReadBack) {
 // code, a wrong template or no output named fails before anything is
 // written.
 TEST(PriceTags, CommandLine) {
-    TempDir dir;
+    ScratchDir dir("bdtovar-tags");
     WriteBytes(dir.path / "goods.tov",
                Lines({Rec(1004, "Хлеб", 5600, Ean13("460000000001")), Rec(7, "Чай", 15900, Ean13("460000000002")),
                       Rec(8, "Снят", 100, Ean13("460000000003"), '0')}));

@@ -21,15 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "bdtovar-print-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(path); }
-};
-
 std::string Ean13(const std::string& twelve) {
     int sum = 0;
     for (size_t i = 0; i < 12; ++i) sum += (twelve[i] - '0') * (i % 2 ? 3 : 1);
@@ -54,7 +45,7 @@ std::vector<std::string> Repeated(size_t n, const std::string& text) { return st
 TEST(PrintServer, CommandLineJobsReachThePrinter) {
     CupsServer cups;
     if (!cups.Ready()) GTEST_SKIP() << "no CUPS server of the test's own can run here: " << cups.Why();
-    TempDir dir;
+    ScratchDir dir("bdtovar-print");
     const std::string bread = Ean13("460000000001"), tv = Ean13("460000000002"), tea = Ean13("460000000003");
     WriteBytes(dir.path / "old.tov", Lines({Rec(1004, "Хлеб", 5600, bread), Rec(7, "Телевизор", 11999000, tv)}));
     WriteBytes(dir.path / "new.tov", Lines({Rec(1004, "Хлеб", 5600, bread), Rec(7, "Телевизор", 12999000, tv),

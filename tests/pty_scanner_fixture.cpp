@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "app/startup.h"
 #include "scanner/port_names.h"
@@ -14,9 +13,8 @@
 
 void PtyScannerFixture::SetUp() {
     EnsureQtApplication();
-    char dir[] = "/tmp/bdtovar_scanner_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    tempDir = dir;
+    scratch.emplace("bdtovar-scanner");
+    tempDir = scratch->path.string();
     savedWorkDirectory = WorkDirectory;
     WorkDirectory = tempDir;
     char name[256];
@@ -30,11 +28,11 @@ void PtyScannerFixture::TearDown() {
     if (slave >= 0) close(slave);
     WorkDirectory = savedWorkDirectory;
     ScannerPortIndex = 0;
-    std::filesystem::remove_all(tempDir);
+    scratch.reset();
 }
 
 void PtyScannerFixture::WritePortsConfig(const std::string& content) {
-    std::ofstream(tempDir + "/ports.cfg", std::ios::binary) << content;
+    WriteBytes(tempDir + "/ports.cfg", content);
     LoadPortMap();  // as the start-up reads it
 }
 

@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "tests/test_backend.h"
+#include "tests/test_files.h"
 
 class PtyScannerFixture : public ::testing::Test {
 protected:
@@ -23,6 +25,7 @@ protected:
     void Send(std::string_view bytes);
 
     TestBackend backend;
+    std::optional<ScratchDir> scratch;  // the work directory, for the test's time
     std::string tempDir, savedWorkDirectory, slavePath;
     int master = -1, slave = -1;
 };

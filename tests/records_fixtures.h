@@ -3,15 +3,14 @@
 // program's Windows-1251 bytes; names are given in UTF-8 and converted.
 
 #include <cstdio>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "tests/record_line.h"
 #include "tests/test_backend.h"
+#include "tests/test_files.h"
 
 namespace records_test {
 
@@ -19,9 +18,7 @@ namespace records_test {
 // padded with blanks to 40.
 inline std::string Record(const char* status, const char* barcode, const char* code,
                           const char* name, const char* price, const char* dept, const char* taxes) {
-    std::string padded = W(name);
-    padded.resize(40, ' ');
-    return std::string(status) + barcode + code + padded + price + dept + taxes;
+    return RecordLine(status[0], barcode, code, W(name), std::string(price) + dept + taxes);
 }
 
 // The valid record number n (from 1): barcode and code carry n.
@@ -40,28 +37,11 @@ inline std::string FileLines(const std::vector<std::string>& lines) {
     return text;
 }
 
-inline std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 // A fresh empty directory for one test, apart from every other test process.
 // All of them go when the test process ends.
 inline std::filesystem::path FreshDirectory(const std::string& name) {
-    struct Root {
-        std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                     ("bdtovar-records-" + std::to_string(getpid()));
-        ~Root() {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-    };
-    static const Root root;
-    const std::filesystem::path dir = root.path / name;
+    static const ScratchDir root("bdtovar-records");
+    const std::filesystem::path dir = root / name;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

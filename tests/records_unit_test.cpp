@@ -9,6 +9,7 @@
 #include "productdb/product_table.h"
 #include "productdb/record_lookup.h"
 #include "records/unpack_record.h"
+#include "tests/record_line.h"
 #include "tests/test_backend.h"
 
 namespace {
@@ -16,9 +17,7 @@ namespace {
 // A valid record line built from its fields (name padded to 40).
 std::string Record(const char* status, const char* barcode, const char* code, const std::string& name,
                    const char* price, const char* dept, const char* taxes) {
-    std::string padded = name;
-    padded.resize(40, ' ');
-    return std::string(status) + barcode + code + padded + price + dept + taxes;
+    return RecordLine(status[0], barcode, code, name, std::string(price) + dept + taxes);
 }
 
 const std::string kGood = Record("7", "4607001234567", "00000123", "Bread", "0000001250", "05", "1200");

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
 #include "app/form1.h"
@@ -209,9 +208,7 @@ TEST(ScriptedBackendDeathTest, MissingAnswersEndTheRun) {
 class ScriptedDelivery : public testing::Test {
 protected:
     void Start(const char* text) {
-        dir = std::filesystem::temp_directory_path() / ("bdtovar-delivery-" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir);
-        std::ofstream(dir / "ports.cfg").close();
+        WriteBytes(dir / "ports.cfg", "");
         old = std::filesystem::current_path();
         std::filesystem::current_path(dir);
         backend = std::make_unique<ScriptedBackend>(Script(text));
@@ -237,9 +234,10 @@ protected:
         DestroyMainWindow();
         tk::SetBackend(nullptr);
         std::filesystem::current_path(old);
-        std::filesystem::remove_all(dir);
     }
-    std::filesystem::path dir, old;
+    const ScratchDir scratch{"bdtovar-delivery"};
+    const std::filesystem::path dir = scratch.path;
+    std::filesystem::path old;
     std::unique_ptr<ScriptedBackend> backend;
 };
 

@@ -10,34 +10,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + path.string());
-}
-
 namespace {
-
-// A fresh directory under the system's temporary directory.
-fs::path MakeTempDir() {
-    std::string pattern = (fs::temp_directory_path() / "bdtovar-scenario-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
 
 // Runs the runner with the arguments in the directory `cwd`; its standard
 // output comes back through a pipe (so that a file-size limit cannot cut
@@ -88,15 +66,13 @@ int RunChild(const std::vector<std::string>& args, const fs::path& cwd, std::str
 // A fresh work directory under a fresh temporary root, with the fixtures
 // written; the result removes the root with its last copy.
 ScenarioResult PrepareWork(const std::vector<Fixture>& files, fs::path& root) {
-    root = MakeTempDir();
+    const auto scratch = std::make_shared<ScratchDir>("bdtovar-scenario");
+    root = scratch->path;
     const fs::path work = root / "work";
     fs::create_directories(work);
     ScenarioResult r;
     r.dir = work.string();
-    r.cleanup = std::shared_ptr<void>(nullptr, [root](void*) {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    });
+    r.cleanup = scratch;
     for (const Fixture& f : files) {
         if (!f.path.empty() && f.path.back() == '/') {
             fs::create_directories(work / f.path);

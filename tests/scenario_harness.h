@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/test_files.h"
+
 struct Fixture {
     std::string path;   // relative to the work directory; ending in '/' makes a directory
     std::string bytes;  // the file's contents
@@ -77,9 +79,3 @@ std::vector<std::string> AfterStartUp(const ScenarioResult& r);
 // The output lines from the first one that starts with `prefix` on
 // (all lines when none does), to skip the start-up lines.
 std::vector<std::string> LinesFrom(const ScenarioResult& r, const std::string& prefix);
-
-// The whole file's bytes (empty when it cannot be read).
-std::string ReadBytes(const std::filesystem::path& path);
-// Writes the bytes as the whole file, making its directories; throws when
-// it cannot.
-void WriteBytes(const std::filesystem::path& path, const std::string& bytes);

@@ -8,6 +8,7 @@
 
 #include "checks/spr_line_check.h"
 #include "productdb/spr_format.h"
+#include "tests/record_line.h"
 #include "tests/test_backend.h"
 
 namespace {
@@ -33,11 +34,9 @@ Fields With(void (*change)(Fields&)) {
     return f;
 }
 
-std::string Name40(const std::string& name) { return name + std::string(40 - name.size(), ' '); }
-
 std::string Record(const std::string& barcode, const std::string& code, const std::string& name,
                    const std::string& price, const std::string& dept, const std::string& taxes) {
-    return "7" + barcode + code + Name40(name) + price + dept + taxes;
+    return RecordLine('7', barcode, code, name, price + dept + taxes);
 }
 
 TaxSchemeTable Schemes(const std::vector<std::string>& lines) {

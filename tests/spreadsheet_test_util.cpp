@@ -4,12 +4,12 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <stdexcept>
 
 #include "tests/test_backend.h"
+#include "tests/test_files.h"
 
 namespace fs = std::filesystem;
 
@@ -26,11 +26,9 @@ std::string Book(const std::string& kase) {
     const fs::path path = fs::temp_directory_path() / ("bdtovar-book-" + std::to_string(getpid()) + "-" + kase + ".xlsx");
     if (std::system((Books + " write " + kase + " " + path.string()).c_str()) != 0)
         throw std::runtime_error("spreadsheet_books.py cannot write " + kase);
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
+    made[kase] = ReadBytes(path);
     fs::remove(path);
-    return made[kase] = bytes.str();
+    return made[kase];
 }
 
 std::vector<std::string> ReadBook(const std::string& path) {

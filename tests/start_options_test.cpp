@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -32,7 +31,7 @@ RunnerRun RunRunner(const fs::path& cwd, const fs::path& home, const std::string
               const std::string& scenario, const std::string& xdgDataHome = "",
               const std::string& wrapper = "") {
     const fs::path script = cwd / "scenario.txt";
-    std::ofstream(script) << scenario;
+    WriteBytes(script, scenario);
     const std::string command = "cd '" + cwd.string() + "' && HOME='" + home.string() +
                                 "' XDG_DATA_HOME='" + xdgDataHome + "' ASAN_OPTIONS=detect_leaks=0 " +
                                 wrapper + " " + BDTOVAR_RUN + " " + options + " '" + script.string() + "' 2>&1";
@@ -59,14 +58,11 @@ std::string Joined(const std::vector<std::string>& lines) {
 class StartOptionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("bdtovar-start-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
         fs::create_directories(root / "home");
         fs::create_directories(root / "started-here");
     }
-    void TearDown() override { fs::remove_all(root); }
-    fs::path root;
+    const ScratchDir scratch{"bdtovar-start"};
+    const fs::path root = scratch.path;
 };
 
 const std::string ExitAtOnce = "press exit\n";
@@ -83,7 +79,7 @@ TEST_F(StartOptionsTest, TheFirstPerUserStartMakesTheDirectoryWithTheSampleAndAS
     const fs::path sample = dir / "bd_tovar/пример.tov";
     EXPECT_EQ(fs::file_size(sample), SampleRecords * (RecordLength + 2));
 
-    std::ofstream(sample, std::ios::binary) << "7mine\r\n";
+    WriteBytes(sample, "7mine\r\n");
     const RunnerRun second = RunRunner(root / "started-here", root / "home", "--user-dir", ExitAtOnce);
     EXPECT_EQ(second.status, 0);
     EXPECT_EQ(ReadBytes(sample), "7mine\r\n");

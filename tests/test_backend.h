@@ -1,16 +1,17 @@
 #pragma once
-// A back-end for unit tests: no windows, answers from queues, a virtual
-// millisecond counter that advances by one at every read, and a record of
-// what the program showed. Texts in and out are Windows-1251.
+// A back-end for unit tests: the headless back-end with answers from
+// queues, a virtual millisecond counter that advances by one at every read
+// (and that a test may set), and a record of what the program showed. Texts
+// in and out are Windows-1251.
 
 #include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "toolkit/services.h"
+#include "toolkit/headless_backend.h"
 
-struct TestBackend : tk::Backend {
+struct TestBackend : tk::HeadlessBackend {
     TestBackend();   // installs itself as the current back-end
     ~TestBackend() override;
 
@@ -40,11 +41,7 @@ struct TestBackend : tk::Backend {
                                     bool fileMustExist, std::string& path) override;
     uint32_t TickCount() override;
     void ShowException(std::string_view what) override;
-    void ControlChanged(tk::Control&) override {}
     void MemoLineAdded(tk::Control&, std::string_view line) override;
-    void WindowShown(tk::Window&, bool) override {}
-    void SetApplicationTitle(std::string_view) override {}
-    void CloseMainWindow() override {}
 };
 
 // UTF-8 test text to the program's Windows-1251.

@@ -4,19 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <cstdio>
 #include <cstring>
 #include <deque>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/startup.h"
 #include "tests/test_backend.h"
+#include "tests/test_files.h"
 #include "productdb/result_file.h"
 #include "textio/file_choice.h"
 #include "textio/line_io.h"
@@ -28,21 +25,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 class FileChoice : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/textio_choice_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
+        dir = scratch.path.string();
         savedWorkDirectory = WorkDirectory;
         WorkDirectory = dir;
         // As the merge writes it; the dialogs must still start there.
@@ -52,7 +38,6 @@ protected:
     void TearDown() override {
         CloseFile(file);
         WorkDirectory = savedWorkDirectory;
-        fs::remove_all(dir);
     }
     // The memo in UTF-8, for readable comparisons.
     std::vector<std::string> Memo() const {
@@ -67,6 +52,7 @@ protected:
     }
 
     TestBackend backend;
+    const ScratchDir scratch{"bdtovar-textio-choice"};
     std::string dir, savedWorkDirectory;
     char path[PathBufferSize] = "";
     std::FILE* file = nullptr;
@@ -132,7 +118,7 @@ TEST_F(FileChoice, NamesWindows1251CannotHoldAreRefused) {
 
 TEST_F(FileChoice, ChooseAndOpenInputOpensOrTellsTheUser) {
     const std::string existing = dir + "/BD_TOVAR/a.tov";
-    WriteFile(existing, "x\r\n");
+    WriteBytes(existing, "x\r\n");
     backend.dialogPaths = {existing, dir + "/BD_TOVAR/missing.tov"};
     file = ChooseAndOpenInput("tov", "", path);
     ASSERT_NE(file, nullptr);
@@ -205,19 +191,19 @@ TEST_F(FileChoice, WrongLetterCaseOfTheExtensionIsReplacedOnYes) {
 
 TEST_F(FileChoice, ExistingResultIsOverwrittenOnlyOnYes) {
     const std::string existing = dir + "/report/old.txt";
-    WriteFile(existing, "keep\r\n");
+    WriteBytes(existing, "keep\r\n");
     backend.dialogPaths = {existing, existing};
     backend.answers = {tk::IdNo, tk::IdYes};
     EXPECT_FALSE(ChooseResultFile("txt", path));
     EXPECT_TRUE(ChooseResultFile("txt", path));
-    EXPECT_EQ(ReadFile(existing), "keep\r\n");  // replaced only by a whole result
+    EXPECT_EQ(ReadBytes(existing), "keep\r\n");  // replaced only by a whole result
     EXPECT_EQ(Questions(), (Lines{existing + "|Файл уже существует. Переписать?",
                                   existing + "|Файл уже существует. Переписать?"}));
 }
 
 TEST_F(FileChoice, ADirectoryOrALinkIsNoResultAndGetsNoOverwriteQuestion) {
     fs::create_directories(dir + "/report/d.txt");
-    WriteFile(dir + "/outside.txt", "keep\r\n");
+    WriteBytes(dir + "/outside.txt", "keep\r\n");
     fs::create_symlink(dir + "/outside.txt", dir + "/report/l.txt");
     backend.dialogPaths = {dir + "/report/d.txt", dir + "/report/l.txt"};
     EXPECT_FALSE(ChooseResultFile("txt", path));
@@ -226,7 +212,7 @@ TEST_F(FileChoice, ADirectoryOrALinkIsNoResultAndGetsNoOverwriteQuestion) {
     EXPECT_EQ(Memo().back(), "Файл " + dir + "/report/l.txt является ссылкой. Запись через ссылку не выполняется");
     EXPECT_TRUE(backend.questions.empty());
     EXPECT_TRUE(fs::is_directory(dir + "/report/d.txt"));
-    EXPECT_EQ(ReadFile(dir + "/outside.txt"), "keep\r\n");
+    EXPECT_EQ(ReadBytes(dir + "/outside.txt"), "keep\r\n");
 }
 
 TEST_F(FileChoice, CommonFileResultMayNotHaveAPartialName) {
@@ -289,11 +275,9 @@ TEST(CloseFile, ReportsDataThatCouldNotBeWritten) {
 class OsFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/textio_os_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
+        dir = scratch.path.string();
     }
-    void TearDown() override { fs::remove_all(dir); }
+    const ScratchDir scratch{"bdtovar-textio-os"};
     std::string dir;
 };
 
@@ -301,7 +285,7 @@ TEST_F(OsFiles, JoinDirNoCaseFindsTheExistingDirectory) {
     EXPECT_EQ(JoinDirNoCase(dir, "bd_tovar"), dir + "/bd_tovar");  // none yet: as asked
     fs::create_directory(dir + "/BD_TOVAR");
     fs::create_directory(dir + "/Log");
-    WriteFile(dir + "/REPORT", "a file, not a directory");
+    WriteBytes(dir + "/REPORT", "a file, not a directory");
     fs::create_directory(dir + "/ОТЧЁТ");
     EXPECT_EQ(JoinDirNoCase(dir, "bd_tovar"), dir + "/BD_TOVAR");
     EXPECT_EQ(JoinDirNoCase(dir, "BD_TOVAR"), dir + "/BD_TOVAR");
@@ -342,12 +326,12 @@ TEST_F(OsFiles, ADirectoryIsNoFileToReadOrWriteInPlace) {
 }
 
 TEST_F(OsFiles, TheTraceFileIsNeverWrittenThroughALinkOrIntoAFifo) {
-    std::ofstream(dir + "/target", std::ios::binary) << "keep";
+    WriteBytes(dir + "/target", "keep");
     fs::create_symlink(dir + "/target", dir + "/link.log");
     ASSERT_EQ(mkfifo((dir + "/fifo.log").c_str(), 0600), 0);
     EXPECT_EQ(CreateRegularFile((dir + "/link.log").c_str()), nullptr);
     EXPECT_EQ(CreateRegularFile((dir + "/fifo.log").c_str()), nullptr);  // at once, with no reader
-    EXPECT_EQ(ReadFile(dir + "/target"), "keep");
+    EXPECT_EQ(ReadBytes(dir + "/target"), "keep");
 }
 
 }  // namespace

@@ -4,15 +4,22 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/test_backend.h"
 #include "textio/line_io.h"
 
 namespace {
 
-// A temporary file holding exactly `bytes`, positioned at its start.
-std::FILE* FileOf(const std::string& bytes) {
+// A temporary file holding exactly `bytes`, positioned at its start; with a
+// stream buffer of `bufferSize` bytes (in `storage`), or the C library's own
+// when 0.
+std::FILE* FileOf(const std::string& bytes, size_t bufferSize = 0, std::vector<char>* storage = nullptr) {
     std::FILE* f = std::tmpfile();
+    if (bufferSize > 0) {
+        storage->assign(bufferSize, '\0');
+        std::setvbuf(f, storage->data(), _IOFBF, bufferSize);
+    }
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::rewind(f);
     return f;
@@ -47,20 +54,36 @@ const ReadCase readCases[] = {
     {"upper-half bytes", "\xC0\xFF\x80\xE9\r\n", 80, Ok, "\xC0\xFF\x80\xE9" + std::string(1, '\0'), ""},
     {"a 0xFF byte is data, not the end", "\xFF", 80, EndAfterText, "\xFF" + std::string(1, '\0'), ""},
     {"only the first line is read", "ab\r\ncd\r\n", 80, Ok, std::string("ab\0", 3), "cd\r\n"},
+    {"CR CR LF keeps the first CR", "ab\r\r\n", 80, Ok, std::string("ab\r\0", 4), ""},
+    {"LF then CR LF: a bare LF first", "ab\n\r\n", 80, BareLineFeed, std::string("a\0", 2), "\r\n"},
+    {"a lone CR line", "\r", 80, EndAfterText, std::string("\r\0", 2), ""},
+    {"LF exactly at the bound", "abc\n", 4, BareLineFeed, std::string("ab\0", 3), ""},
+    {"LF one past the bound", "abcd\n", 4, LineTooLong, "abcd", "\n"},
+    {"a CR after the LF belongs to the next line", "ab\r\n\rc\r\n", 80, Ok, std::string("ab\0", 3), "\rc\r\n"},
 };
 
+// The stream buffers the table is read through: the C library's own, and
+// ones so small that lines, and the CR LF, straddle every refill.
+const size_t bufferSizes[] = {0, 1, 2, 3, 5};
+
 TEST(ReadTextLine, CasesTable) {
-    for (const ReadCase& c : readCases) {
-        SCOPED_TRACE(c.what);
-        std::FILE* f = FileOf(c.bytes);
-        // Exactly `bound` bytes, so that a write past them is caught.
-        auto buffer = std::make_unique<char[]>(c.bound ? c.bound : 1);
-        ASSERT_EQ(ReadTextLine(f, c.bound, buffer.get()), c.result);
-        EXPECT_EQ(std::string(buffer.get(), c.text.size()), c.text);
-        std::string rest;
-        for (int ch; (ch = std::getc(f)) != EOF;) rest += static_cast<char>(ch);
-        EXPECT_EQ(rest, c.rest);
-        std::fclose(f);
+    for (const size_t bufferSize : bufferSizes) {
+        SCOPED_TRACE("stream buffer " + std::to_string(bufferSize));
+        for (const ReadCase& c : readCases) {
+            SCOPED_TRACE(c.what);
+            std::vector<char> storage;
+            std::FILE* f = FileOf(c.bytes, bufferSize, &storage);
+            // Exactly `bound` bytes, so that a write past them is caught.
+            auto buffer = std::make_unique<char[]>(c.bound ? c.bound : 1);
+            ASSERT_EQ(ReadTextLine(f, c.bound, buffer.get()), c.result);
+            EXPECT_EQ(std::string(buffer.get(), c.text.size()), c.text);
+            // The stream's position is where the line's bytes end.
+            EXPECT_EQ(std::ftell(f), static_cast<long>(c.bytes.size() - c.rest.size()));
+            std::string rest;
+            for (int ch; (ch = std::getc(f)) != EOF;) rest += static_cast<char>(ch);
+            EXPECT_EQ(rest, c.rest);
+            std::fclose(f);
+        }
     }
 }
 

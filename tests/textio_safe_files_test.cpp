@@ -12,9 +12,9 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
+#include "tests/test_files.h"
 #include "textio/file_identity.h"
 #include "textio/file_lock.h"
 #include "textio/regular_file.h"
@@ -26,23 +26,11 @@ namespace {
 
 class SafeFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "bdtovar-safe-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    void SetUp() override { dir_ = scratch_.path; }
 
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-    void Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(dir_ / name, std::ios::binary) << bytes;
-    }
-    std::string Read(const std::string& name) const {
-        std::ifstream in(dir_ / name, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    }
+    void Write(const std::string& name, const std::string& bytes) const { WriteBytes(dir_ / name, bytes); }
+    std::string Read(const std::string& name) const { return ReadBytes(dir_ / name); }
     // Every name in the directory, sorted, joined by blanks.
     std::string Names() const {
         std::set<std::string> names;
@@ -51,6 +39,7 @@ protected:
         for (const std::string& n : names) joined += (joined.empty() ? "" : " ") + n;
         return joined;
     }
+    const ScratchDir scratch_{"bdtovar-safe"};
     fs::path dir_;
 };
 
@@ -86,7 +75,7 @@ TEST_F(SafeFiles, ANewFileKeepsTheBackupItDidNotReplace) {
 TEST_F(SafeFiles, ALibraryMayWriteTheTemporaryFileByName) {
     AtomicFile out;
     ASSERT_TRUE(out.Begin(Path("a.xlsx").c_str()));
-    std::ofstream(out.TemporaryPath(), std::ios::binary) << "by name";
+    WriteBytes(out.TemporaryPath(), "by name");
     ASSERT_TRUE(out.Finish());
     EXPECT_FALSE(fs::exists(dir_ / "a.xlsx"));
     ASSERT_TRUE(out.Replace());

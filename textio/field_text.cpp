@@ -1,6 +1,6 @@
 #include "textio/field_text.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <cstring>
 
 void ZeroFillBlanks(char* text) {
@@ -38,13 +38,17 @@ TextResult FormatPriceText(const char* digits, char* result) {
     return TextConverted;
 }
 
+// The blanks and the text are copied, not formatted: fields are packed for
+// every record.
 unsigned RightAlignZeroFilled(const char* text, unsigned width, char* out, unsigned outSize) {
     if (outSize == 0) return 0;
-    const int written = std::snprintf(out, outSize, "%*s", static_cast<int>(width), text);
+    const size_t length = std::strlen(text);
+    const size_t blanks = length < width ? width - length : 0;
+    const size_t kept = std::min<size_t>(blanks + length, outSize - 1);  // what `outSize` leaves room for
+    const size_t keptBlanks = std::min(blanks, kept);
+    std::memset(out, ' ', keptBlanks);
+    std::memcpy(out + keptBlanks, text, kept - keptBlanks);
+    out[kept] = '\0';
     ZeroFillBlanks(out);
-    if (written < 0) {
-        out[0] = '\0';
-        return 0;
-    }
-    return static_cast<unsigned>(written) < outSize ? static_cast<unsigned>(written) : outSize - 1;
+    return static_cast<unsigned>(kept);
 }

@@ -1,9 +1,13 @@
 #include "textio/line_io.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "operation/log.h"
+#include "textio/read_ahead.h"
 
 // One byte from the file. The program reads its files on one thread only, so
-// the stream's lock is not needed; without it a line costs a third as much.
+// the stream's lock is not needed; without it a byte costs a third as much.
 static inline int NextByte(std::FILE* file) {
 #ifdef _WIN32
     return _getc_nolock(file);
@@ -12,27 +16,45 @@ static inline int NextByte(std::FILE* file) {
 #endif
 }
 
+// The line in `buffer` ended with the LF at buffer[length - 1]. Drops the CR
+// of CR LF (or, without one, the line's last character). A lone LF at the
+// start leaves an empty text, so the buffer always holds a terminated text
+// after Ok or BareLineFeed.
+static ReadLineResult LineEnded(char* buffer, size_t length) {
+    const bool carriageReturn = std::memchr(buffer, '\r', length - 1) != nullptr;  // anywhere earlier
+    buffer[length >= 2 ? length - 2 : 0] = '\0';
+    return carriageReturn ? Ok : BareLineFeed;
+}
+
+// The bytes the stream has read ahead are searched for the LF and copied as
+// one block; only when its buffer is empty is a byte asked for, which reads
+// the next block from the file.
 ReadLineResult ReadTextLine(std::FILE* file, uint16_t bound, char* buffer) {
-    bool carriageReturn = false;  // a CR anywhere earlier in the line counts
-    for (unsigned i = 0; i < bound; ++i) {
-        const int c = NextByte(file);
-        if (c == EOF) {
-            if (i == 0) {
-                buffer[0] = static_cast<char>(0xFF);
-                return EndOfFile;
+    size_t length = 0;
+    while (length < bound) {
+        const char* bytes = nullptr;
+        const size_t ahead = ReadAhead(file, bytes);
+        if (ahead == 0) {
+            const int c = NextByte(file);
+            if (c == EOF) {
+                if (length == 0) {
+                    buffer[0] = static_cast<char>(0xFF);
+                    return EndOfFile;
+                }
+                buffer[length] = '\0';
+                return EndAfterText;
             }
-            buffer[i] = '\0';
-            return EndAfterText;
+            buffer[length++] = static_cast<char>(c);
+            if (c == '\n') return LineEnded(buffer, length);
+            continue;
         }
-        buffer[i] = static_cast<char>(c);
-        if (c == '\r') carriageReturn = true;
-        if (c == '\n') {
-            // Drops the CR of CR LF (or, without one, the line's last
-            // character). A lone LF at the start leaves an empty text, so the
-            // buffer always holds a terminated text after Ok or BareLineFeed.
-            buffer[i == 0 ? 0 : i - 1] = '\0';
-            return carriageReturn ? Ok : BareLineFeed;
-        }
+        const size_t room = std::min<size_t>(ahead, bound - length);
+        const void* lineFeed = std::memchr(bytes, '\n', room);
+        const size_t taken = lineFeed ? static_cast<const char*>(lineFeed) - bytes + 1 : room;
+        std::memcpy(buffer + length, bytes, taken);
+        TakeReadAhead(file, taken);
+        length += taken;
+        if (lineFeed) return LineEnded(buffer, length);
     }
     return LineTooLong;  // the rest of the line stays unread
 }

@@ -13,15 +13,15 @@
 
 #include "backends/qt/print/document_printer.h"
 #include "tests/qt/main_window_fixture.h"
+#include "tests/record_line.h"
 #include "toolkit/printing.h"
 
 namespace {
 
 // A record line: code, name (ASCII), price digits; a valid EAN-13.
 QByteArray Record(const char* code, const char* name, const char* price) {
-    char line[100];
-    std::snprintf(line, sizeof line, "74607001234567%s%-40s%s051200\r\n", code, name, price);
-    return line;
+    return QByteArray::fromStdString(RecordLine('7', "4607001234567", code, name, price + std::string("051200")) +
+                                     "\r\n");
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes) {

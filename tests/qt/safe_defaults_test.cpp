@@ -10,12 +10,15 @@
 #include <QTimer>
 
 #include "tests/qt/main_window_fixture.h"
+#include "tests/record_line.h"
 
 namespace {
 
 QByteArray Record(char status, int n) {
-    return QByteArray(1, status) + QByteArray::number(4600000000000LL + n) + QByteArray::number(10000000 + n) +
-           QByteArray(40, 'N') + "0000001000" "01" "1000\r\n";
+    return QByteArray::fromStdString(RecordLine(status, std::to_string(4600000000000LL + n),
+                                                std::to_string(10000000 + n), std::string(40, 'N'),
+                                                "0000001000" "01" "1000") +
+                                     "\r\n");
 }
 
 QByteArray ReadAll(const QString& path) {

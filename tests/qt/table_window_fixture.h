@@ -12,15 +12,14 @@
 #include "scanner/scanner.h"
 #include "table/form3.h"
 #include "tests/qt/main_window_fixture.h"
+#include "tests/record_line.h"
 #include "backends/qt/form3_window.h"
 #include "backends/qt/table_model.h"
 
 // A record line of the common file from its fields (Windows-1251 name).
 inline std::string Record(char status, const char* barcode, const char* code, const std::string& name,
                           const char* price, const char* dept, const char* taxes) {
-    char line[100];
-    std::snprintf(line, sizeof line, "%c%s%s%-40s%s%s%s", status, barcode, code, name.c_str(), price, dept, taxes);
-    return line;
+    return RecordLine(status, barcode, code, name, std::string(price) + dept + taxes);
 }
 
 class TableWindowTest : public MainWindowTest {
