@@ -2,7 +2,8 @@
 // The codes and barcodes of the rows an import has accepted from one sheet,
 // in the fixed key tables of the check before loading (active and deleted
 // records apart), so that a row repeating an earlier one is caught as it is
-// read: nothing grows with the sheet.
+// read: nothing grows with the sheet. A bit table in front of them spares
+// most rows the look into the tables' large index.
 
 #include <cstdint>
 
