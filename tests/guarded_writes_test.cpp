@@ -210,6 +210,29 @@ TEST(TraceFile, ASecondStartLeavesTheTraceOfARunStillGoing) {
     EXPECT_EQ(r.Read("log/bd.log"), first);
 }
 
+// ---- Temporary files left by killed runs ---------------------------------------------------
+
+// At start the program's own leftovers go, unless a running program holds one;
+// copies a person named alike stay.
+TEST(LeftoverTemporaries, GoAtStartUnlessHeldAndCopiesNamedAlikeStay) {
+    if (std::system("flock -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "no flock(1)";
+    const Lines_ kept = {"goods.tov",        "goods.tov.backup", "goods.tov.Backup",
+                         "goods.tov.old001", "held.tov.Qw3rty",  "notes.doc.Ab1cde"};
+    std::vector<Fixture> files = Quiet({});
+    for (const char* name : {"goods.tov.Ab1cde", "goods.bak.Zz9zzz", "r.txt.Kq0QQQ"})
+        files.push_back({std::string("bd_tovar/") + name, "left"});
+    for (const std::string& name : kept) files.push_back({"bd_tovar/" + name, "kept"});
+    ScenarioOptions held;
+    held.wrapper = {"flock", "-n", "-o", "bd_tovar/held.tov.Qw3rty"};
+    const ScenarioResult r = RunScenario("press exit\n", files, held);
+    EXPECT_EQ(r.status, 0) << r.Output();
+    Lines_ left = Leftovers(r, "bd_tovar", {});
+    std::sort(left.begin(), left.end());
+    Lines_ expected = kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+}
+
 // ---- The table window's second save ---------------------------------------------------------
 
 // Another program renames its file in just after the window's first save put

@@ -37,8 +37,15 @@ std::string UniqueName(const std::string& base) {
         const unsigned value = static_cast<unsigned>(getpid()) * 7919u + counter++;
         for (unsigned i = 0; i < sizeof random; ++i) random[i] = static_cast<unsigned char>(value >> (i * 5));
     }
+    // A capital, a small letter and a digit come first: a name a person
+    // gives a copy ("goods.tov.backup", "goods.tov.Backup", "goods.tov.old001")
+    // never has all three there, so RemoveLeftoverTemporaries never takes it
+    // for one of these.
     std::string name = base + ".";
-    for (unsigned char r : random) name += letters[r % (sizeof letters - 1)];
+    name += letters[random[0] % 26];
+    name += letters[26 + random[1] % 26];
+    name += letters[52 + random[2] % 10];
+    for (unsigned i = 3; i < sizeof random; ++i) name += letters[random[i] % (sizeof letters - 1)];
     return name;
 }
 
@@ -184,8 +191,12 @@ static bool TemporaryName(const std::string& name) {
     static const char* const written[] = {"tov", "bak", "csv", "xlsx", "pdf", "txt", "cfg"};
     const size_t dot = name.rfind('.');
     if (dot == std::string::npos || name.size() - dot != 7) return false;
-    for (size_t i = dot + 1; i < name.size(); ++i)
+    for (size_t i = dot + 4; i < name.size(); ++i)
         if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    if (!std::isupper(static_cast<unsigned char>(name[dot + 1])) ||
+        !std::islower(static_cast<unsigned char>(name[dot + 2])) ||
+        !std::isdigit(static_cast<unsigned char>(name[dot + 3])))
+        return false;
     const size_t extension = name.rfind('.', dot - 1);
     if (dot == 0 || extension == std::string::npos || extension == 0) return false;
     const std::string ext = name.substr(extension + 1, dot - extension - 1);

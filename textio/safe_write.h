@@ -75,8 +75,9 @@ private:
 
 // Removes the temporary files that runs killed while writing left in one of
 // the program's own folders (native path): entries "<name>.<ext>.<six letters or digits>"
-// with an extension the program writes (tov, bak, csv, xlsx, pdf, txt, cfg),
-// regular files that no running program holds locked.
+// with an extension the program writes (tov, bak, csv, xlsx, pdf, txt, cfg)
+// whose six begin with a capital, a small letter and a digit, as UniqueName
+// makes them, regular files that no running program holds locked.
 void RemoveLeftoverTemporaries(const std::string& nativeDir);
 
 // Whether `path` is a file this run may not write over: a regular file
@@ -85,8 +86,8 @@ void RemoveLeftoverTemporaries(const std::string& nativeDir);
 // such a target; false for a missing file.
 bool ReadOnlyTarget(const char* path);
 
-// `base` + "." + six letters or digits that no file in the directory is
-// likely to have; the caller creates or links it exclusively and tries again
+// `base` + "." + six letters or digits (a capital, a small letter and a
+// digit first) that no file in the directory is likely to have; the caller creates or links it exclusively and tries again
 // on a clash.
 std::string UniqueName(const std::string& base);
 // The directory part of a native path ("." when it has none).
