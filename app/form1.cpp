@@ -5,6 +5,8 @@
 
 #include <cstring>
 #include <iterator>
+#include <string>
+#include <utility>
 
 #include "app/operations.h"
 #include "app/save_protocol.h"
@@ -28,14 +30,14 @@ namespace {
 constexpr uint32_t Olive = 0x808000, Navy = 0x000080;
 
 void Define(tk::Window& w, tk::Control& c, tk::Kind kind, const char* name, int x, int y,
-            int width, int height, const char* text = "") {
+            int width, int height, std::string text = {}) {
     c.kind = kind;
     c.name = name;
     c.x = x;
     c.y = y;
     c.w = width;
     c.h = height;
-    c.text = text;
+    c.text = std::move(text);
     tk::Attach(w, c);
 }
 

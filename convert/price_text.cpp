@@ -104,7 +104,7 @@ PriceReading ReadPriceText(std::string_view cp1251) {
     if (negative) text = Trimmed(text.substr(1));
     Digits d;
     if (!SplitNumber(text, d)) return result;
-    if (d.whole.empty()) d.whole = "0";
+    if (d.whole.empty()) d.whole.push_back('0');
     std::string cents = d.whole + d.decimals.substr(0, 2);
     cents.append(2 - std::min<size_t>(d.decimals.size(), 2), '0');
     if (d.decimals.size() > 2) {
@@ -115,10 +115,14 @@ PriceReading ReadPriceText(std::string_view cp1251) {
     }
     cents.erase(0, std::min(cents.find_first_not_of('0'), cents.size() - 3));  // "0.05" keeps its 0
     result.read = true;
-    result.text = (negative ? "-" : "") + cents.substr(0, cents.size() - 2);
+    result.text.assign(negative ? 1 : 0, '-');
+    result.text.append(cents, 0, cents.size() - 2);
     // Whole units stay whole, so that a price too long for its field meets
     // the same rule as one typed into the editor.
-    if (!d.decimals.empty()) result.text += "." + cents.substr(cents.size() - 2);
+    if (!d.decimals.empty()) {
+        result.text += '.';
+        result.text.append(cents, cents.size() - 2, 2);
+    }
     return result;
 }
 

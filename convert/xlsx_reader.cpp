@@ -405,7 +405,7 @@ SheetReadResult ReadXlsxRows(const std::string& nativePath, const SheetStartSink
     for (const auto& [title, id] : list.sheets) {
         const std::string entry = links.Target(id);
         std::string name;
-        if (!Utf8ToCp1251(title, name)) name = "?";
+        if (!Utf8ToCp1251(title, name)) name.assign(1, '?');
         if (entry.empty()) continue;  // a chart sheet or a missing link: no rows
         if (!sheetStarts(name)) return SheetReadResult::Done;
         SheetRows rows;

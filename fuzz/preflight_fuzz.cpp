@@ -1,7 +1,8 @@
 // The check before loading over arbitrary file contents, with its contracts:
-// findings in record order, repeats pointing back to an earlier record, the
-// tally's error and warning counts those of the findings; and the rules of
-// one record over an arbitrary line in a buffer of exactly its size.
+// findings in record order (the file's own after them), repeats pointing
+// back to an earlier record, the tally's error and warning counts those of
+// the findings; and the rules of one record over an arbitrary line in a
+// buffer of exactly its size.
 #include <cstdio>
 
 #include "checks/preflight_check.h"
@@ -17,12 +18,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     uint32_t lastRecord = 0, errors = 0, warnings = 0;
     const PreflightEnd end = RunPreflight(file, [&](const Finding& f) {
-        FUZZ_EXPECT(f.record >= lastRecord && f.record >= 1);
+        // Record 0 is the file as a whole: only a file without records has
+        // such a finding.
+        if (f.record == 0)
+            FUZZ_EXPECT(PreflightTotals().records == 0);
+        else
+            FUZZ_EXPECT(f.record >= lastRecord);
         FUZZ_EXPECT(f.message != nullptr);
         const bool repeat = f.rule == FindingRule::CodeRepeat || f.rule == FindingRule::BarcodeRepeat ||
                             f.rule == FindingRule::DeletedCode || f.rule == FindingRule::DeletedBarcode;
         FUZZ_EXPECT(repeat ? f.first >= 1 && f.first < f.record : f.first == 0);
-        lastRecord = f.record;
+        if (f.record != 0) lastRecord = f.record;
         errors += f.severity == FindingSeverity::Error;
         warnings += f.severity == FindingSeverity::Warning;
     });

@@ -88,7 +88,7 @@ TEST(DuplicateChecksScenario, KeysFilesAndLines) {
         {"non-digit in a code stops the reading", Codes, "a.tov",
          CrLf({WithCode(1), Rec('7', Barcode(1), "001 0001"), WithCode(1)}),
          CommonCodes({"Запись 2, позиция 18. Недопустимый символ", "Операция не выполнена"})},
-        {"short record: the key meets the line's end", Codes, "a.tov", CrLf({"7" + Barcode(1) + "0012"}),
+        {"short record: the key meets the line's end", Codes, "a.tov", CrLf({'7' + Barcode(1) + "0012"}),
          CommonCodes({"Запись 1, позиция 19. Недопустимый символ", "Операция не выполнена"})},
         {"a deleted record's key is not looked at", Codes, "a.tov", CrLf({"0xx", "$$$CLR junk"}),
          CommonCodes(CodesEnd(2, {}))},

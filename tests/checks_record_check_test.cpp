@@ -65,7 +65,7 @@ TEST(CommonRecordCheck, RulesAndMessages) {
          {"Запись 7 помечена как удаленная"}, false},
         {"deleted record still checked in full", Record(0, "0").replace(74, 4, "1102"), V::Position,
          {"Запись 7 помечена как удаленная", Dup, Dup}, true},
-        {"status X: position 1, rest still checked", Record(0, "X").replace(19, 1, " "), V::Position,
+        {"status X: position 1, rest still checked", Record(0, "X").replace(19, 1, 1, ' '), V::Position,
          {Pos(7, 1), Pos(7, 20)}, true},
         {"status X, short variant", Record(0, "X"), V::Short, {"Запись 7. Недопустимый символ"}, true},
         {"blank at position 20", Record(19, " "), V::Position, {Pos(7, 20)}, true},

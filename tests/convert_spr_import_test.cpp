@@ -96,7 +96,7 @@ TEST(SprImport, CasesOfCatalogues) {
         {"a clear command ended by a bare line feed is taken", "$$$CLR \n" + Lines({P2}),
          Joined({Clear}, Success(2)), Lines({T2, "$$$CLR"})},
         {"a line of 298 characters is read, one of 299 is too long",
-         Lines({"x" + std::string(297, ';'), std::string(299, 'x'), P2}),
+         Lines({'x' + std::string(297, ';'), std::string(299, 'x'), P2}),
          {Line(1, " пропущена: в ЮРМ не поддерживается (1)"), "Ошибка в файле в строке 2",
           "Превышена длина строки", "Операция не выполнена"},
          ""},
@@ -149,7 +149,7 @@ TEST(SprImport, TaxSchemeTableHoldsOneHundred) {
     std::vector<std::string> lines = {"*1;x;9,9"};
     std::vector<std::string> log = {Line(1, " - ошибка значений в налоговой схеме 1...")};
     for (unsigned i = 0; i < 101; ++i) {
-        lines.push_back("*" + std::to_string(i % 9 + 1) + ";x;1,1");
+        lines.push_back('*' + std::to_string(i % 9 + 1) + ";x;1,1");
         log.push_back(Line(i + 2, i < 100 ? " - загружена налоговая схема "
                                           : " - нет места для загрузки налоговой схемы ") +
                       std::to_string(i % 9 + 1) + "...");

@@ -405,7 +405,7 @@ long ReadPosition(pid_t pid, const fs::path& file) {
 // the test has done its part.
 std::string LargeFaultyFile() {
     std::string bytes;
-    for (unsigned n = 1; n <= 20000; ++n) bytes += "X" + NumberedRecord(n % 9000 + 1, false).substr(1) + "\r\n";
+    for (unsigned n = 1; n <= 20000; ++n) bytes += 'X' + NumberedRecord(n % 9000 + 1, false).substr(1) + "\r\n";
     return bytes;
 }
 

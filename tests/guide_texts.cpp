@@ -50,7 +50,7 @@ std::string WithoutCodeSpans(const std::string& line) {
         const std::string fence(run - pos, '`');
         size_t end = out.find(fence, run);
         if (end == std::string::npos) break;
-        out.replace(pos, end + fence.size() - pos, " ");
+        out.replace(pos, end + fence.size() - pos, 1, ' ');
         pos += 1;
     }
     return out;
@@ -193,7 +193,7 @@ std::string RawBody(const std::string& src, size_t& pos) {
         pos = src.size();
         return {};
     }
-    const std::string end = ")" + src.substr(pos, paren - pos) + "\"";
+    const std::string end = ')' + src.substr(pos, paren - pos) + '"';
     const size_t close = src.find(end, paren);
     const size_t stop = close == std::string::npos ? src.size() : close;
     std::string body = src.substr(paren + 1, stop - paren - 1);

@@ -33,7 +33,7 @@ const struct {
 
 // A record whose name is the text, padded to 40.
 void PutName(uint32_t slot, const std::string& name) {
-    std::string line = "7" + std::string(13, '0') + "00000001" + name;
+    std::string line = '7' + std::string(13, '0') + "00000001" + name;
     line.resize(62, ' ');
     line += "000000010001" "0000";
     std::memset(Products.slots[slot], 0, SlotSize);

@@ -117,7 +117,7 @@ BoxWords WordsIn(const std::vector<PdfWord>& words, const tk::TagTemplate& t, ui
 
 // `text` with blanks for its narrow no-break spaces.
 std::string Grouped(std::string text) {
-    for (size_t at; (at = text.find("\u202F")) != std::string::npos;) text.replace(at, 3, " ");
+    for (size_t at; (at = text.find("\u202F")) != std::string::npos;) text.replace(at, 3, 1, ' ');
     return text;
 }
 

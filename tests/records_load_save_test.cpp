@@ -57,7 +57,7 @@ TEST(LoadProductTable, LoadsOrRefusesEachFileShape) {
         {"bare line feed", a + "\n", 1, 0, false,
          {"Ошибка в файле в строке 1", "Неожиданный конец файла (нет 0x0D в конце строки)"}},
         {"79 characters", FileLines({a, a + "x"}), 1, 1, false, {"Ошибка в файле в строке 2", "Превышена длина строки"}},
-        {"78 characters deleted", FileLines({"0" + a.substr(1)}), 0, 1, false, {"Из файла считано 1 зап."}},
+        {"78 characters deleted", FileLines({'0' + a.substr(1)}), 0, 1, false, {"Из файла считано 1 зап."}},
     };
     const fs::path dir = FreshDirectory("load-shapes");
     for (const LoadCase& lc : cases) {
@@ -130,11 +130,11 @@ SaveFixture LoadedFile(const std::string& name, const std::string& bytes) {
 
 TEST(SaveProductTable, EditVariantKeepsTheBackupAndPutsTheClearCommandLast) {
     const std::string a = Numbered(1), b = Numbered(2), c = Numbered(3);
-    SaveFixture f = LoadedFile("save-edit", FileLines({"$$$CLR", a, "0" + b.substr(1), c}));
+    SaveFixture f = LoadedFile("save-edit", FileLines({"$$$CLR", a, '0' + b.substr(1), c}));
     WriteBytes(f.bak, "an older backup\r\n");
     TestBackend ui;
     ASSERT_EQ(SaveProductTable(f.tov.c_str(), SaveVariant::Edit, IdentifyPath(f.tov.c_str())), 0);
-    EXPECT_EQ(ReadBytes(f.tov), FileLines({a, "0" + b.substr(1), c, "$$$CLR"}));
+    EXPECT_EQ(ReadBytes(f.tov), FileLines({a, '0' + b.substr(1), c, "$$$CLR"}));
     EXPECT_EQ(ReadBytes(f.bak), f.before);
     EXPECT_EQ(Utf8(ui.memo), (std::vector<std::string>{"Сохранение файла. Подождите", "Cохранено записей 3",
                                                        "Выполнение успешно закончено"}));
@@ -174,7 +174,7 @@ TEST(SaveProductTable, AsksBeforeSavingWithoutABackupWhenTheRenameFails) {
         ASSERT_EQ(ui.questions.size(), 1u);
         EXPECT_EQ(U(ui.questions[0]), "Запрос выполнения|Изменения сохранить без формирования файла 'BAK'?");
         EXPECT_EQ(U(ui.memo[1]), "Ошибка переименования *.tov -> *.bak");  // after the new file is written
-        EXPECT_EQ(ReadBytes(f.tov), answer == tk::IdYes ? FileLines({"0" + Numbered(1).substr(1), Numbered(2)})
+        EXPECT_EQ(ReadBytes(f.tov), answer == tk::IdYes ? FileLines({'0' + Numbered(1).substr(1), Numbered(2)})
                                                         : f.before);
     }
 }

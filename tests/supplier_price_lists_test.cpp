@@ -209,7 +209,7 @@ TEST(SupplierPriceList, FormulaLikeNamesAreGuardedInCsvAndComeBack) {
     ASSERT_EQ(out.status, 0) << out.Output();
     const std::string csv = out.Read("t.csv");
     for (size_t i = 0; i < names.size(); ++i)
-        EXPECT_NE(csv.find(W(";" + std::to_string(i + 1) + ";" + names[i].second + ";10,00;")), std::string::npos)
+        EXPECT_NE(csv.find(W(';' + std::to_string(i + 1) + ';' + names[i].second + ";10,00;")), std::string::npos)
             << names[i].first << "\n" << csv;
     const ScenarioResult back = RunCommandLine({"import", "t.csv", "out.tov"}, {{"t.csv", csv}});
     EXPECT_EQ(back.status, 0) << back.Output();

@@ -320,9 +320,12 @@ void QtBackend::Sync(const tk::Control& c, Mirror& m) {
             m.pending.clear();
         }
         break;
-    case tk::Kind::CheckBox:
-        static_cast<QCheckBox*>(widget)->setChecked(c.checked);
+    case tk::Kind::CheckBox: {
+        auto* box = static_cast<QCheckBox*>(widget);
+        box->setText(ToQt(c.text));
+        box->setChecked(c.checked);
         break;
+    }
     case tk::Kind::Progress:
         static_cast<QProgressBar*>(widget)->setValue(c.value);
         break;

@@ -56,6 +56,7 @@ struct SampleWindow {
     SampleWindow() {
         window.caption = W("БД товаров");
         title.text = W("Наименование");
+        flag.text = W("Отметка");
         title.hint = W("Подсказка");
         title.style = {.bold = true, .serif = true, .pointSize = 12, .color = 0x808000};
         field.style = {.monospace = true};
@@ -128,6 +129,7 @@ TEST_F(QtBackendTest, FirstShowingBuildsWidgetsByKindAndDesignName) {
     auto* check = Find<QCheckBox>("CheckBox1");
     ASSERT_NE(check, nullptr);
     EXPECT_TRUE(check->isHidden());
+    EXPECT_EQ(check->text(), QStringLiteral("Отметка"));
 }
 
 TEST_F(QtBackendTest, StylesGiveFontsAndColours) {

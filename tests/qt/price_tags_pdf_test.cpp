@@ -28,7 +28,7 @@ struct NumberedTags : tk::PriceTagSource {
         std::snprintf(tag.name, sizeof tag.name, "%s %u", W("Товар").c_str(), i);
         std::snprintf(tag.price, sizeof tag.price, "%u.50", i);
         std::snprintf(tag.code, sizeof tag.code, "%u", 100 + i);
-        std::snprintf(tag.barcode, sizeof tag.barcode, "%s", Ean13(i).c_str());
+        std::snprintf(tag.barcode, sizeof tag.barcode, "%.13s", Ean13(i).c_str());
     }
     static std::string Ean13(uint32_t i) {
         char twelve[13];

@@ -4,11 +4,14 @@
 // cut to what the guides speak of: the whole window where they describe it,
 // the lists and buttons above the memo where they describe a menu item.
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
@@ -46,6 +49,28 @@ QRect AreaOf(QWidget* window, std::initializer_list<const char*> names, int marg
     return area.adjusted(-margin, -margin, margin, margin) & window->rect();
 }
 
+// The part `area` of the window with the named list opened over it, so that
+// the picture shows every item of the list.
+void SaveWithListOpen(QWidget* window, const char* list, const QString& name, const QRect& area) {
+    auto* box = window->findChild<QComboBox*>(QString::fromLatin1(list));
+    ASSERT_NE(box, nullptr);
+    box->showPopup();
+    QApplication::processEvents();
+    QWidget* popup = box->view()->window();
+    const QPoint at = window->mapFromGlobal(popup->mapToGlobal(QPoint(0, 0)));
+    const QRect shown = area | QRect(at, popup->size());
+    QPixmap picture = window->grab(shown & window->rect());
+    if (picture.size() != shown.size()) {  // the list reaches past the window
+        QPixmap larger(shown.size());
+        larger.fill(window->palette().color(QPalette::Window));
+        QPainter(&larger).drawPixmap(QRect(QPoint(0, 0), picture.size()).translated((shown & window->rect()).topLeft() - shown.topLeft()), picture);
+        picture = larger;
+    }
+    QPainter(&picture).drawPixmap(at - shown.topLeft(), popup->grab());
+    box->hidePopup();
+    Save(picture, name);
+}
+
 TEST_F(MainWindowTest, DISABLED_Screenshots) {
     if (ShotsDirectory().isEmpty()) GTEST_SKIP() << "BDTOVAR_SHOTS_DIR is not set";
     // Everything above the memo: the title, the lists, the key field, the buttons.
@@ -60,7 +85,11 @@ TEST_F(MainWindowTest, DISABLED_Screenshots) {
     Choose("box_dw", 4);
     Save(Main(), QStringLiteral("main-report"), menus);
     Choose("box_up", 2);
-    Save(Main(), QStringLiteral("main-conversions"), menus);
+    SaveWithListOpen(Main(), "box_dw", QStringLiteral("main-conversions"), menus);
+    Choose("box_dw", 5);
+    Find<QCheckBox>("CheckBox1")->setChecked(true);
+    Save(Main(), QStringLiteral("main-comparison"), AreaOf(Main(), {"Label1", "box_up", "box_dw", "CheckBox1", "BitBtn1", "BitBtn2"}));
+    Find<QCheckBox>("CheckBox1")->setChecked(false);
     Choose("box_dw", 3);
     Save(Main(), QStringLiteral("main-spreadsheet-export"), menus);
     Choose("box_dw", 4);

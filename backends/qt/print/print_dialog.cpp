@@ -119,7 +119,7 @@ tk::PrintChoice DialogPrinter::Choose(const tk::RepricingSource* act, const tk::
         // A name Windows-1251 cannot write is shown with its other letters;
         // the job goes to the printer set up, whatever its name.
         const std::string name = chosen->printerName().toStdString();
-        if (!Utf8ToCp1251(name, choice.printerName)) choice.printerName = "?";
+        if (!Utf8ToCp1251(name, choice.printerName)) choice.printerName.assign(1, '?');
     } else {
         chosen.reset();
     }

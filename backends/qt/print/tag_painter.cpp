@@ -56,9 +56,14 @@ double TagPainter::FittingPoints(const QString& text, double most, bool bold, do
 }
 
 void TagPainter::DrawRightAligned(const Sized& font, double right, double baseline,
-                                  const QString& text) {
+                                  const QString& text, double width) {
     painter.setFont(font.font);
-    painter.drawText(QPointF(right - font.metrics.horizontalAdvance(text), baseline), text);
+    painter.drawText(QPointF(right - (width < 0 ? font.metrics.horizontalAdvance(text) : width), baseline), text);
+}
+
+double TagPainter::RublesWidth() {
+    if (rublesWidth < 0) rublesWidth = Font(layout.currencyPoints, false).metrics.horizontalAdvance(Rubles);
+    return rublesWidth;
 }
 
 void TagPainter::DrawName(const QRectF& box, const QString& name) {
@@ -96,7 +101,7 @@ void TagPainter::DrawName(const QRectF& box, const QString& name) {
 void TagPainter::DrawPrice(const QRectF& box, const QString& plain) {
     const PriceText price = RussianPrice(plain);
     const Sized& currency = Font(layout.currencyPoints, false);
-    const double numberRight = box.right() - currency.metrics.horizontalAdvance(Rubles) - Mm(CurrencyGapMm);
+    const double numberRight = box.right() - RublesWidth() - Mm(CurrencyGapMm);
     const double numberWidth = numberRight - box.left();
     const auto baselineIn = [](double top, double height, const Sized& font) {
         return top + (height + font.metrics.ascent() - font.metrics.descent()) / 2;
@@ -107,7 +112,7 @@ void TagPainter::DrawPrice(const QRectF& box, const QString& plain) {
         const Sized& font = Font(points, true);
         const double baseline = baselineIn(box.top(), box.height(), font);
         DrawRightAligned(font, numberRight, baseline, line);
-        DrawRightAligned(currency, box.right(), baseline, Rubles);
+        DrawRightAligned(currency, box.right(), baseline, Rubles, RublesWidth());
         return;
     }
     // Too wide for a legible size on one line: the rubles on the first,
@@ -117,7 +122,7 @@ void TagPainter::DrawPrice(const QRectF& box, const QString& plain) {
         Font(FittingPoints(price.rubles, layout.pricePoints, true, numberWidth, half), true);
     const double first = baselineIn(box.top(), half, rubles);
     DrawRightAligned(rubles, numberRight, first, price.rubles);
-    DrawRightAligned(currency, box.right(), first, Rubles);
+    DrawRightAligned(currency, box.right(), first, Rubles, RublesWidth());
     const double second = baselineIn(box.top() + half, half, rubles);
     DrawRightAligned(rubles, numberRight, second, price.kopecks);
     DrawRightAligned(currency, box.right(), second, Kopecks);
@@ -128,6 +133,15 @@ void TagPainter::DrawInfo(const QRectF& box, const QString& text, bool top) {
         Font(FittingPoints(text, layout.infoPoints, false, box.width(), box.height()), false);
     const double baseline = top ? box.top() + font.metrics.ascent() : box.bottom() - font.metrics.descent();
     DrawRightAligned(font, box.right(), baseline, text);
+}
+
+// The same date on every tag: its size and width found once.
+void TagPainter::DrawDate(const QRectF& box) {
+    if (!dateFont) {
+        dateFont = &Font(FittingPoints(date, layout.infoPoints, false, box.width(), box.height()), false);
+        dateWidth = dateFont->metrics.horizontalAdvance(date);
+    }
+    DrawRightAligned(*dateFont, box.right(), box.bottom() - dateFont->metrics.descent(), date, dateWidth);
 }
 
 void TagPainter::DrawBarcode(const QRectF& box, const char* barcode) {
@@ -161,7 +175,7 @@ void TagPainter::Draw(double x, double y, const tk::PriceTag& tag) {
     DrawBarcode(BoxAt(x, y, layout.barcode), tag.barcode);
     if (layout.code.Shown())
         DrawInfo(BoxAt(x, y, layout.code), QStringLiteral("Код %1").arg(FromCp1251(tag.code)), true);
-    if (layout.date.Shown()) DrawInfo(BoxAt(x, y, layout.date), date, false);
+    if (layout.date.Shown()) DrawDate(BoxAt(x, y, layout.date));
 }
 
 void TagPainter::DrawCutMarks() {

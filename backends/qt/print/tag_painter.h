@@ -38,8 +38,12 @@ private:
 
     void DrawName(const QRectF& box, const QString& name);
     void DrawPrice(const QRectF& box, const QString& plain);
-    // `text` on the baseline `y`, its right end at `right`.
-    void DrawRightAligned(const Sized& font, double right, double baseline, const QString& text);
+    // `text` on the baseline `y`, its right end at `right`; `width` its
+    // advance when known.
+    void DrawRightAligned(const Sized& font, double right, double baseline, const QString& text,
+                          double width = -1);
+    double RublesWidth();  // "руб." in the currency's size, measured once
+    void DrawDate(const QRectF& box);
     // `text` in `box`, right-aligned, at the top or at the bottom, its type
     // made smaller when it is too wide.
     void DrawInfo(const QRectF& box, const QString& text, bool top);
@@ -49,6 +53,9 @@ private:
     const tk::TagTemplate& layout;
     const QString date;
     std::map<int, Sized> fonts;  // by tenths of a point, bold ones negative
+    double rublesWidth = -1;
+    const Sized* dateFont = nullptr;  // in `fonts`, set by the first tag
+    double dateWidth = 0;
     EanSymbols symbols;
 };
 
