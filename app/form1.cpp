@@ -307,14 +307,14 @@ void TForm1::BitBtn2Click() {
         tk::SetVisible(BitBtn2, false);
         tk::SetVisible(BitBtn3, true);
         LogLine(entry->startLine);
-        if (run() != OpSucceeded) ReportResultCode(ResultNotDone);
+        if (run() != OpSucceeded) LogOperationNotDone();
         tk::SetText(Label2, "");
         tk::SetVisible(BitBtn2, true);
         tk::SetVisible(BitBtn3, false);
     } else if (group == 1 && item == 0) {
         tk::SetVisible(BitBtn2, false);
         LogLine("Добавление товара");
-        if (AddRecords() != OpSucceeded) ReportResultCode(ResultNotDone);
+        if (AddRecords() != OpSucceeded) LogOperationNotDone();
         tk::SetText(Label2, "");
         tk::SetVisible(BitBtn2, true);
         tk::SetFocus(BitBtn2);  // Add has no key field: the next Add is one Enter away
@@ -323,14 +323,14 @@ void TForm1::BitBtn2Click() {
         // record editor does.
         tk::SetVisible(BitBtn2, false);
         LogLine("Таблица товаров");
-        if (RunProductTable(window) != OpSucceeded) ReportResultCode(ResultNotDone);
+        if (RunProductTable(window) != OpSucceeded) LogOperationNotDone();
         tk::SetVisible(BitBtn2, true);
     } else if (group == 1 && item == 4) {
         tk::SetVisible(BitBtn2, false);
         tk::SetVisible(BitBtn3, true);
         LogLine("Отчет в текстовом виде");
         if (WriteTextReport(Edit1.text.c_str()) != OpSucceeded)
-            ReportResultCode(ResultNotDone);
+            LogOperationNotDone();
         else
             LogLine("Завершено успешно");
         tk::SetVisible(BitBtn3, false);
@@ -371,7 +371,7 @@ static bool LookUp(TForm1& form, bool edit, KeyKind& kind) {
     const OpResult result = edit ? EditRecords(kind, LookupKey) : ViewRecords(kind, LookupKey);
     tk::SetVisible(form.BitBtn6, true);
     tk::SetVisible(form.BitBtn7, true);
-    if (result != OpSucceeded) ReportResultCode(ResultNotDone);
+    if (result != OpSucceeded) LogOperationNotDone();
     return true;
 }
 

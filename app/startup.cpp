@@ -18,11 +18,7 @@
 
 namespace {
 
-#ifdef _WIN32
-constexpr char ConfigDirectory[] = "c:\\yrm_cfg.kxe";
-#else
 constexpr char ConfigDirectory[] = "/yrm_cfg.kxe";
-#endif
 
 std::string CurrentDirectory() {
     char buffer[4096];

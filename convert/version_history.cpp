@@ -134,6 +134,6 @@ OpResult ShowVersionHistory() {
             // one has moved down a row.
             if (done == OpSucceeded) ++selected;
         }
-        if (done != OpSucceeded) ReportResultCode(ResultNotDone);
+        if (done != OpSucceeded) LogOperationNotDone();
     }
 }

@@ -40,7 +40,7 @@ AddOutcome AddRecordLoop(std::FILE* file) {
         std::snprintf(RecordNumberText, sizeof RecordNumberText, "%u", index + 1);
         EditorTexts.taxes = "0000";
         RunRecordEditor();
-        if (EditorResult != Saved && EditorResult != NextRecord) {
+        if (EditorResult != EditorResultValue::Saved && EditorResult != EditorResultValue::NextRecord) {
             LogLine("Выдана команда 'Отменить'");
             if (!changed) return AddOutcome::NothingAdded;
             if (!AgreeToKeepEarlierChanges()) return AddOutcome::DontSave;
@@ -60,7 +60,7 @@ AddOutcome AddRecordLoop(std::FILE* file) {
             AppendClearCommand();  // the table keeps a slot for it
             return AddOutcome::AskThenSave;
         }
-        if (EditorResult == Saved) {
+        if (EditorResult == EditorResultValue::Saved) {
             AppendClearCommand();
             return AddOutcome::AskThenSave;
         }
@@ -68,7 +68,7 @@ AddOutcome AddRecordLoop(std::FILE* file) {
 }
 
 OpResult AddRecords() {
-    EditorMode = Add;
+    EditorMode = EditorModeValue::Add;
     char path[PathBufferSize] = "";
     if (!ChooseTovName(path)) {
         LogLine("Отказ выбора (создания) файла");

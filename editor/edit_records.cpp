@@ -43,11 +43,11 @@ EditOutcome EditRecordLoop(std::FILE* file, KeyKind kind, const char* key) {
         }
         if (UnpackRecord(index) == UnpackOutcome::Incorrect) return EditOutcome::DontSave;
         RunRecordEditor();
-        if (EditorResult == Deleted) {
+        if (EditorResult == EditorResultValue::Deleted) {
             Products.slots[index][0] = StatusDeleted;
             return EditOutcome::SaveNow;
         }
-        if (EditorResult != Saved) return changed && AgreeToKeepEarlierChanges() ? EditOutcome::SaveNow : EditOutcome::DontSave;
+        if (EditorResult != EditorResultValue::Saved) return changed && AgreeToKeepEarlierChanges() ? EditOutcome::SaveNow : EditOutcome::DontSave;
         if (const char* refusal = WriteCheckMessage()) {
             LogLine(refusal);
             return EditOutcome::DontSave;
@@ -67,7 +67,7 @@ EditOutcome EditRecordLoop(std::FILE* file, KeyKind kind, const char* key) {
 }
 
 OpResult EditRecords(KeyKind kind, const char* key) {
-    EditorMode = Edit;
+    EditorMode = EditorModeValue::Edit;
     char path[PathBufferSize] = "";
     FileLock lock;  // held until the save has put the new file in place
     FileHandle file = OpenChosenRecordFile(path, RecordUse::Change, lock);

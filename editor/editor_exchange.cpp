@@ -4,8 +4,8 @@
 #include "toolkit/services.h"
 
 // ---- The EditorExchange ------------------------------------------------------------
-int EditorMode = Add;
-int EditorResult = Running;
+EditorModeValue EditorMode = EditorModeValue::Add;
+EditorResultValue EditorResult = EditorResultValue::Running;
 EditorTextSet EditorTexts;
 char RecordNumberText[16] = "";
 std::string EditorFilePath;
@@ -15,6 +15,6 @@ void RunRecordEditor() {
     if (EditorOwner) tk::HideWindow(*EditorOwner);
     do {
         Form2->Run();
-    } while (EditorResult == Refused);
+    } while (EditorResult == EditorResultValue::Refused);
     if (EditorOwner) tk::ShowWindow(*EditorOwner);
 }

@@ -3,16 +3,16 @@
 
 #include "records/record_fields.h"
 
-enum EditorModeValue { Add = 0, Edit = 1, View = 2 };
+enum class EditorModeValue { Add = 0, Edit = 1, View = 2 };
 
-enum EditorResultValue {
+enum class EditorResultValue {
     Running = 0, Saved = 1, Cancelled = 2, Refused = 3,
     Deleted = 4, NextRecord = 5, PreviousRecord = 6, Finished = 7,
 };
 
 // ---- Shared state ----------------------------------------------------------------
-extern int EditorMode;
-extern int EditorResult;
+extern EditorModeValue EditorMode;
+extern EditorResultValue EditorResult;
 extern EditorTextSet EditorTexts;
 // RecordFields lives with the record rules (records/record_fields.h).
 extern char RecordNumberText[16];

@@ -137,14 +137,14 @@ TForm2::TForm2() {
 // The title names the mode and the file, as the table window's does.
 void TForm2::SetCaption() {
     static const char* const modes[] = {"Добавление записи", "Исправление записи", "Просмотр записи"};
-    window.caption = modes[EditorMode == Edit ? 1 : EditorMode == View ? 2 : 0];
+    window.caption = modes[EditorMode == EditorModeValue::Edit ? 1 : EditorMode == EditorModeValue::View ? 2 : 0];
     if (!EditorFilePath.empty()) window.caption += std::string(" — ") + FileNameOf(EditorFilePath.c_str());
 }
 
 void TForm2::Run() {
     SetCaption();
     tk::ShowWindow(window);
-    EditorResult = Running;
+    EditorResult = EditorResultValue::Running;
     tk::SetChecked(CheckBox1, ClearOldDbFlag);
     tk::SetText(Edit7, RecordNumberText);
     ShowModeLayout();
@@ -158,8 +158,8 @@ void TForm2::Run() {
 
 // Buttons, fields and check box as the mode shows them.
 void TForm2::ShowModeLayout() {
-    const bool view = EditorMode == View;
-    const bool edit = EditorMode == Edit;
+    const bool view = EditorMode == EditorModeValue::View;
+    const bool edit = EditorMode == EditorModeValue::Edit;
     tk::SetVisible(BitBtn1, !view);  // Save
     tk::SetVisible(BitBtn2, !view);  // Erase
     tk::SetVisible(BitBtn3, !view);  // Cancel
@@ -177,7 +177,7 @@ void TForm2::ShowModeLayout() {
 // The keyboard starts in the field a refusal named, else in the first
 // field to type into; View has none, so there "След.запись" takes Enter.
 void TForm2::FocusFirstField() {
-    tk::Control* first = EditorMode == View ? &BitBtn6 : &Edit1;
+    tk::Control* first = EditorMode == EditorModeValue::View ? &BitBtn6 : &Edit1;
     tk::SetFocus(refusedEntry ? *refusedEntry : *first);
     refusedEntry = nullptr;
 }
@@ -195,7 +195,7 @@ static std::string Stripped(const char* digits, size_t width) {
 // The texts the record shows: a new record's defaults in Add, else the
 // looked-up record's fields.
 EditorTextSet TForm2::RecordTexts() const {
-    if (EditorMode == Add) return EditorTextSet{"", "", "", "", "0", "0000"};
+    if (EditorMode == EditorModeValue::Add) return EditorTextSet{"", "", "", "", "0", "0000"};
     const RecordFieldSet& f = RecordFields;
     EditorTextSet t;
     // The name without the blanks that pad it to its field, so that End and
@@ -241,8 +241,8 @@ bool TForm2::FieldsChanged() const {
 void TForm2::PollScanner() {
     PollScannerInto(Edit4, {.openPause = 10,
                             .pause = 50,
-                            .stopped = [] { return EditorResult != Running; },
-                            .reading = [] { return EditorMode != View; },
+                            .stopped = [] { return EditorResult != EditorResultValue::Running; },
+                            .reading = [] { return EditorMode != EditorModeValue::View; },
                             .followSettings = false});
 }
 
@@ -251,14 +251,14 @@ void TForm2::PollScanner() {
 // Checks the typed fields (and the record they make by the write checks);
 // the success state on acceptance, else the refusal message and Refused
 // with the typed texts kept for the next run.
-void TForm2::AcceptFields(int successResult) {
+void TForm2::AcceptFields(EditorResultValue successResult) {
     const EditorTextSet typed = TypedTexts();
     EditorField field = EditorField::Name;
     if (const char* refusal = AcceptEditorFields(typed, &field)) {
         tk::Control* const entries[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6};
         refusedEntry = entries[static_cast<int>(field)];
         tk::ShowModalMessage(refusal);
-        EditorResult = Refused;
+        EditorResult = EditorResultValue::Refused;
         EditorTexts = typed;
         showTyped = true;
         return;
@@ -275,42 +275,42 @@ void TForm2::ClearFields() {
 // the same event pump cannot replace the first one's result.
 
 void TForm2::BitBtn1Click() {
-    if (EditorResult != Running) return;
+    if (EditorResult != EditorResultValue::Running) return;
     ClearOldDbFlag = CheckBox1.checked;
-    AcceptFields(Saved);
+    AcceptFields(EditorResultValue::Saved);
 }
 
 void TForm2::BitBtn2Click() {
-    if (EditorResult != Running) return;
+    if (EditorResult != EditorResultValue::Running) return;
     ClearFields();
 }
 
 void TForm2::BitBtn3Click() {
-    if (EditorResult != Running) return;
+    if (EditorResult != EditorResultValue::Running) return;
     ClearFields();
-    EditorResult = Cancelled;
+    EditorResult = EditorResultValue::Cancelled;
 }
 
 void TForm2::BitBtn4Click() {
-    if (EditorResult == Running) EditorResult = Deleted;
+    if (EditorResult == EditorResultValue::Running) EditorResult = EditorResultValue::Deleted;
 }
 
 void TForm2::BitBtn5Click() {
-    if (EditorResult == Running) EditorResult = Finished;
+    if (EditorResult == EditorResultValue::Running) EditorResult = EditorResultValue::Finished;
 }
 
 void TForm2::BitBtn6Click() {
-    if (EditorResult != Running) return;
+    if (EditorResult != EditorResultValue::Running) return;
     ClearOldDbFlag = CheckBox1.checked;
-    if (EditorMode != Add) {
-        EditorResult = NextRecord;
+    if (EditorMode != EditorModeValue::Add) {
+        EditorResult = EditorResultValue::NextRecord;
         return;
     }
-    AcceptFields(NextRecord);
+    AcceptFields(EditorResultValue::NextRecord);
 }
 
 void TForm2::BitBtn7Click() {
-    if (EditorResult == Running) EditorResult = PreviousRecord;
+    if (EditorResult == EditorResultValue::Running) EditorResult = EditorResultValue::PreviousRecord;
 }
 
 // Escape cancels (finishes a view); the page keys step to the previous or
@@ -328,9 +328,9 @@ void TForm2::KeyPressed(tk::WindowKey key) {
 // Yes is Save, No is Cancel, Cancel goes back to the window; with nothing
 // changed it is Cancel.
 void TForm2::CloseRequested() {
-    if (EditorResult != Running) return;
-    if (EditorMode == View) {
-        EditorResult = Finished;
+    if (EditorResult != EditorResultValue::Running) return;
+    if (EditorMode == EditorModeValue::View) {
+        EditorResult = EditorResultValue::Finished;
         return;
     }
     if (!FieldsChanged()) return BitBtn3Click();

@@ -38,7 +38,7 @@ private:
     bool FieldsChanged() const;
     void PollScanner();
     void ClearFields();
-    void AcceptFields(int successResult);
+    void AcceptFields(EditorResultValue successResult);
     void CloseRequested();
     void KeyPressed(tk::WindowKey key);
 

@@ -25,9 +25,9 @@ OpResult ViewRecordLoop(std::FILE* file, KeyKind kind, const char* key) {
         }
         if (UnpackRecord(static_cast<uint32_t>(index)) == UnpackOutcome::Incorrect) return OpFailed;
         RunRecordEditor();
-        if (EditorResult == NextRecord) {
+        if (EditorResult == EditorResultValue::NextRecord) {
             index = index + 1 == count ? 0 : index + 1;
-        } else if (EditorResult == PreviousRecord) {
+        } else if (EditorResult == EditorResultValue::PreviousRecord) {
             index = index == 0 ? count - 1 : index - 1;
         } else {
             LogLine("Просмотр закончен");  // Finish (or the window closed)
@@ -37,7 +37,7 @@ OpResult ViewRecordLoop(std::FILE* file, KeyKind kind, const char* key) {
 }
 
 OpResult ViewRecords(KeyKind kind, const char* key) {
-    EditorMode = View;
+    EditorMode = EditorModeValue::View;
     char path[PathBufferSize] = "";
     FileLock unused;
     const FileHandle file = OpenChosenRecordFile(path, RecordUse::View, unused);

@@ -20,13 +20,13 @@ namespace {
 
 // The unit tests' back-end, pressing the editor's buttons at its pumps.
 struct EditorDriver : TestBackend {
-    int mode = View;
+    EditorModeValue mode = EditorModeValue::View;
     unsigned presses = 0;
     void PumpEvents() override {
         TestBackend::PumpEvents();
-        if (!Form2 || !Form2->window.visible || EditorResult != Running) return;
+        if (!Form2 || !Form2->window.visible || EditorResult != EditorResultValue::Running) return;
         ++presses;
-        if (mode == View) {
+        if (mode == EditorModeValue::View) {
             tk::UserClick(presses % 4 == 0 ? Form2->BitBtn5 : presses % 3 ? Form2->BitBtn6 : Form2->BitBtn7);
         } else {
             tk::UserClick(presses % 2 ? Form2->BitBtn1 : Form2->BitBtn3);  // Save, then Cancel
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Questions: take the first duplicate / save, then the queue answers Cancel.
     driver->answers = {tk::IdYes, tk::IdYes};
     driver->dialogPaths = {"./goods.tov"};
-    driver->mode = edit ? Edit : View;
+    driver->mode = edit ? EditorModeValue::Edit : EditorModeValue::View;
     EditorMode = driver->mode;
     if (edit)
         EditRecords(kind, LookupKey);

@@ -80,15 +80,4 @@ void NotifyUser(const char* message) {
     tk::ShowModalMessage(message);
 }
 
-void ReportResultCode(unsigned code) {
-    switch (code) {
-        case ResultSucceeded: LogLine("Успешно выполнено"); break;
-        case ResultNoAnswer: LogLine("Нет ответа от ЮРМ"); break;
-        case ResultInternalError: LogLine("Внутренняя ошибка"); break;
-        case ResultNotDone: LogLine("Операция не выполнена"); break;
-        case ResultInterrupted: LogLine("Операция прервана"); break;
-        case ResultRecordDeleted: LogLine("Данная запись удалена"); break;
-        case ResultRecordFaulty: LogLine("Данная запись сбойная"); break;
-        default: break;
-    }
-}
+void LogOperationNotDone() { LogLine("Операция не выполнена"); }

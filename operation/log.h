@@ -49,15 +49,5 @@ void PaceAndPump(uint32_t ms);
 // 250 characters), then shows it unchanged in a modal message.
 void NotifyUser(const char* message);
 
-// The result codes with a fixed text in the log.
-enum ResultCode : unsigned {
-    ResultSucceeded = 0,       // "Успешно выполнено"
-    ResultNoAnswer = 1,        // "Нет ответа от ЮРМ"
-    ResultInternalError = 6,   // "Внутренняя ошибка"
-    ResultNotDone = 7,         // "Операция не выполнена"
-    ResultInterrupted = 8,     // "Операция прервана"
-    ResultRecordDeleted = 9,   // "Данная запись удалена"
-    ResultRecordFaulty = 10,   // "Данная запись сбойная"
-};
-// Logs the fixed text of a result code; codes without a text log nothing.
-void ReportResultCode(unsigned code);
+// Logs "Операция не выполнена", the end of an operation that failed.
+void LogOperationNotDone();

@@ -77,7 +77,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
 # The windows ask for Courier New and Times New Roman; these fonts stand in.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation)
+# The print dialog's printers come from a CUPS server; without one the tags
+# can still be saved as PDF.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, cups")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_SOURCE_IGNORE_FILES "/build[^/]*/" "/\\\\.git/")
 

@@ -118,7 +118,7 @@ static OpResult Save(const char* path, SaveVariant variant, const FileIdentity& 
     FileLock written;
     bool whole = WriteTable(out.Stream(), variant == SaveVariant::Edit && ClearOldDbFlag);
     // Flushed first, so that the identity noted is the whole file's.
-    if (whole && relock) whole = std::fflush(out.Stream()) == 0 && written.Take(out.Stream()) != FileLock::Busy;
+    if (whole && relock) whole = std::fflush(out.Stream()) == 0 && written.Take(out.Stream()) != FileLock::Outcome::Busy;
     if (!whole || !out.Finish()) {
         ReportFileKept(path);
         return OpFailed;

@@ -7,17 +7,6 @@
 #include "textio/regular_file.h"
 #include "textio/work_directory.h"
 
-#ifdef _WIN32
-
-std::string ScannerDevicePath(int portNumber) {
-    if (portNumber < 1 || portNumber > 16) return {};
-    return "\\\\.\\COM" + std::to_string(portNumber);
-}
-
-void LoadPortMap() {}
-
-#else
-
 namespace {
 
 // Longest device path accepted from ports.cfg; a longer line names no port.
@@ -85,5 +74,3 @@ std::string ScannerDevicePath(int portNumber) {
     if (!portMap.fromFile) return DefaultDevicePath(portNumber);
     return portMap.devices[portNumber - 1];
 }
-
-#endif

@@ -1,8 +1,7 @@
 #pragma once
 // Which device is the scanner's serial port n ("Com n" in the port list).
 //
-// Windows: port n is the device \\.\COMn.
-// Linux: port n is the n-th line of the text file `ports.cfg` in the work
+// Port n is the n-th line of the text file `ports.cfg` in the work
 // directory, one device path a line (for example /dev/ttyUSB0); an empty or
 // missing line means there is no port n. Without that file this table applies:
 //   ports  1 to  4: /dev/ttyS0   to /dev/ttyS3

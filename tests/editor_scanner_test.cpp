@@ -76,7 +76,7 @@ protected:
 };
 
 TEST_F(EditorScanner, AScannedBarcodeReplacesTheBarcodeFieldWhenAddingAndEditing) {
-    for (int mode : {Add, Edit}) {
+    for (EditorModeValue mode : {EditorModeValue::Add, EditorModeValue::Edit}) {
         EditorMode = mode;
         ShowRecord();
         bool sent = false, portHeld = false;
@@ -95,16 +95,16 @@ TEST_F(EditorScanner, AScannedBarcodeReplacesTheBarcodeFieldWhenAddingAndEditing
         };
         RunRecordEditor();
         backend.onPump = nullptr;
-        EXPECT_EQ(EditorResult, Saved) << mode;
-        EXPECT_STREQ(RecordFields.barcode, "4600000000019") << mode;
-        EXPECT_TRUE(portHeld) << mode;
-        EXPECT_TRUE(PortIsFree()) << mode;  // closed when the run ended
-        EXPECT_TRUE(backend.messages.empty()) << mode;
+        EXPECT_EQ(EditorResult, EditorResultValue::Saved) << static_cast<int>(mode);
+        EXPECT_STREQ(RecordFields.barcode, "4600000000019") << static_cast<int>(mode);
+        EXPECT_TRUE(portHeld) << static_cast<int>(mode);
+        EXPECT_TRUE(PortIsFree()) << static_cast<int>(mode);  // closed when the run ended
+        EXPECT_TRUE(backend.messages.empty()) << static_cast<int>(mode);
     }
 }
 
 TEST_F(EditorScanner, ViewModeOpensThePortButNeverReadsIt) {
-    EditorMode = View;
+    EditorMode = EditorModeValue::View;
     ShowRecord();
     bool portHeld = false;
     backend.onPump = [&] {
@@ -116,26 +116,26 @@ TEST_F(EditorScanner, ViewModeOpensThePortButNeverReadsIt) {
         }
     };
     RunRecordEditor();
-    EXPECT_EQ(EditorResult, Finished);
+    EXPECT_EQ(EditorResult, EditorResultValue::Finished);
     EXPECT_TRUE(portHeld);
     EXPECT_EQ(Form2->Edit4.text, "42");
     EXPECT_TRUE(backend.messages.empty());
 }
 
 TEST_F(EditorScanner, APortThatCannotBeOpenedIsReportedOnceAndTheRunGoesOn) {
-    EditorMode = Add;
+    EditorMode = EditorModeValue::Add;
     ScannerPortIndex = 2;  // no device
     backend.onPump = [&] {
         if (backend.pumps == 50) tk::UserClick(Form2->BitBtn3);  // Cancel
     };
     RunRecordEditor();
-    EXPECT_EQ(EditorResult, Cancelled);
+    EXPECT_EQ(EditorResult, EditorResultValue::Cancelled);
     ASSERT_EQ(backend.messages.size(), 1u);
     EXPECT_EQ(U(backend.messages[0]), "Ошибка инициализации порта");
 }
 
 TEST_F(EditorScanner, WithNoScannerChosenNoPortIsOpened) {
-    EditorMode = Add;
+    EditorMode = EditorModeValue::Add;
     ScannerPortIndex = 0;
     bool portFree = false;
     backend.onPump = [&] {

@@ -86,6 +86,10 @@ TEST(OnlyTheBackupLeft, EveryWritingOperationOffersItBackOrRefuses) {
          true, "<catalogue>"},
         {"merge, restored, then overwritten only on Yes", {}, merge + "yes\nno\n", true, full},
         {"merge, declined", {}, merge + "no\n", true, Lines({Tea})},
+        {"table window, restored", {}, "group 2\nitem 6\npress execute\nopen bd_tovar/goods.tov\nyes\npress close\n",
+         true, full},
+        {"table window, declined: nothing opened", {},
+         "group 2\nitem 6\npress execute\nopen bd_tovar/goods.tov\nno\n", true, "<missing>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

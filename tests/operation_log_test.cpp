@@ -43,15 +43,11 @@ TEST(NotifyUser, LogsCarriageReturnsAsBlanksAndShowsThemUnchanged) {
     EXPECT_EQ(U(backend.messages[0]), "Не могу открыть файл \r(a.tov)");
 }
 
-TEST(ReportResultCode, LogsOnlyTheCodesWithAText) {
+TEST(LogOperationNotDone, LogsItsOneLine) {
     TestBackend backend;
-    for (unsigned code : {0u, 1u, 2u, 6u, 7u, 8u, 9u, 10u, 255u}) ReportResultCode(code);
-    std::vector<std::string> lines;
-    for (const std::string& l : backend.memo) lines.push_back(U(l));
-    EXPECT_EQ(lines, (std::vector<std::string>{"Успешно выполнено", "Нет ответа от ЮРМ",
-                                               "Внутренняя ошибка", "Операция не выполнена",
-                                               "Операция прервана", "Данная запись удалена",
-                                               "Данная запись сбойная"}));
+    LogOperationNotDone();
+    ASSERT_EQ(backend.memo.size(), 1u);
+    EXPECT_EQ(U(backend.memo[0]), "Операция не выполнена");
 }
 
 // Runs `count` lines through the protocol and gives the memo lines.

@@ -151,11 +151,11 @@ TEST_F(SafeFiles, ASecondLockOnTheSameFileIsRefusedUntilTheFirstEnds) {
     std::FILE* first = std::fopen(Path("a.tov").c_str(), "rb");
     std::FILE* second = std::fopen(Path("a.tov").c_str(), "rb");
     FileLock a, b;
-    EXPECT_EQ(a.Take(first), FileLock::Taken);
+    EXPECT_EQ(a.Take(first), FileLock::Outcome::Taken);
     std::fclose(first);  // the lock outlives the stream it was taken from
-    EXPECT_EQ(b.Take(second), FileLock::Busy);
+    EXPECT_EQ(b.Take(second), FileLock::Outcome::Busy);
     a.Release();
-    EXPECT_EQ(b.Take(second), FileLock::Taken);
+    EXPECT_EQ(b.Take(second), FileLock::Outcome::Taken);
     std::fclose(second);
 }
 
@@ -163,7 +163,7 @@ TEST_F(SafeFiles, AFileChangedOrReplacedSinceTheLockIsSeen) {
     Write("a.tov", "x\r\n");
     std::FILE* file = std::fopen(Path("a.tov").c_str(), "rb");
     FileLock lock;
-    ASSERT_EQ(lock.Take(file), FileLock::Taken);
+    ASSERT_EQ(lock.Take(file), FileLock::Outcome::Taken);
     std::fclose(file);
     EXPECT_FALSE(lock.ChangedOnDisk(Path("a.tov").c_str()));
     std::ofstream(dir_ / "a.tov", std::ios::binary | std::ios::app) << "y\r\n";
@@ -171,7 +171,7 @@ TEST_F(SafeFiles, AFileChangedOrReplacedSinceTheLockIsSeen) {
 
     Write("b.tov", "x\r\n");
     file = std::fopen(Path("b.tov").c_str(), "rb");
-    ASSERT_EQ(lock.Take(file), FileLock::Taken);
+    ASSERT_EQ(lock.Take(file), FileLock::Outcome::Taken);
     std::fclose(file);
     Write("c.tov", "x\r\n");
     fs::rename(dir_ / "c.tov", dir_ / "b.tov");

@@ -13,13 +13,7 @@
 #include "toolkit/services.h"
 
 // ---- Name rules --------------------------------------------------------------------
-// Characters of the root in front of every chosen path ("C:\" on Windows, "/"
-// elsewhere); separators are looked for only after it.
-#ifdef _WIN32
-static constexpr int RootLength = 3;
-#else
-static constexpr int RootLength = 1;
-#endif
+// Separators are looked for only after the root (textio/os_files.h).
 
 // Length of a path, or PathBufferSize when it has no terminator within it.
 static int PathLength(const char* path) {
@@ -36,16 +30,6 @@ static int ExtensionPoint(const char* text, int length) {
     return -1;
 }
 
-// Whether the character just before a separator search window that began at
-// `windowStart` is the separator of a drive's root.
-static bool RootBefore(const char* text, int windowStart) {
-#ifdef _WIN32
-    return text[windowStart - 2] == ':' && text[windowStart - 1] == '\\';
-#else
-    return windowStart == 1 && text[0] == '/';
-#endif
-}
-
 NameSplitResult SplitFileName(char* pathCopy, char* baseName, char* ext) {
     const int length = PathLength(pathCopy);
     if (length == 0 || length == static_cast<int>(PathBufferSize)) return NameFaulty;
@@ -54,12 +38,12 @@ NameSplitResult SplitFileName(char* pathCopy, char* baseName, char* ext) {
     if (point < 0) {
         // Without an extension the name after the last separator must have
         // from 4 to 28 characters.
-        for (int i = length - 5; i >= length - 29 && i >= RootLength; --i)
+        for (int i = length - 5; i >= length - 29 && i >= PathRootLength; --i)
             if (pathCopy[i] == PathSeparator) return NameLacksExtension;
         return NameFaulty;
     }
 
-    const int windowStart = point - 29 > RootLength ? point - 29 : RootLength;
+    const int windowStart = point - 29 > PathRootLength ? point - 29 : PathRootLength;
     int separator = -1;
     for (int i = point - 1; i >= windowStart; --i)
         if (pathCopy[i] == PathSeparator) {
@@ -67,7 +51,7 @@ NameSplitResult SplitFileName(char* pathCopy, char* baseName, char* ext) {
             break;
         }
     if (separator < 0) {
-        if (!RootBefore(pathCopy, windowStart)) return NameFaulty;
+        if (!RootEndsAt(pathCopy, windowStart)) return NameFaulty;
         separator = windowStart - 1;
     }
     if (separator >= point) return NameFaulty;

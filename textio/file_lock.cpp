@@ -8,16 +8,16 @@
 
 FileLock::Outcome FileLock::Take(std::FILE* opened) {
     Release();
-    if (!opened) return Failed;
+    if (!opened) return Outcome::Failed;
     identity_ = IdentifyOpenFile(opened);
     fd_ = fcntl(fileno(opened), F_DUPFD_CLOEXEC, 0);
-    if (fd_ < 0) return Failed;
-    if (flock(fd_, LOCK_EX | LOCK_NB) == 0) return Taken;
+    if (fd_ < 0) return Outcome::Failed;
+    if (flock(fd_, LOCK_EX | LOCK_NB) == 0) return Outcome::Taken;
     const bool busy = errno == EWOULDBLOCK;
     close(fd_);
     fd_ = -1;
     if (busy) identity_ = {};
-    return busy ? Busy : Failed;
+    return busy ? Outcome::Busy : Outcome::Failed;
 }
 
 bool FileLock::ChangedOnDisk(const char* path) const {

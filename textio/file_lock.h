@@ -5,7 +5,7 @@
 // refused at once instead of silently undoing the first one's work.
 //
 //   FileLock lock;
-//   if (lock.Take(input) != FileLock::Taken) ...   // busy: refuse, write nothing
+//   if (lock.Take(input) != FileLock::Outcome::Taken) ...   // busy: refuse, write nothing
 //   ... load, edit ...
 //   if (lock.ChangedOnDisk(path)) ...              // another writer: ask first
 //
@@ -25,7 +25,7 @@ public:
     FileLock& operator=(FileLock&& other) noexcept;
     ~FileLock() { Release(); }
 
-    enum Outcome { Taken, Busy, Failed };
+    enum class Outcome { Taken, Busy, Failed };
     // Locks the file `opened` reads, exclusively and without waiting, and
     // notes its identity. Busy when another run holds it; Failed when the
     // file system has no locks (the identity is noted all the same).

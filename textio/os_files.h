@@ -6,12 +6,25 @@
 #include <cstdio>
 #include <string>
 
-inline constexpr char PathSeparator =
 #ifdef _WIN32
-    '\\';
+inline constexpr char PathSeparator = '\\';
+// Characters of the root in front of every chosen path ("C:\").
+inline constexpr int PathRootLength = 3;
 #else
-    '/';
+inline constexpr char PathSeparator = '/';
+// Characters of the root in front of every chosen path ("/").
+inline constexpr int PathRootLength = 1;
 #endif
+
+// Whether the characters just before `position` of the path are its root, so
+// that a separator search ending there has reached the top.
+inline bool RootEndsAt(const char* path, int position) {
+#ifdef _WIN32
+    return position >= 2 && path[position - 2] == ':' && path[position - 1] == '\\';
+#else
+    return position == 1 && path[0] == '/';
+#endif
+}
 
 // The Windows-1251 path as the operating system takes it; false when the name
 // holds a byte that stands for no character (the program must never open a

@@ -34,8 +34,8 @@ bool AcceptResultBesideInput(const char* path, const FileIdentity& input) {
 
 bool LockChosenFile(FileLock& lock, std::FILE* opened, const char* path) {
     const FileLock::Outcome outcome = lock.Take(opened);
-    if (outcome == FileLock::Failed) return true;
-    if (outcome == FileLock::Taken && SameFile(lock.Identity(), IdentifyPath(path))) return true;
+    if (outcome == FileLock::Outcome::Failed) return true;
+    if (outcome == FileLock::Outcome::Taken && SameFile(lock.Identity(), IdentifyPath(path))) return true;
     lock.Release();
     NotifyAboutFile("Файл ", path, " занят другой программой");
     return false;

@@ -74,11 +74,11 @@ std::string VisibleButtons(const Form& form, const ControlWord (&table)[N],
     return list;
 }
 
-const char* ModeName(int mode) {
+const char* ModeName(EditorModeValue mode) {
     switch (mode) {
-        case Add: return "Add";
-        case Edit: return "Edit";
-        case View: return "View";
+        case EditorModeValue::Add: return "Add";
+        case EditorModeValue::Edit: return "Edit";
+        case EditorModeValue::View: return "View";
         default: return "?";
     }
 }

@@ -11,38 +11,38 @@ namespace {
 
 TEST_F(EditorWindowTest, EscapeAndThePageKeysActAsTheButtonsTheModeShows) {
     struct Case {
-        int mode;
+        EditorModeValue mode;
         int key;
         const char* focus;  // the widget with the focus
-        int result;         // Running: the key does nothing
+        EditorResultValue result;  // Running: the key does nothing
     };
     const Case cases[] = {
-        {Edit, Qt::Key_Escape, "Edit2", Cancelled},
-        {Add, Qt::Key_Escape, "Edit1", Cancelled},
-        {View, Qt::Key_Escape, "BitBtn6", Finished},
-        {View, Qt::Key_PageDown, "Edit3", NextRecord},
-        {View, Qt::Key_PageUp, "BitBtn6", PreviousRecord},
-        {Edit, Qt::Key_PageUp, "Edit1", Running},  // Edit shows neither Prev nor Next
-        {Edit, Qt::Key_PageDown, "Edit1", Running},
-        {View, Qt::Key_Return, "BitBtn7", PreviousRecord},  // Enter: the focused button
-        {View, Qt::Key_Return, "BitBtn5", Finished},
+        {EditorModeValue::Edit, Qt::Key_Escape, "Edit2", EditorResultValue::Cancelled},
+        {EditorModeValue::Add, Qt::Key_Escape, "Edit1", EditorResultValue::Cancelled},
+        {EditorModeValue::View, Qt::Key_Escape, "BitBtn6", EditorResultValue::Finished},
+        {EditorModeValue::View, Qt::Key_PageDown, "Edit3", EditorResultValue::NextRecord},
+        {EditorModeValue::View, Qt::Key_PageUp, "BitBtn6", EditorResultValue::PreviousRecord},
+        {EditorModeValue::Edit, Qt::Key_PageUp, "Edit1", EditorResultValue::Running},  // Edit shows neither Prev nor Next
+        {EditorModeValue::Edit, Qt::Key_PageDown, "Edit1", EditorResultValue::Running},
+        {EditorModeValue::View, Qt::Key_Return, "BitBtn7", EditorResultValue::PreviousRecord},  // Enter: the focused button
+        {EditorModeValue::View, Qt::Key_Return, "BitBtn5", EditorResultValue::Finished},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " key " << c.key << " in " << c.focus);
-        int afterKey = -1;
+        SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.mode) << " key " << c.key << " in " << c.focus);
+        EditorResultValue afterKey{-1};
         RunEditor(c.mode, [&] {
             QWidget* focus = In<QWidget>(c.focus);
             focus->setFocus();
             PressKey(focus, c.key);
             afterKey = EditorResult;
-            if (EditorResult == Running) Button(c.mode == View ? "BitBtn5" : "BitBtn3")->click();
+            if (EditorResult == EditorResultValue::Running) Button(c.mode == EditorModeValue::View ? "BitBtn5" : "BitBtn3")->click();
         });
         EXPECT_EQ(afterKey, c.result);
     }
 }
 
 TEST_F(EditorWindowTest, TheNameShowsWithoutItsPaddingSoEndAndTypingAddToIt) {
-    RunEditor(Edit, [&] {
+    RunEditor(EditorModeValue::Edit, [&] {
         QLineEdit* name = Entry("Edit1");
         EXPECT_EQ(name->text(), QStringLiteral("Хлеб"));
         name->setFocus();
@@ -50,7 +50,7 @@ TEST_F(EditorWindowTest, TheNameShowsWithoutItsPaddingSoEndAndTypingAddToIt) {
         TypeText(name, QStringLiteral(" ржаной"));
         Button("BitBtn1")->click();
     });
-    EXPECT_EQ(EditorResult, Saved);
+    EXPECT_EQ(EditorResult, EditorResultValue::Saved);
     EXPECT_EQ(std::string(RecordFields.name), W("Хлеб ржаной") + std::string(29, ' '));
 }
 

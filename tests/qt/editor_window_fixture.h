@@ -45,7 +45,7 @@ protected:
 
     // Runs the editor in `mode`; `whileShown` acts as the user once the
     // window shows (from a timer inside the editor's own event loop).
-    void RunEditor(int mode, std::function<void()> whileShown) {
+    void RunEditor(EditorModeValue mode, std::function<void()> whileShown) {
         EditorMode = mode;
         QTimer::singleShot(0, whileShown);
         RunRecordEditor();
@@ -56,7 +56,7 @@ protected:
     void WhenTheNextRunWaits(std::function<void()> act) {
         auto* timer = new QTimer;
         QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
-            if (EditorResult != Running || !Form2->window.visible) return;
+            if (EditorResult != EditorResultValue::Running || !Form2->window.visible) return;
             timer->stop();
             timer->deleteLater();
             act();

@@ -21,7 +21,7 @@ namespace {
 TEST_F(EditorWindowTest, ViewShowsTheRecordReadOnlyInFixedWidthFieldsWithTheirRulers) {
     ClearOldDbFlag = true;
     bool looked = false;
-    RunEditor(View, [&] {
+    RunEditor(EditorModeValue::View, [&] {
         looked = true;
         ASSERT_TRUE(Editor()->isVisible());
         EXPECT_FALSE(Main()->isVisible());  // the main window hides while the editor runs
@@ -65,13 +65,13 @@ TEST_F(EditorWindowTest, ViewShowsTheRecordReadOnlyInFixedWidthFieldsWithTheirRu
         Button("BitBtn5")->click();  // Finish
     });
     EXPECT_TRUE(looked);
-    EXPECT_EQ(EditorResult, Finished);
+    EXPECT_EQ(EditorResult, EditorResultValue::Finished);
     EXPECT_FALSE(Editor()->isVisible());
     EXPECT_TRUE(Main()->isVisible());
 }
 
 TEST_F(EditorWindowTest, EditShowsSaveEraseCancelDeleteAndDeleteEndsTheRun) {
-    RunEditor(Edit, [&] {
+    RunEditor(EditorModeValue::Edit, [&] {
         EXPECT_EQ(VisibleButtons(), (QStringList{QStringLiteral("Стереть"), QStringLiteral("Отменить"),
                                                  QStringLiteral("Удалить"), QStringLiteral("Сохранить")}));
         EXPECT_TRUE(Entry("Edit1")->isEnabled());
@@ -79,14 +79,14 @@ TEST_F(EditorWindowTest, EditShowsSaveEraseCancelDeleteAndDeleteEndsTheRun) {
         EXPECT_EQ(Button("BitBtn4")->palette().color(QPalette::ButtonText), QColor(0xFF, 0x00, 0x00));
         Button("BitBtn4")->click();
     });
-    EXPECT_EQ(EditorResult, Deleted);
+    EXPECT_EQ(EditorResult, EditorResultValue::Deleted);
 }
 
 TEST_F(EditorWindowTest, ARefusedPriceIsAnsweredAndTheTypedTextsComeBack) {
     QString refusal, secondRunPrice, secondRunName;
     QWidget* firstFocus = nullptr;
     QWidget* secondFocus = nullptr;
-    RunEditor(Add, [&] {
+    RunEditor(EditorModeValue::Add, [&] {
         EXPECT_EQ(VisibleButtons(), (QStringList{QStringLiteral("Стереть"), QStringLiteral("Отменить"),
                                                  QStringLiteral("След.запись"), QStringLiteral("Сохранить")}));
         EXPECT_EQ(Entry("Edit5")->text(), QStringLiteral("0"));
@@ -114,7 +114,7 @@ TEST_F(EditorWindowTest, ARefusedPriceIsAnsweredAndTheTypedTextsComeBack) {
     EXPECT_EQ(refusal, QStringLiteral("Неверный формат или значение в поле 'Цена'"));
     EXPECT_EQ(secondRunPrice, QStringLiteral("12.5"));
     EXPECT_EQ(secondRunName, QStringLiteral("Чай"));
-    EXPECT_EQ(EditorResult, Cancelled);
+    EXPECT_EQ(EditorResult, EditorResultValue::Cancelled);
     EXPECT_EQ(firstFocus, Entry("Edit1"));   // the first field to type into
     EXPECT_EQ(secondFocus, Entry("Edit2"));  // the refused one
 }
@@ -134,7 +134,7 @@ TEST_F(EditorWindowTest, ARefusalKeepsEveryTypedTextAndFocusesTheRefusedField) {
     for (const Case& c : cases) {
         QWidget* focused = nullptr;
         QStringList typed, shown;
-        RunEditor(Edit, [&] {
+        RunEditor(EditorModeValue::Edit, [&] {
             auto retype = [&](const char* entry, const QString& text) {
                 Entry(entry)->setFocus();
                 Entry(entry)->selectAll();
@@ -161,7 +161,7 @@ TEST_F(EditorWindowTest, ARefusalKeepsEveryTypedTextAndFocusesTheRefusedField) {
 }
 
 TEST_F(EditorWindowTest, TypedFieldsAreSavedIntoTheRecordFields) {
-    RunEditor(Add, [&] {
+    RunEditor(EditorModeValue::Add, [&] {
         TypeText(Entry("Edit1"), QStringLiteral("Кофе") + QString(33, QLatin1Char(' ')));
         TypeText(Entry("Edit2"), QStringLiteral("3,20"));
         TypeText(Entry("Edit3"), QStringLiteral("42"));
@@ -175,7 +175,7 @@ TEST_F(EditorWindowTest, TypedFieldsAreSavedIntoTheRecordFields) {
         tk::UserSetText(Form2->Edit1, W("Кофе"));
         Button("BitBtn1")->click();
     });
-    EXPECT_EQ(EditorResult, Saved);
+    EXPECT_EQ(EditorResult, EditorResultValue::Saved);
     EXPECT_STREQ(RecordFields.price, "0000000320");
     EXPECT_EQ(std::string(RecordFields.name), W("Кофе") + std::string(36, ' '));
     EXPECT_STREQ(RecordFields.code, "42");
@@ -186,15 +186,18 @@ TEST_F(EditorWindowTest, TypedFieldsAreSavedIntoTheRecordFields) {
 // (Да saves as Save does, Нет is Cancel, Отмена goes back to the window);
 // with nothing changed it is Cancel, and in View it finishes.
 TEST_F(EditorWindowTest, TheCloseBoxAsksWhenAFieldWasChanged) {
+    using Mode = EditorModeValue;
+    using Result = EditorResultValue;
     struct Case {
-        int mode;
+        Mode mode;
         const char* price;   // typed over the price, or nullptr for no change
         const char* answer;  // the button of the question, or nullptr for none
-        int result;
+        Result result;
     };
     const Case cases[] = {
-        {Edit, nullptr, nullptr, Cancelled}, {Add, nullptr, nullptr, Cancelled}, {View, nullptr, nullptr, Finished},
-        {Edit, "7", "Нет", Cancelled},       {Edit, "7", "Да", Saved},           {Add, "7", "Нет", Cancelled},
+        {Mode::Edit, nullptr, nullptr, Result::Cancelled}, {Mode::Add, nullptr, nullptr, Result::Cancelled},
+        {Mode::View, nullptr, nullptr, Result::Finished},  {Mode::Edit, "7", "Нет", Result::Cancelled},
+        {Mode::Edit, "7", "Да", Result::Saved},            {Mode::Add, "7", "Нет", Result::Cancelled},
     };
     for (const Case& c : cases) {
         QString question;
@@ -212,9 +215,9 @@ TEST_F(EditorWindowTest, TheCloseBoxAsksWhenAFieldWasChanged) {
             }
             Editor()->close();
         });
-        EXPECT_EQ(EditorResult, c.result) << c.mode << " " << (c.answer ? c.answer : "");
+        EXPECT_EQ(EditorResult, c.result) << static_cast<int>(c.mode) << " " << (c.answer ? c.answer : "");
         EXPECT_EQ(question, c.answer ? QStringLiteral("Сохранить изменения?") : QString());
-        if (c.result == Saved) {
+        if (c.result == EditorResultValue::Saved) {
             EXPECT_EQ(std::string(RecordFields.price), "0000000700");
         }
     }
@@ -223,14 +226,14 @@ TEST_F(EditorWindowTest, TheCloseBoxAsksWhenAFieldWasChanged) {
 // Отмена at the question leaves the window as it was, the typed text kept.
 TEST_F(EditorWindowTest, CancelAtTheCloseQuestionGoesBackToTheWindow) {
     QString kept;
-    RunEditor(Edit, [&] {
+    RunEditor(EditorModeValue::Edit, [&] {
         Entry("Edit2")->setFocus();
         Entry("Edit2")->selectAll();
         TypeText(Entry("Edit2"), QStringLiteral("7"));
         OnNextModal([&](QWidget* box) {
             ClickButton(box, QStringLiteral("Отмена"));
             QTimer::singleShot(0, [&] {
-                EXPECT_EQ(EditorResult, Running);
+                EXPECT_EQ(EditorResult, EditorResultValue::Running);
                 EXPECT_TRUE(Editor()->isVisible());
                 kept = Entry("Edit2")->text();
                 Button("BitBtn3")->click();
@@ -239,7 +242,7 @@ TEST_F(EditorWindowTest, CancelAtTheCloseQuestionGoesBackToTheWindow) {
         Editor()->close();
     });
     EXPECT_EQ(kept, QStringLiteral("7"));
-    EXPECT_EQ(EditorResult, Cancelled);
+    EXPECT_EQ(EditorResult, EditorResultValue::Cancelled);
 }
 
 // Pictures of the editor in its three modes for the documentation; run
@@ -251,17 +254,17 @@ TEST_F(EditorWindowTest, DISABLED_Screenshots) {
     const QString dir = qEnvironmentVariable("BDTOVAR_SHOTS_DIR");
     if (dir.isEmpty()) GTEST_SKIP() << "BDTOVAR_SHOTS_DIR is not set";
     ClearOldDbFlag = true;
-    const std::pair<int, const char*> modes[] = {{View, "editor-view"}, {Edit, "editor-edit"}, {Add, "editor-add"}};
+    const std::pair<EditorModeValue, const char*> modes[] = {{EditorModeValue::View, "editor-view"}, {EditorModeValue::Edit, "editor-edit"}, {EditorModeValue::Add, "editor-add"}};
     for (auto [mode, name] : modes) {
         RunEditor(mode, [&, name = name] {
-            if (EditorMode == Add) {
+            if (EditorMode == EditorModeValue::Add) {
                 TypeText(Entry("Edit1"), QStringLiteral("Молоко 3,2%"));
                 TypeText(Entry("Edit2"), QStringLiteral("54,90"));
             }
             QApplication::processEvents();
             const QString path = QDir(dir).filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
             EXPECT_TRUE(Editor()->grab().save(path)) << path.toStdString();
-            Button(EditorMode == View ? "BitBtn5" : "BitBtn3")->click();
+            Button(EditorMode == EditorModeValue::View ? "BitBtn5" : "BitBtn3")->click();
         });
     }
 }

@@ -26,7 +26,7 @@ TEST_F(MainWindowTest, DISABLED_IdleProcessorTime) {
     ScannerPortIndex = 0;
     // The record editor, open and untouched.
     double start = 0, used = 0;
-    EditorMode = Add;
+    EditorMode = EditorModeValue::Add;
     QTimer::singleShot(0, [&] {
         start = ProcessCpuMs();
         QTimer::singleShot(IdleMs, [&] {

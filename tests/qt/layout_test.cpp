@@ -71,13 +71,13 @@ TEST_F(MainWindowTest, LayoutsKeepTheirSizeWithNothingCutOrCovered) {
 TEST_F(MainWindowTest, EditorLayoutsKeepTheirSizeWithNothingCutOrCovered) {
     ScannerPortIndex = 0;
     RecordFields = RecordFieldSet{};
-    for (int mode : {Add, Edit, View}) {
+    for (EditorModeValue mode : {EditorModeValue::Add, EditorModeValue::Edit, EditorModeValue::View}) {
         EditorMode = mode;
         QTimer::singleShot(0, [this, mode] {
             QWidget* editor = backend.WidgetOf(Form2->window);
             EXPECT_EQ(editor->size(), QSize(519, 504));
             EXPECT_EQ(editor->minimumSize(), editor->maximumSize());
-            ExpectTidy(editor, mode == Add ? "add" : mode == Edit ? "edit" : "view");
+            ExpectTidy(editor, mode == EditorModeValue::Add ? "add" : mode == EditorModeValue::Edit ? "edit" : "view");
             ExpectCrisp(editor);
             editor->close();  // ends the run as Cancel or Finish
         });
