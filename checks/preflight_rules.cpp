@@ -16,9 +16,6 @@
 
 // ---- Shared state ----------------------------------------------------------------
 static PreflightTally tally;
-// The structure faults of the record being checked, as the record check
-// logged them; kept between records so that a clean record allocates nothing.
-static std::vector<std::string> structureFaults;
 
 namespace {
 
@@ -72,13 +69,9 @@ void Report(const FindingSink& sink, uint32_t record, FindingRule rule, FindingS
 // The record check's fault lines for the record, in its order (without the
 // note of a record marked deleted, which is no fault).
 void ReportStructureFaults(const char* line, uint32_t record, const FindingSink& sink) {
-    structureFaults.clear();
-    {
-        LogCapture capture([](const char* text) { structureFaults.emplace_back(text); });
-        CommonRecordFaultCheck(line, record, RecordCheckVariant::Position);
-    }
-    for (const std::string& text : structureFaults)
-        Report(sink, record, FindingRule::Structure, FindingSeverity::Error, text.c_str());
+    CommonRecordFaultCheck(line, record, RecordCheckVariant::Position, [&](const char* text, FaultKind) {
+        Report(sink, record, FindingRule::Structure, FindingSeverity::Error, text);
+    });
 }
 
 // The earlier record one key of a record meets: an active record's key that
@@ -215,12 +208,7 @@ void CountPreflightFinding(const Finding& finding) {
 
 void PreflightRecord(const char* line, uint32_t recordNumber, const FindingSink& sink) {
     if (IsClearCommand(line)) {
-        std::string note;
-        {
-            LogCapture capture([&note](const char* text) { note = text; });
-            LogClearCommandNote();
-        }
-        Report(sink, recordNumber, FindingRule::ClearCommand, FindingSeverity::Note, note.c_str());
+        Report(sink, recordNumber, FindingRule::ClearCommand, FindingSeverity::Note, ClearCommandNote);
         return;
     }
     const bool deleted = line[0] == StatusDeleted;

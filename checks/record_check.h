@@ -1,10 +1,20 @@
 #pragma once
 // The per-line rules of a common-file record line with their messages, and
 // the same rules applied to the partial lines that carry those fields.
-// Each check logs one line per fault and gives true when it found at least
-// one; the caller sets its own error mark from that.
+// Each check hands one message per fault to a sink (the structure check and
+// the file loops log it) and gives true when it found at least one; the
+// caller sets its own error mark from that.
 
 #include <cstdint>
+#include <functional>
+
+// What a fault is about.
+enum class FaultKind { Character, Department, Tax, RepeatedTax };
+// Takes each fault of a line, in the order of the rules: its message, exactly
+// as the structure check logs it, and its kind.
+using FaultSink = std::function<void(const char* text, FaultKind kind)>;
+// The sink of the structure check and the file loops: logs the message.
+void LogFault(const char* text, FaultKind kind);
 
 enum class RecordCheckVariant {
     Position,  // "Запись %u, позиция %u. Недопустимый символ" per bad position
@@ -18,8 +28,10 @@ enum class RecordCheckVariant {
 // the department value (73-74, 0 to 16), each tax (75-78, '0' to '4'), and
 // the duplicate-tax rule. `recordNumber` is the line number shown.
 bool CommonRecordCheck(const char* line, uint32_t recordNumber, RecordCheckVariant variant);
-// The same rules with the faults alone: a record marked deleted logs no note.
-bool CommonRecordFaultCheck(const char* line, uint32_t recordNumber, RecordCheckVariant variant);
+// The same rules with the faults alone, handed to `sink`: a record marked
+// deleted gives no note.
+bool CommonRecordFaultCheck(const char* line, uint32_t recordNumber, RecordCheckVariant variant,
+                            const FaultSink& sink);
 
 // The text in front of every fault line of a partial line's check: none in
 // the structure check, "Файл opt.tov. " and the like in the merge, whose line

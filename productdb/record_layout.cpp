@@ -9,6 +9,6 @@ bool IsClearCommand(const char* line) {
     return std::strncmp(line, ClearCommand, sizeof ClearCommand - 1) == 0;
 }
 
-void LogClearCommandNote() {
-    LogLine("Присутствует команда требования очистки старой БД перед загрузкой новой БД");
-}
+const char ClearCommandNote[] = "Присутствует команда требования очистки старой БД перед загрузкой новой БД";
+
+void LogClearCommandNote() { LogLine(ClearCommandNote); }

@@ -37,6 +37,7 @@ inline constexpr char StatusDeleted = '0';
 inline constexpr char ClearCommand[] = "$$$CLR";
 // True when the terminated text begins with "$$$CLR" (any text may follow).
 bool IsClearCommand(const char* line);
-// Logs the note every reader writes for a clear command line
-// ("Присутствует команда требования очистки старой БД...").
+// The note every reader writes for a clear command line
+// ("Присутствует команда требования очистки старой БД..."), and its logging.
+extern const char ClearCommandNote[];
 void LogClearCommandNote();
