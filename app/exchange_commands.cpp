@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command_line_path.h"
 #include "convert/spreadsheet_export.h"
 #include "convert/spreadsheet_import.h"
 #include "operation/log.h"
@@ -28,12 +29,12 @@ int Usage() {
 // A command-line path (UTF-8) as the program's Windows-1251 path; false
 // after "Ошибка в имени файла" when it cannot be one.
 bool ProgramPath(const char* argument, char* path) {
-    std::string text;
-    if (!Utf8ToCp1251(argument, text) || text.empty() || text.size() >= PathBufferSize) {
+    ArgumentPath named;
+    if (!ReadArgumentPath(argument, named)) {
         LogLine("Ошибка в имени файла");
         return false;
     }
-    std::memcpy(path, text.c_str(), text.size() + 1);
+    std::memcpy(path, named.written.c_str(), named.written.size() + 1);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/command_line_path.h"
 #include "operation/log.h"
 #include "productdb/file_history.h"
 #include "productdb/version_restore.h"
@@ -24,7 +25,11 @@ int Usage() {
 // A command-line path (UTF-8) as the program's Windows-1251 path; false
 // after "Ошибка в имени файла" when it cannot be one.
 bool ProgramPath(const char* argument, std::string& path) {
-    if (Utf8ToCp1251(argument, path) && !path.empty() && path.size() < PathBufferSize) return true;
+    ArgumentPath named;
+    if (ReadArgumentPath(argument, named)) {
+        path = named.written;
+        return true;
+    }
     LogLine("Ошибка в имени файла");
     return false;
 }

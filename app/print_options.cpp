@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "app/command_line_path.h"
 #include "convert/print_settings.h"
 #include "textio/cp1251.h"
 
@@ -16,9 +17,11 @@ tk::PrintTarget PrintOptions::Target() const {
 }
 
 bool CommandLinePath(const char* utf8, std::string& path) {
-    std::error_code error;
-    const std::filesystem::path full = std::filesystem::absolute(utf8, error).lexically_normal();
-    if (!error && Utf8ToCp1251(full.string(), path) && path.size() < 256) return true;
+    ArgumentPath named;
+    if (ReadArgumentPath(utf8, named)) {
+        path = named.absolute;
+        return true;
+    }
     std::fprintf(stderr, "bdtovar-run: cannot use the file name %s\n", utf8);
     return false;
 }
