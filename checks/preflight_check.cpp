@@ -27,9 +27,12 @@ static void ReportEnding(uint32_t lineNumber, const FindingSink& sink, Report re
     }
 }
 
-PreflightEnd RunPreflight(std::FILE* file, const FindingSink& sink) {
+PreflightEnd RunPreflight(std::FILE* file, const FindingSink& sink,
+                          const std::function<void(const char* text)>& progress) {
     BeginPreflight();
     RecordLoopSteps loop(LoopVariant::Processing, file);
+    loop.progressToLog = false;
+    loop.progressSink = progress;
     char line[RecordReadBound + 1];
     for (uint32_t lineNumber = 1;; ++lineNumber) {
         if (!loop.BeforeLine(lineNumber)) return PreflightEnd::Stopped;
