@@ -82,7 +82,9 @@ bool TableReprice(const std::string& percent, const std::string& step);
 void TableCheck();
 // "Ценники": the price tags of the selected rows not marked deleted, in the
 // order of the selection, as a PDF file chosen in the result dialog (the
-// comparison's tag sheet). False when none was written (no such row: told).
+// comparison's tag sheet); what was written where, and how many tags, is
+// then told in a message over this window. False when none was written (no
+// such row: told; cancelled).
 bool TablePrintTags();
 // The record operations' save (bak copy, write checks, memo lines). A row
 // added in the window still with a code of zeros (not marked deleted) is

@@ -11,15 +11,14 @@
 #include <memory>
 #include <unordered_map>
 
+#include "backends/qt/print/owner_window.h"
 #include "toolkit/services.h"
 
 class QWidget;
 
 namespace tkqt {
 
-// The program's window the user looks at: the owner of a modal box or
-// dialog, so the window manager keeps it above that window and centres it there.
-QWidget* OwnerWindow();
+using tkprint::OwnerWindow;
 
 class QtBackend : public tk::Backend {
 public:
