@@ -27,7 +27,8 @@ int main(int argc, char* argv[]) {
     tkqt::UseRussianInQt();
     tkqt::QtBackend backend;
     tk::SetBackend(&backend);
-    CreateMainWindow();
+    Session session;
+    CreateMainWindow(session);
     QWidget* main = backend.WidgetOf(Form1->window);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [main] {

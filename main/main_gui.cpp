@@ -34,8 +34,9 @@ int main(int argc, char* argv[]) {
     tk::SetBackend(&backend);
     tkprint::DialogPrinter printer;
     tk::SetPrinter(&printer);
+    Session session;
     try {
-        CreateMainWindow();
+        CreateMainWindow(session);
     } catch (const std::exception& e) {
         backend.ShowException(e.what());
         return 1;

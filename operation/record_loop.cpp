@@ -21,8 +21,7 @@ bool RecordLoopSteps::BeforeLine(uint32_t lineNumber) {
             progressSink(text);
         progress = 0;
     }
-    if (AbortRequest == 1) {
-        AbortRequest = 0;
+    if (TakeAbortRequest()) {
         LogLine("Прервано оператором");
         LogLinef("Запись %u", static_cast<unsigned>(lineNumber));
         return false;

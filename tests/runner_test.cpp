@@ -214,7 +214,7 @@ protected:
         backend = std::make_unique<ScriptedBackend>(Script(text));
         tk::SetBackend(backend.get());
         testing::internal::CaptureStdout();
-        CreateMainWindow();
+        CreateMainWindow(session);
         backend->ProgramStarted();
         testing::internal::GetCapturedStdout();  // the start-up lines
         testing::internal::CaptureStdout();
@@ -235,6 +235,7 @@ protected:
         tk::SetBackend(nullptr);
         std::filesystem::current_path(old);
     }
+    Session session;
     const ScratchDir scratch{"bdtovar-delivery"};
     const std::filesystem::path dir = scratch.path;
     std::filesystem::path old;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "operation/log.h"
 #include "toolkit/headless_backend.h"
 
 struct TestBackend : tk::HeadlessBackend {
@@ -48,3 +49,10 @@ struct TestBackend : tk::HeadlessBackend {
 std::string W(std::string_view utf8);
 // Windows-1251 to UTF-8, for readable failure output.
 std::string U(std::string_view cp1251);
+
+// A log of the test's own (its abort flag, no trace file), in force for the
+// test's lifetime as a session's is while its main window lives.
+struct TestOperationLog : OperationLog {
+    TestOperationLog() { UseOperationLog(this); }
+    ~TestOperationLog() { UseOperationLog(nullptr); }
+};
