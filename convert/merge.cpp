@@ -151,7 +151,7 @@ OpResult MergeRecordLoop(FileHandle (&parts)[5], OutputFile& result) {
 static bool OpenParts(FileHandle (&parts)[5]) {
     // On a file system that tells letter case apart the split's bd_tovar is
     // the directory meant.
-    const std::string dir = JoinDirNoCase(WorkDirectory, "BD_TOVAR") + PathSeparator;
+    const std::string dir = JoinDirNoCase(BoundWorkDirectory(), "BD_TOVAR") + PathSeparator;
     for (unsigned i = 0; i < PartialCount; ++i) {
         char path[PathBufferSize];
         if (!JoinPathName(path, dir.c_str(), PartialLayouts[i].fileName)) {
