@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "checks/file_kind.h"
@@ -125,12 +127,20 @@ int CheckOneFile(const std::string& path, bool json) {
     });
     if (!json) std::printf("%s\n", path.c_str());
     FindingJson findingJson(path);
-    const PreflightEnd end = RunPreflight(file, [json, &findingJson](const Finding& finding) {
-        if (json)
-            findingJson.Print(finding);
-        else
-            LogLine(finding.message);
-    });
+    // Progress only for a person watching: on standard error, when it is a
+    // terminal; standard output stays the findings alone.
+    const bool watched = isatty(fileno(stderr)) == 1;
+    const PreflightEnd end = RunPreflight(
+        file,
+        [json, &findingJson](const Finding& finding) {
+            if (json)
+                findingJson.Print(finding);
+            else
+                LogLine(finding.message);
+        },
+        [watched](const char* text) {
+            if (watched) std::fprintf(stderr, "%s\n", Cp1251ToUtf8(text).c_str());
+        });
     if (std::ferror(file) != 0) {
         std::fclose(file);
         Refuse(path, "read error");

@@ -32,23 +32,20 @@ std::string CurrentDirectory() {
 // configuration directory is when a file can be created in it; otherwise
 // the current directory is. The probe is a new file of a name of its own,
 // removed again: no file already there is touched.
-void ChooseWorkDirectory() {
-    WorkDirectory = CurrentDirectory();
-    if (!NamedWorkDirectory.empty()) {
-        WorkDirectory = NamedWorkDirectory;
-        return;
-    }
+void ChooseWorkDirectory(std::string& workDirectory) {
+    if (!workDirectory.empty()) return;
+    workDirectory = CurrentDirectory();
     AtomicFile probe;
     if (probe.Begin((std::string(ConfigDirectory) + PathSeparator + "test_file").c_str()))
-        WorkDirectory = ConfigDirectory;
+        workDirectory = ConfigDirectory;
 }
 
 // The temporary files that killed runs left in the program's own folders
 // (not in the work directory itself, which may be any folder of the user's).
-void RemoveLeftovers() {
+void RemoveLeftovers(const std::string& workDirectory) {
     for (const char* folder : {"BD_TOVAR", "REPORT", "LOG"}) {
         std::string native;
-        if (SystemPath(JoinDirNoCase(WorkDirectory, folder).c_str(), native)) RemoveLeftoverTemporaries(native);
+        if (SystemPath(JoinDirNoCase(workDirectory, folder).c_str(), native)) RemoveLeftoverTemporaries(native);
     }
 }
 
@@ -73,13 +70,13 @@ void FillPortList(tk::Control& com) {
     tk::SetItemIndex(com, 0);
 }
 
-void OpenTraceFile() {
-    const std::string path = JoinDirNoCase(WorkDirectory, "log") + PathSeparator + "bd.log";
-    // A start again in the same process (the window's tests) lets go of the
-    // earlier trace first: its lock would keep this one off the file.
-    if (TraceFile) std::fclose(TraceFile);
-    TraceFile = CreateOutputFile(path.c_str());
-    LogLine(TraceFile ? "Регистрация трассировки в файл:"
+void OpenTraceFile(OperationLog& log, const std::string& workDirectory) {
+    const std::string path = JoinDirNoCase(workDirectory, "log") + PathSeparator + "bd.log";
+    // A start again with the same session lets go of the earlier trace
+    // first: its lock would keep this one off the file.
+    log.CloseTrace();
+    log.trace = CreateOutputFile(path.c_str());
+    LogLine(log.trace ? "Регистрация трассировки в файл:"
                       : "Нет регистрации трассировки в файл - нет каталога:");
     LogLine(path.c_str());
 }
@@ -112,20 +109,20 @@ void WriteScannerConfig() {
 
 }  // namespace
 
-void PrepareWork(tk::Control& com, tk::Control& speed) {
+void PrepareWork(Session& session, tk::Control& com, tk::Control& speed) {
     FillSpeedList(speed);
     // The work directory comes before the port probe, so that its ports.cfg
     // maps the ports that are probed.
-    ChooseWorkDirectory();
-    RemoveLeftovers();
+    ChooseWorkDirectory(session.workDirectory);
+    RemoveLeftovers(session.workDirectory);
     LoadPortMap();
     FillPortList(com);
 }
 
-void BeginWork(tk::Control& com, tk::Control& speed) {
-    OpenTraceFile();
+void BeginWork(Session& session, tk::Control& com, tk::Control& speed) {
+    OpenTraceFile(session.log, session.workDirectory);
     ReadScannerConfig(com, speed);
-    AbortRequest = 0;
+    session.log.abortRequested = false;
     ScannerStop = 0;
 }
 
@@ -160,9 +157,8 @@ void ApplyScannerConfig(tk::Control& com, tk::Control& speed, const unsigned cha
     }
 }
 
-void FinishWork() {
+void FinishWork(Session& session) {
     WriteScannerConfig();
     LogLine("Работа завершена");
-    if (TraceFile) std::fclose(TraceFile);
-    TraceFile = nullptr;
+    session.log.CloseTrace();
 }

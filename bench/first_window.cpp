@@ -12,22 +12,23 @@
 #include "app/form1.h"
 #include "app/start_options.h"
 #include "backends/qt/qt_backend.h"
-#include "backends/qt/qt_translations.h"
+#include "backends/qt/qt_russian.h"
 
 int main(int argc, char* argv[]) {
     StartOptions options;
     std::string error;
-    if (!ParseStartOptions(argc, argv, options, error) || !ApplyStartOptions(options, error)) {
+    Session session;
+    if (!ParseStartOptions(argc, argv, options, error) || !ApplyStartOptions(options, session, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    tkqt::InstallQtTranslations();
+    tkqt::UseRussianInQt();
     tkqt::QtBackend backend;
     tk::SetBackend(&backend);
-    CreateMainWindow();
+    CreateMainWindow(session);
     QWidget* main = backend.WidgetOf(Form1->window);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [main] {

@@ -26,9 +26,9 @@ static bool LoadCompared(const FileHandle& file, const char* path, ProductTable&
            LoadRecordTable(file.get(), table, clearCommand) == OpSucceeded;
 }
 
-// Chooses one common file in the input dialog and loads it.
-static bool ChooseAndLoad(const char* heading, char* path, ProductTable& table) {
-    const FileHandle file(OpenOperationInput("tov", "", heading, path));
+// Chooses one common file in the input dialog titled `title` and loads it.
+static bool ChooseAndLoad(const char* title, const char* heading, char* path, ProductTable& table) {
+    const FileHandle file(OpenOperationInput("tov", "", heading, path, {.title = title}));
     return LoadCompared(file, path, table);
 }
 
@@ -84,7 +84,7 @@ static bool AcceptBesideInputs(const char* path, const char* earlier, const char
 static OpResult CompareIntoResultFile(const char* earlier, const char* later, char* resultPath,
                                       ComparisonCounts& counts) {
     OutputFile result;
-    if (!ChooseResultFile("txt", result.path)) {
+    if (!ChooseResultFile("txt", result.path, "Сохранить результат сравнения")) {
         LogLine("Отказ от создания файла");
         return OpFailed;
     }
@@ -126,15 +126,15 @@ static OpResult CompareLoadedFiles(const char* earlier, const char* later) {
 
 OpResult CompareCommonFiles() {
     char earlier[PathBufferSize], later[PathBufferSize];
-    if (!ChooseAndLoad("Файл прежний:", earlier, EarlierProducts) || !IndexEarlierTable(earlier) ||
-        !ChooseAndLoad("Файл новый:", later, Products))
+    if (!ChooseAndLoad("Прежний файл (что сейчас в ЮРМ)", "Файл прежний:", earlier, EarlierProducts) ||
+        !IndexEarlierTable(earlier) || !ChooseAndLoad("Новый файл", "Файл новый:", later, Products))
         return OpFailed;
     return CompareLoadedFiles(earlier, later);
 }
 
 OpResult CompareWithLastCheckedVersion() {
     char later[PathBufferSize];
-    if (!ChooseAndLoad("Файл новый:", later, Products)) return OpFailed;
+    if (!ChooseAndLoad("Новый файл", "Файл новый:", later, Products)) return OpFailed;
     VersionLine ready;
     if (!NewestReadyVersion(later, ready)) {
         NotifyUser("У файла нет версии, отмеченной как готовая к загрузке");

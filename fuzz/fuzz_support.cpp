@@ -11,12 +11,10 @@
 // start-up chose (/yrm_cfg.kxe on a machine that has one), the fuzz run
 // writes no trace there and works in the current directory.
 static bool StartMainWindow() {
-    CreateMainWindow();
-    if (TraceFile) {
-        std::fclose(TraceFile);
-        TraceFile = nullptr;
-    }
-    WorkDirectory = ".";
+    static Session session;
+    CreateMainWindow(session);
+    session.log.CloseTrace();
+    session.workDirectory = ".";
     return true;
 }
 

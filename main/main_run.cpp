@@ -86,7 +86,8 @@ int Run(int argc, char** argv) {
     // the runner was started.
     // A per-user directory that cannot be made ends the start-up (1); a
     // named directory that is not there is a wrong command line (2).
-    if (!ApplyStartOptions(options, error)) scripted::ScenarioFail(options.userDir ? 1 : 2, error);
+    Session session;
+    if (!ApplyStartOptions(options, session, error)) scripted::ScenarioFail(options.userDir ? 1 : 2, error);
     if (!script.workdir.empty() && chdir(script.workdir.c_str()) != 0)
         scripted::ScenarioFail(2, "cannot enter the directory " + script.workdir);
 
@@ -97,7 +98,7 @@ int Run(int argc, char** argv) {
     ScriptedBackend backend(std::move(script));
     tk::SetBackend(&backend);
     try {
-        CreateMainWindow();
+        CreateMainWindow(session);
     } catch (const std::exception& e) {
         // An exception that escapes start-up is shown and ends the program.
         backend.ShowException(e.what());

@@ -2,7 +2,8 @@
 // The Qt Widgets back-end of the toolkit layer. It mirrors the program's
 // windows and controls (tk::Window, tk::Control) as widgets, keeps them in
 // step with the model, and forwards user input to the tk::User* calls.
-// Create it after the QApplication; one instance for the program's run.
+// It is the product table window's view too (table/table_view.h) while it
+// exists. Create it after the QApplication; one instance for the program's run.
 
 #include <QElapsedTimer>
 #include <QString>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "table/table_view.h"
 #include "toolkit/services.h"
 
 class QWidget;
@@ -21,7 +23,7 @@ namespace tkqt {
 // dialog, so the window manager keeps it above that window and centres it there.
 QWidget* OwnerWindow();
 
-class QtBackend : public tk::Backend {
+class QtBackend : public tk::Backend, public TableView {
 public:
     QtBackend();
     ~QtBackend() override;
@@ -30,9 +32,9 @@ public:
     int AskUser(std::string_view text, std::string_view caption, tk::AskKind kind,
                 tk::AskDefault preset) override;
     void PumpEvents() override;
-    tk::DialogOutcome RunOpenDialog(tk::DialogKind kind, std::string_view initialDir,
-                                    std::string_view filter, bool fileMustExist,
-                                    std::string& path) override;
+    tk::DialogOutcome RunOpenDialog(tk::DialogKind kind, std::string_view title,
+                                    std::string_view initialDir, std::string_view filter,
+                                    bool fileMustExist, std::string& path) override;
     bool RunColumnDialog(tk::ColumnDialog& dialog) override;
     tk::ListAnswer RunListDialog(const tk::ListDialog& dialog) override;
     uint32_t TickCount() override;
@@ -43,9 +45,10 @@ public:
     void FocusControl(tk::Control& c) override;
     void WaitForEvents(uint32_t ms) override;
     void SetApplicationTitle(std::string_view title) override;
-    void SetResultDialogTitle(std::string_view title) override;
     void CloseMainWindow() override;
-    void TableWindowShown(bool visible) override;
+    void OpenTable(TForm3& form) override;
+    void CloseTable() override;
+    void TableChanged(const TableChange& change) override;
     void TableUpdated() override;
 
     // The widget that mirrors a window or a control; nullptr until the
@@ -71,7 +74,6 @@ private:
     std::unordered_map<const tk::Window*, std::unique_ptr<QWidget>> windows_;
     std::unordered_map<const tk::Control*, Mirror> controls_;
     QString appTitle_;
-    QString resultDialogTitle_;
     QTimer memoTimer_;          // shows the waiting memo lines
     QTimer wakeTimer_;          // ends a wait for events (WaitForEvents)
     QElapsedTimer sinceFlush_;  // since memo lines were last shown

@@ -10,12 +10,14 @@
 #include <string>
 
 #include "backends/scripted/scenario.h"
-#include "table/table_change.h"
+#include "table/table_view.h"
 #include "toolkit/services.h"
 
-class ScriptedBackend : public tk::Backend {
+// It is the product table window's view too (table/table_view.h) while it exists.
+class ScriptedBackend : public tk::Backend, public TableView {
 public:
     explicit ScriptedBackend(scenario::Scenario script);
+    ~ScriptedBackend() override;
 
     // Marks the start-up as done: from now on pumps deliver actions.
     void ProgramStarted() { started = true; }
@@ -31,9 +33,9 @@ public:
                 tk::AskDefault preset) override;
     void PumpEvents() override;
     void PaceBegins() override;
-    tk::DialogOutcome RunOpenDialog(tk::DialogKind kind, std::string_view initialDir,
-                                    std::string_view filter, bool fileMustExist,
-                                    std::string& path) override;
+    tk::DialogOutcome RunOpenDialog(tk::DialogKind kind, std::string_view title,
+                                    std::string_view initialDir, std::string_view filter,
+                                    bool fileMustExist, std::string& path) override;
     bool RunColumnDialog(tk::ColumnDialog& dialog) override;
     tk::ListAnswer RunListDialog(const tk::ListDialog& dialog) override;
     uint32_t TickCount() override { return tick++; }
@@ -42,9 +44,9 @@ public:
     void MemoLineAdded(tk::Control& memo, std::string_view line) override;
     void WindowShown(tk::Window& w, bool visible) override;
     void EditorFilled() override;
-    void TableWindowShown(bool visible) override;
+    void OpenTable(TForm3& form) override;
+    void CloseTable() override;
     void SetApplicationTitle(std::string_view) override {}
-    void SetResultDialogTitle(std::string_view title) override { resultTitle = title; }
     void CloseMainWindow() override;
 
 private:
@@ -70,10 +72,8 @@ private:
     bool paceFresh = false;         // no pump yet in the current PaceAndPump call
     uint32_t idleCalls = 0;         // PaceAndPump calls still to pass
     bool idlePassing = false;       // the current call passes without deliveries
-    bool tableShows = false;        // the product table window shows
+    TForm3* table = nullptr;        // the product table window's state while it shows
     bool tableBusy = false;         // one of its commands runs
-    ChangeHistory tableHistory;     // its changes since the load or the save
-    std::string resultTitle;        // title of the result-file dialog, Windows-1251
     struct MemoLook {
         bool visible = true;
         bool enabled = true;
