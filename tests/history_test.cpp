@@ -115,13 +115,12 @@ protected:
         char pattern[] = "/tmp/bdtovar-history-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir = pattern;
-        savedWorkDirectory = WorkDirectory;
-        WorkDirectory = dir;
+        UseWorkDirectory(&dir);
         file = dir + "/goods.tov";
         history = dir + "/.история/goods.tov/";
     }
     void TearDown() override {
-        WorkDirectory = savedWorkDirectory;
+        UseWorkDirectory(nullptr);
         HistoryLink = savedLink;
         fs::remove_all(dir);
     }
@@ -141,7 +140,7 @@ protected:
     }
 
     TestBackend backend;
-    std::string dir, file, history, savedWorkDirectory;
+    std::string dir, file, history;
     int (*savedLink)(const char*, int, const char*) = HistoryLink;
 };
 
