@@ -72,7 +72,7 @@ static void ReportMergeLineError(const MergeSource& source, uint32_t record, Rea
     const char* name = PartialLayouts[source.part].fileName;
     char prefix[32];
     std::snprintf(prefix, sizeof prefix, "Файл %s. ", name);
-    const bool bare = source.part == PartOpt && read == BareLineFeed;
+    const bool bare = source.part == PartOpt && read == ReadLineResult::BareLineFeed;
     LineErrorReport(record, read, bare ? nullptr : prefix);
 }
 
@@ -115,11 +115,11 @@ OpResult MergeRecordLoop(FileHandle (&parts)[5], OutputFile& result) {
             const PartialLayout& layout = PartialLayouts[source.part];
             char* text = lines[source.part];
             const ReadLineResult read = ReadTextLine(parts[source.part].get(), layout.readBound, text);
-            if (read == Ok) {
+            if (read == ReadLineResult::Ok) {
                 source.checkLine(text, record, errors);
                 continue;
             }
-            if (read != EndOfFile) {
+            if (read != ReadLineResult::EndOfFile) {
                 ReportMergeLineError(source, record, read);
                 return OpFailed;
             }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/editor_exchange.h"
+#include "editor/editor_view.h"
 #include "operation/log.h"
 #include "productdb/product_table.h"
 #include "records/field_rules.h"
@@ -150,7 +151,7 @@ void TForm2::Run() {
     ShowModeLayout();
     FillFields();
     FocusFirstField();
-    tk::EditorFilled();
+    if (EditorView* view = CurrentEditorView()) view->EditorFilled();
     PollScanner();
     tk::HideWindow(window);
     CloseScannerPort();

@@ -87,7 +87,9 @@ bool TableReprice(TForm3& form, const std::string& percent, const std::string& s
 void TableCheck(TForm3& form);
 // "Ценники": the price tags of the selected rows not marked deleted, in the
 // order of the selection, as a PDF file chosen in the result dialog (the
-// comparison's tag sheet). False when none was written (no such row: told).
+// comparison's tag sheet); what was written where, and how many tags, is
+// then told in a message over this window. False when none was written (no
+// such row: told; cancelled).
 bool TablePrintTags(const TForm3& form);
 // The record operations' save (bak copy, write checks, memo lines). A row
 // added in the window still with a code of zeros (not marked deleted) is
