@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "records/session.h"
 #include "table/table_change.h"
 #include "table/table_findings.h"
 #include "table/table_rows.h"
@@ -40,13 +41,14 @@ struct TForm3 {
 
 // The operation of "6.Таблица товаров": chooses a common file as the record
 // operations do, loads it, and runs the window until it closes, with the
-// main window hidden meanwhile. OpSucceeded; OpFailed no file, a failed load, or the
-// window closed with its changes dropped (all logged).
-OpResult RunProductTable(tk::Window& mainWindow);
+// main window hidden meanwhile; the scanner the session names is polled.
+// OpSucceeded; OpFailed no file, a failed load, or the window closed with
+// its changes dropped (all logged).
+OpResult RunProductTable(Session& session, tk::Window& mainWindow);
 
 // The same window on the common file at `path` (Windows-1251), with no
 // choice: the result of an operation the user wants to look at.
-OpResult RunProductTableOf(tk::Window& mainWindow, const char* path);
+OpResult RunProductTableOf(Session& session, tk::Window& mainWindow, const char* path);
 
 // Fills the window's state for the table as loaded from `path`: the caption,
 // every row in file order, and the findings of the check before loading.
