@@ -11,10 +11,10 @@
 #include "textio/file_choice.h"
 
 OpResult ViewRecordLoop(std::FILE* file, KeyKind kind, const char* key) {
-    if (LoadProductTable(file) != OpSucceeded) return OpFailed;
+    if (LoadProductTable(file, Products) != OpSucceeded) return OpFailed;
     const uint32_t count = Products.count;
     int64_t index = 0;
-    if (!FirstRecordIndex(kind, key, count, &index)) return OpFailed;
+    if (!FirstRecordIndex(Products, kind, key, count, &index)) return OpFailed;
     for (;;) {
         // The index runs from -1 (record number 0) to the 99999 a key may name.
         std::snprintf(RecordNumberText, sizeof RecordNumberText, "%u",
