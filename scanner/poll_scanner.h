@@ -20,7 +20,7 @@ struct PollingRules {
     bool followSettings;
     // Called after a barcode (not empty) whose burst held a carriage return
     // (the scanner's Enter) was taken; may be empty.
-    std::function<void()> onReturn{};
+    std::function<void()> onReturn = nullptr;
 };
 
 // Runs as a nested event loop inside the handler that starts it; every other
