@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "editor/editor_exchange.h"
+#include "editor/editor_view.h"
 #include "operation/log.h"
 #include "productdb/product_table.h"
 #include "records/field_rules.h"
@@ -19,8 +20,8 @@
 TForm2* Form2 = nullptr;
 tk::Window* EditorOwner = nullptr;
 
-void CreateEditorWindow(tk::Window* owner) {
-    Form2 = new TForm2;
+void CreateEditorWindow(ScannerSettings& scanner, tk::Window* owner) {
+    Form2 = new TForm2(scanner);
     EditorOwner = owner;
 }
 
@@ -67,7 +68,7 @@ constexpr int ButtonX = 384, ButtonW = 119, ButtonH = 41;
 
 }  // namespace
 
-TForm2::TForm2() {
+TForm2::TForm2(ScannerSettings& scanner) : scanner(scanner) {
     using tk::Kind;
     window.name = "Form2";
     window.caption = "БД товаров";
@@ -152,7 +153,7 @@ EditorExchange TForm2::Run(EditorExchange exchange) {
     ShowModeLayout();
     FillFields();
     FocusFirstField();
-    tk::EditorFilled();
+    if (EditorView* view = CurrentEditorView()) view->EditorFilled();
     PollScanner();
     tk::HideWindow(window);
     CloseScannerPort();
@@ -242,11 +243,12 @@ bool TForm2::FieldsChanged() const {
 // Opens the scanner port for this run and polls it into the barcode field
 // until a button sets the result; viewing holds the port but reads nothing.
 void TForm2::PollScanner() {
-    PollScannerInto(Edit4, {.openPause = 10,
-                            .pause = 50,
-                            .stopped = [this] { return run.result != EditorResultValue::Running; },
-                            .reading = [this] { return run.mode != EditorModeValue::View; },
-                            .followSettings = false});
+    PollScannerInto(Edit4, scanner,
+                    {.openPause = 10,
+                     .pause = 50,
+                     .stopped = [this] { return run.result != EditorResultValue::Running; },
+                     .reading = [this] { return run.mode != EditorModeValue::View; },
+                     .followSettings = false});
 }
 
 // ---- Buttons -----------------------------------------------------------------------

@@ -35,11 +35,10 @@ protected:
         PtyScannerFixture::SetUp();
         // Port 1 is the pseudo-terminal; port 2 names no device.
         WritePortsConfig(slavePath + "\n\n");
-        PortNumbers[1] = 1;
-        PortNumbers[2] = 2;
-        ScannerPortIndex = 1;
-        ScannerBaud = 9600;
-        CreateEditorWindow();
+        scanner.portNumbers[1] = 1;
+        scanner.portNumbers[2] = 2;
+        scanner.portIndex = 1;
+        CreateEditorWindow(scanner);
         deadline = Clock::now() + 10s;
     }
 
@@ -73,6 +72,7 @@ protected:
         exchange.recordNumber = "1";
     }
 
+    ScannerSettings scanner;  // the port the main window would have chosen
     // The run handed to the editor, and handed back by it.
     EditorExchange exchange;
     Clock::time_point deadline;
@@ -127,7 +127,7 @@ TEST_F(EditorScanner, ViewModeOpensThePortButNeverReadsIt) {
 
 TEST_F(EditorScanner, APortThatCannotBeOpenedIsReportedOnceAndTheRunGoesOn) {
     exchange.mode = EditorModeValue::Add;
-    ScannerPortIndex = 2;  // no device
+    scanner.portIndex = 2;  // no device
     backend.onPump = [&] {
         if (backend.pumps == 50) tk::UserClick(Form2->BitBtn3);  // Cancel
     };
@@ -139,7 +139,7 @@ TEST_F(EditorScanner, APortThatCannotBeOpenedIsReportedOnceAndTheRunGoesOn) {
 
 TEST_F(EditorScanner, WithNoScannerChosenNoPortIsOpened) {
     exchange.mode = EditorModeValue::Add;
-    ScannerPortIndex = 0;
+    scanner.portIndex = 0;
     bool portFree = false;
     backend.onPump = [&] {
         if (backend.pumps == 50) {
