@@ -148,7 +148,7 @@ EditorExchange TForm2::Run(EditorExchange exchange) {
     SetCaption();
     tk::ShowWindow(window);
     run.result = EditorResultValue::Running;
-    tk::SetChecked(CheckBox1, ClearOldDbFlag);
+    tk::SetChecked(CheckBox1, Products.clearCommand);
     tk::SetText(Edit7, run.recordNumber);
     ShowModeLayout();
     FillFields();
@@ -237,7 +237,7 @@ bool TForm2::FieldsChanged() const {
     const EditorTextSet typed = TypedTexts(), shown = RecordTexts();
     return typed.name != shown.name || typed.price != shown.price || typed.code != shown.code ||
            typed.barcode != shown.barcode || typed.dept != shown.dept || typed.taxes != shown.taxes ||
-           CheckBox1.checked != ClearOldDbFlag;
+           CheckBox1.checked != Products.clearCommand;
 }
 
 // Opens the scanner port for this run and polls it into the barcode field
@@ -280,7 +280,7 @@ void TForm2::ClearFields() {
 
 void TForm2::BitBtn1Click() {
     if (run.result != EditorResultValue::Running) return;
-    ClearOldDbFlag = CheckBox1.checked;
+    Products.clearCommand = CheckBox1.checked;
     AcceptFields(EditorResultValue::Saved);
 }
 
@@ -305,7 +305,7 @@ void TForm2::BitBtn5Click() {
 
 void TForm2::BitBtn6Click() {
     if (run.result != EditorResultValue::Running) return;
-    ClearOldDbFlag = CheckBox1.checked;
+    Products.clearCommand = CheckBox1.checked;
     if (run.mode != EditorModeValue::Add) {
         run.result = EditorResultValue::NextRecord;
         return;
