@@ -76,7 +76,7 @@ double ScreenDifference(QWidget* window) {
 void WhenTheEditorWaits(std::function<void()> act) {
     auto* timer = new QTimer;
     QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
-        if (!Form2 || !Form2->window.visible || EditorResult != EditorResultValue::Running) return;
+        if (!Form2 || !Form2->window.visible || Form2->Exchange().result != EditorResultValue::Running) return;
         timer->stop();
         timer->deleteLater();
         act();
