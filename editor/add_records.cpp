@@ -21,7 +21,7 @@ static void LogTableFull() {
 // Puts the clear command into the next free slot when the check box asked
 // for it, so that the save writes it as the file's last line.
 static void AppendClearCommand() {
-    if (!ClearOldDbFlag) return;
+    if (!Products.clearCommand) return;
     std::snprintf(Products.slots[Products.count], SlotSize, "%s", ClearCommand);
     ++Products.count;
 }
@@ -32,7 +32,7 @@ AddOutcome AddRecordLoop(std::FILE* file) {
     uint32_t index = Products.count;
     // A full file takes no record more: saving one would make a file of
     // 60000 lines, which the check refuses and which cannot be loaded again.
-    if (ProductTableFull()) {
+    if (ProductTableFull(Products)) {
         LogTableFull();
         return AddOutcome::NothingAdded;
     }
@@ -55,7 +55,7 @@ AddOutcome AddRecordLoop(std::FILE* file) {
         PackRecordLine(index, RecordFields);
         Products.count = ++index;
         changed = true;
-        if (ProductTableFull()) {
+        if (ProductTableFull(Products)) {
             LogTableFull();
             AppendClearCommand();  // the table keeps a slot for it
             return AddOutcome::AskThenSave;

@@ -18,7 +18,7 @@ extern RecordFieldSet RecordFields;
 extern char RecordNumberText[16];
 // The file the operation works on, for the window's title (empty: none).
 extern std::string EditorFilePath;
-// ClearOldDbFlag lives with the product table (productdb/product_table.h).
+// The clear command's flag lives with the product table (productdb/product_table.h).
 
 // Runs the editor window in EditorMode (set by the operation that opens the
 // editor), again at once after each refusal; hides the main window meanwhile.

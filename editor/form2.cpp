@@ -146,7 +146,7 @@ void TForm2::Run() {
     SetCaption();
     tk::ShowWindow(window);
     EditorResult = EditorResultValue::Running;
-    tk::SetChecked(CheckBox1, ClearOldDbFlag);
+    tk::SetChecked(CheckBox1, Products.clearCommand);
     tk::SetText(Edit7, RecordNumberText);
     ShowModeLayout();
     FillFields();
@@ -234,7 +234,7 @@ bool TForm2::FieldsChanged() const {
     const EditorTextSet typed = TypedTexts(), shown = RecordTexts();
     return typed.name != shown.name || typed.price != shown.price || typed.code != shown.code ||
            typed.barcode != shown.barcode || typed.dept != shown.dept || typed.taxes != shown.taxes ||
-           CheckBox1.checked != ClearOldDbFlag;
+           CheckBox1.checked != Products.clearCommand;
 }
 
 // Opens the scanner port for this run and polls it into the barcode field
@@ -278,7 +278,7 @@ void TForm2::ClearFields() {
 
 void TForm2::BitBtn1Click() {
     if (EditorResult != EditorResultValue::Running) return;
-    ClearOldDbFlag = CheckBox1.checked;
+    Products.clearCommand = CheckBox1.checked;
     AcceptFields(EditorResultValue::Saved);
 }
 
@@ -303,7 +303,7 @@ void TForm2::BitBtn5Click() {
 
 void TForm2::BitBtn6Click() {
     if (EditorResult != EditorResultValue::Running) return;
-    ClearOldDbFlag = CheckBox1.checked;
+    Products.clearCommand = CheckBox1.checked;
     if (EditorMode != EditorModeValue::Add) {
         EditorResult = EditorResultValue::NextRecord;
         return;

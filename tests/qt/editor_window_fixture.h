@@ -14,14 +14,19 @@
 #include "scanner/scanner.h"
 #include "tests/qt/main_window_fixture.h"
 
-extern bool ClearOldDbFlag;  // productdb/product_table.h, whose table member Qt's `slots` hides
+// The product table's member `slots` is a Qt keyword: its header is read
+// with the keyword off.
+#pragma push_macro("slots")
+#undef slots
+#include "productdb/product_table.h"
+#pragma pop_macro("slots")
 
 class EditorWindowTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         session.scanner.portIndex = 0;  // no scanner: no port message in these runs
-        ClearOldDbFlag = false;
+        Products.clearCommand = false;
         RecordFields = RecordFieldSet{};
         std::snprintf(RecordFields.status, sizeof RecordFields.status, "7");
         std::snprintf(RecordFields.barcode, sizeof RecordFields.barcode, "4607001234567");
