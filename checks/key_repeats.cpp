@@ -18,6 +18,7 @@ static_assert(TableSlots < 0xFFFF, "a slot number + 1 fits in a cell");
 struct KeyTable {
     uint64_t keys[TableSlots];  // slot i: the key value of record i + 1
     uint16_t index[IndexCells];
+    bool noted = false;  // a key was noted since the last ForgetKeys
 };
 
 // ---- Shared state ----------------------------------------------------------------
@@ -54,8 +55,15 @@ uint16_t& CellOf(RepeatKey which, KeyTable& table, uint64_t value) {
 
 }  // namespace
 
+// A table nothing was noted in is empty already: its index is neither
+// cleared nor searched (a file without deleted records never touches their
+// tables).
 void ForgetKeys() {
-    for (KeyTable& table : tables) std::memset(table.index, 0, sizeof table.index);
+    for (KeyTable& table : tables) {
+        if (!table.noted) continue;
+        std::memset(table.index, 0, sizeof table.index);
+        table.noted = false;
+    }
 }
 
 uint32_t NoteKey(RepeatKey which, const char* digits, uint32_t recordNumber) {
@@ -63,6 +71,7 @@ uint32_t NoteKey(RepeatKey which, const char* digits, uint32_t recordNumber) {
     const uint64_t value = ValueOf(which, digits);
     const uint32_t slot = recordNumber - 1;
     table.keys[slot] = value;
+    table.noted = true;
     uint16_t& held = CellOf(which, table, value);
     if (held != 0) return held;
     held = static_cast<uint16_t>(slot + 1);
@@ -71,5 +80,6 @@ uint32_t NoteKey(RepeatKey which, const char* digits, uint32_t recordNumber) {
 
 uint32_t FindKey(RepeatKey which, const char* digits) {
     KeyTable& table = tables[static_cast<int>(which)];
+    if (!table.noted) return 0;
     return CellOf(which, table, ValueOf(which, digits));
 }

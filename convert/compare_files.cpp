@@ -7,6 +7,8 @@
 
 #include "convert/repricing_document.h"
 #include "operation/log.h"
+#include "operation/read_progress.h"
+#include "operation/record_loop.h"
 #include "productdb/file_history.h"
 #include "productdb/load_save.h"
 #include "productdb/record_file.h"
@@ -18,12 +20,16 @@
 #include "textio/result_target.h"
 #include "toolkit/services.h"
 
+// The progress bar over a comparison in the window: the file loaded first
+// fills its first third, the other file the second, the walk and the lines
+// it writes the last.
+static constexpr int FirstLoadEnd = 33, SecondLoadEnd = 66;
+
 // Loads the open file at `path` into `table` after the name checks of the
 // record operations. False after the messages of a refusal or a failed load.
 static bool LoadCompared(const FileHandle& file, const char* path, ProductTable& table) {
-    bool clearCommand = false;
     return file && AcceptRecordFileName(path) &&
-           LoadRecordTable(file.get(), table, clearCommand) == OpSucceeded;
+           LoadRecordTable(file.get(), table) == OpSucceeded;
 }
 
 // Chooses one common file in the input dialog titled `title` and loads it.
@@ -54,15 +60,16 @@ static bool LoadVersion(const char* path, const std::string& id, ProductTable& t
         LogLinef("Версия %s не найдена", id.c_str());
         return false;
     }
-    bool clearCommand = false;
-    return LoadRecordTable(file.get(), table, clearCommand) == OpSucceeded;
+    return LoadRecordTable(file.get(), table) == OpSucceeded;
 }
 
 namespace {
 
-// The window's change lines: the memo and the result file.
+// The window's change lines: the memo and the result file, the memo's in
+// blocks of one pump each (the walk itself still pumps at its pacing points).
 struct MemoAndFile : ChangeSink {
     OutputFile& out;
+    LogBlocks blocks{RecordLoopSteps::PaceBound(LoopVariant::Processing)};
     explicit MemoAndFile(OutputFile& out) : out(out) {}
     bool Line(const char* text) override {
         LogLine(text);
@@ -114,6 +121,7 @@ static OpResult CompareLoadedFiles(const char* earlier, const char* later) {
     char resultPath[PathBufferSize];
     if (!IndexComparedTables(earlier, later)) return OpFailed;
     ComparisonCounts counts;
+    const ProgressStage walk(SecondLoadEnd, 100);
     if (CompareIntoResultFile(earlier, later, resultPath, counts) != OpSucceeded) return OpFailed;
     // Printing needs a display's fonts; without a printer there is nothing to
     // offer. Added records alone still have their tags.
@@ -126,26 +134,46 @@ static OpResult CompareLoadedFiles(const char* earlier, const char* later) {
 
 OpResult CompareCommonFiles() {
     char earlier[PathBufferSize], later[PathBufferSize];
-    if (!ChooseAndLoad("Прежний файл (что сейчас в ЮРМ)", "Файл прежний:", earlier, EarlierProducts) ||
-        !IndexEarlierTable(earlier) || !ChooseAndLoad("Новый файл", "Файл новый:", later, Products))
-        return OpFailed;
+    {
+        const ProgressStage first(0, FirstLoadEnd);
+        if (!ChooseAndLoad("Прежний файл (что сейчас в ЮРМ)", "Файл прежний:", earlier, EarlierProducts) ||
+            !IndexEarlierTable(earlier))
+            return OpFailed;
+    }
+    {
+        const ProgressStage second(FirstLoadEnd, SecondLoadEnd);
+        if (!ChooseAndLoad("Новый файл", "Файл новый:", later, Products)) return OpFailed;
+    }
     return CompareLoadedFiles(earlier, later);
 }
 
 OpResult CompareWithLastCheckedVersion() {
     char later[PathBufferSize];
-    if (!ChooseAndLoad("Новый файл", "Файл новый:", later, Products)) return OpFailed;
+    {
+        const ProgressStage first(0, FirstLoadEnd);
+        if (!ChooseAndLoad("Новый файл", "Файл новый:", later, Products)) return OpFailed;
+    }
     VersionLine ready;
     if (!NewestReadyVersion(later, ready)) {
         NotifyUser("У файла нет версии, отмеченной как готовая к загрузке");
         return OpFailed;
     }
-    if (!LoadVersion(later, ready.id, EarlierProducts)) return OpFailed;
+    {
+        const ProgressStage second(FirstLoadEnd, SecondLoadEnd);
+        if (!LoadVersion(later, ready.id, EarlierProducts)) return OpFailed;
+    }
     return CompareLoadedFiles(VersionPath(later, ready.id).c_str(), later);
 }
 
 OpResult CompareVersionWithPresent(const char* path, const std::string& id) {
-    if (!LoadVersion(path, id, EarlierProducts) || !OpenAndLoad("Файл новый:", path, Products)) return OpFailed;
+    {
+        const ProgressStage first(0, FirstLoadEnd);
+        if (!LoadVersion(path, id, EarlierProducts)) return OpFailed;
+    }
+    {
+        const ProgressStage second(FirstLoadEnd, SecondLoadEnd);
+        if (!OpenAndLoad("Файл новый:", path, Products)) return OpFailed;
+    }
     return CompareLoadedFiles(VersionPath(path, id).c_str(), path);
 }
 

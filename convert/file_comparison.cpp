@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "operation/log.h"
+#include "operation/read_progress.h"
 #include "operation/record_loop.h"
 #include "records/record_texts.h"
 
@@ -167,6 +168,7 @@ OpResult WalkComparison(ChangeSink& sink, ComparisonCounts& counts) {
     RecordLoopSteps loop(LoopVariant::Processing);
     uint32_t i = 0, j = 0;
     for (uint32_t step = 1; i < EarlierCount || j < LaterCount; ++step) {
+        ShowStepProgress(i + j, uint64_t{EarlierCount} + LaterCount);
         if (!loop.BeforeLine(step)) return OpFailed;
         const uint32_t earlierSlot = i < EarlierCount ? EarlierIndex[i].slot : 0;
         const uint32_t laterSlot = j < LaterCount ? LaterIndex[j].slot : 0;
@@ -192,5 +194,6 @@ OpResult WalkComparison(ChangeSink& sink, ComparisonCounts& counts) {
     std::snprintf(walk.line, sizeof walk.line,
                   "Добавлено: %u, удалено: %u, изменена цена: %u, изменено прочее: %u, без изменений: %u",
                   counts.added, counts.removed, counts.repriced, counts.changed, counts.unchanged);
+    ShowStepProgress(1, 1);
     return sink.Line(walk.line) ? OpSucceeded : OpFailed;
 }

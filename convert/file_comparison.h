@@ -46,7 +46,8 @@ bool IndexComparedTables(const char* earlierPath, const char* laterPath);
 bool IndexEarlierTable(const char* earlierPath);
 
 // The merge walk over the indexes of IndexComparedTables, with the pacing,
-// progress and abort steps of a processing loop per step. Every change line
+// progress and abort steps of a processing loop per step, the progress bar
+// showing the share of both indexes walked. Every change line
 // and at the end the summary line go to `sink`; LastRepricing is filled.
 // OpSucceeded done; OpFailed aborted (logged) or a line could not be written.
 OpResult WalkComparison(ChangeSink& sink, ComparisonCounts& counts);

@@ -1,11 +1,18 @@
 #pragma once
 // The record editor window.
 
+#include <optional>
+
 #include "editor/editor_exchange.h"
+#include "scanner/scanner_settings.h"
 #include "toolkit/controls.h"
 
 struct TForm2 {
-    TForm2();  // builds the components (the window stays hidden)
+    // Builds the components (the window stays hidden); its barcode field
+    // polls the scanner that `scanner` names.
+    explicit TForm2(ScannerSettings& scanner);
+
+    ScannerSettings& scanner;
 
     tk::Window window;
     tk::Control Label1, Label12, Label8, Label2, Label13, Label10, Label3, Label14, Label11;
@@ -18,7 +25,12 @@ struct TForm2 {
     tk::Control BitBtn4, BitBtn6;    // Delete / Next
     tk::Control BitBtn1, BitBtn5;    // Save / Finish
 
-    void Run();  // one run of the window, until a result state is set
+    // One run of the window on `exchange`, until a button sets its result;
+    // returns it with that result (and the fields a Save accepted).
+    EditorExchange Run(EditorExchange exchange);
+
+    // The run under way, or the last one once it ended.
+    const EditorExchange& Exchange() const { return run; }
 
     void BitBtn1Click();  // Save
     void BitBtn2Click();  // Erase
@@ -42,8 +54,10 @@ private:
     void CloseRequested();
     void KeyPressed(tk::WindowKey key);
 
+    EditorExchange run;                   // the run under way, or the last one
     tk::Control* refusedEntry = nullptr;  // the entry the last refusal named
-    bool showTyped = false;               // the next run shows EditorTexts
+    // What was typed when the last run was refused: the next run shows it.
+    std::optional<EditorTextSet> typedAtRefusal;
 };
 
 // ---- Shared state ----------------------------------------------------------------
@@ -51,7 +65,8 @@ extern TForm2* Form2;   // created with the main window, one object for all runs
 extern tk::Window* EditorOwner;  // the main window, hidden while the editor runs
 
 // Creates Form2 (hidden) for the main window `owner` (none in tests of the
-// editor alone); called while the main window is created.
-void CreateEditorWindow(tk::Window* owner = nullptr);
+// editor alone), polling the scanner `scanner` names; called while the main
+// window is created.
+void CreateEditorWindow(ScannerSettings& scanner, tk::Window* owner = nullptr);
 // Releases Form2 after the main event loop has ended.
 void DestroyEditorWindow();

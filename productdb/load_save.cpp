@@ -23,10 +23,10 @@ static void ClearAfterText(char* slot) {
     std::memset(slot + length, 0, SlotSize - length);
 }
 
-OpResult LoadProductTable(std::FILE* file) { return LoadRecordTable(file, Products, ClearOldDbFlag); }
+OpResult LoadProductTable(std::FILE* file) { return LoadRecordTable(file, Products); }
 
-OpResult LoadRecordTable(std::FILE* file, ProductTable& table, bool& clearFlag) {
-    clearFlag = false;
+OpResult LoadRecordTable(std::FILE* file, ProductTable& table) {
+    table.clearCommand = false;
     std::memset(table.slots, 0, sizeof table.slots);
     table.count = 0;
     uint32_t n = 0;
@@ -47,7 +47,7 @@ OpResult LoadRecordTable(std::FILE* file, ProductTable& table, bool& clearFlag) 
             break;
         }
         if (IsClearCommand(slot)) {
-            clearFlag = true;
+            table.clearCommand = true;
             std::memset(slot, 0, SlotSize);
             continue;  // the clear command takes no slot and no number
         }
@@ -105,7 +105,7 @@ static bool WriteTable(std::FILE* file, bool appendClearCommand) {
 
 // The save; with `relock`, the new file is locked before it is renamed, and
 // the lock handed to `relock` once it is in place.
-static OpResult Save(const char* path, SaveVariant variant, const FileIdentity& loaded, FileLock* relock) {
+static OpResult SaveTableFile(const char* path, SaveVariant variant, const FileIdentity& loaded, FileLock* relock) {
     if (!AgreeToOverwriteChanged(path, loaded)) return OpFailed;
     AtomicFile out;
     if (!out.Begin(path)) {
@@ -116,7 +116,7 @@ static OpResult Save(const char* path, SaveVariant variant, const FileIdentity& 
     }
     LogLine("Сохранение файла. Подождите");
     FileLock written;
-    bool whole = WriteTable(out.Stream(), variant == SaveVariant::Edit && ClearOldDbFlag);
+    bool whole = WriteTable(out.Stream(), variant == SaveVariant::Edit && Products.clearCommand);
     // Flushed first, so that the identity noted is the whole file's.
     if (whole && relock) whole = std::fflush(out.Stream()) == 0 && written.Take(out.Stream()) != FileLock::Outcome::Busy;
     if (!whole || !out.Finish()) {
@@ -135,9 +135,9 @@ static OpResult Save(const char* path, SaveVariant variant, const FileIdentity& 
 }
 
 OpResult SaveProductTable(const char* path, SaveVariant variant, const FileIdentity& loaded) {
-    return Save(path, variant, loaded, nullptr);
+    return SaveTableFile(path, variant, loaded, nullptr);
 }
 
 OpResult SaveProductTable(const char* path, SaveVariant variant, FileLock& lock) {
-    return Save(path, variant, lock.Identity(), &lock);
+    return SaveTableFile(path, variant, lock.Identity(), &lock);
 }

@@ -45,7 +45,7 @@ void ExpectCrisp(QWidget* window) {
 }
 
 TEST_F(MainWindowTest, LayoutsKeepTheirSizeWithNothingCutOrCovered) {
-    ScannerPortIndex = 1;  // the speed list shows too
+    session.scanner.portIndex = 1;  // the speed list shows too
     const struct {
         int group, item;
         const char* name;
@@ -69,10 +69,8 @@ TEST_F(MainWindowTest, LayoutsKeepTheirSizeWithNothingCutOrCovered) {
 }
 
 TEST_F(MainWindowTest, EditorLayoutsKeepTheirSizeWithNothingCutOrCovered) {
-    ScannerPortIndex = 0;
-    RecordFields = RecordFieldSet{};
+    session.scanner.portIndex = 0;
     for (EditorModeValue mode : {EditorModeValue::Add, EditorModeValue::Edit, EditorModeValue::View}) {
-        EditorMode = mode;
         QTimer::singleShot(0, [this, mode] {
             QWidget* editor = backend.WidgetOf(Form2->window);
             EXPECT_EQ(editor->size(), QSize(519, 504));
@@ -81,7 +79,7 @@ TEST_F(MainWindowTest, EditorLayoutsKeepTheirSizeWithNothingCutOrCovered) {
             ExpectCrisp(editor);
             editor->close();  // ends the run as Cancel or Finish
         });
-        RunRecordEditor();
+        RunRecordEditor(EditorExchange{.mode = mode});
     }
 }
 
