@@ -125,7 +125,8 @@ int CheckOneFile(const std::string& path, bool json) {
     });
     if (!json) std::printf("%s\n", path.c_str());
     FindingJson findingJson(path);
-    const PreflightEnd end = RunPreflight(file, [json, &findingJson](const Finding& finding) {
+    PreflightRun run;
+    const PreflightEnd end = RunPreflight(file, run, [json, &findingJson](const Finding& finding) {
         if (json)
             findingJson.Print(finding);
         else
@@ -136,7 +137,7 @@ int CheckOneFile(const std::string& path, bool json) {
         Refuse(path, "read error");
         return Unusable;
     }
-    const PreflightTally& tally = PreflightTotals();
+    const PreflightTally& tally = run.Totals();
     const bool ready = end == PreflightEnd::Complete && ReadyForLoading(tally);
     // The history keeps the mark of exactly the contents checked.
     std::string programPath;

@@ -15,14 +15,6 @@ constexpr uint32_t IndexCells = 1u << IndexBits;
 static_assert(IndexCells >= 2 * TableSlots, "the index is at most half full");
 static_assert(TableSlots < 0xFFFF, "a slot number + 1 fits in a cell");
 
-struct KeyTable {
-    uint64_t keys[TableSlots];  // slot i: the key value of record i + 1
-    uint16_t index[IndexCells];
-};
-
-// ---- Shared state ----------------------------------------------------------------
-KeyTable tables[4];  // by RepeatKey
-
 bool IsCode(RepeatKey which) { return which == RepeatKey::Code || which == RepeatKey::DeletedCode; }
 
 // The first cell to probe for a key. Keys that follow one another (codes
@@ -43,33 +35,44 @@ uint64_t ValueOf(RepeatKey which, const char* digits) {
     return KeyValue(digits, IsCode(which) ? CodeField.width : BarcodeField.width);
 }
 
-// The index cell that holds the key's first slot, or the empty cell where it
-// belongs.
-uint16_t& CellOf(RepeatKey which, KeyTable& table, uint64_t value) {
-    for (uint32_t cell = Cell(which, value);; cell = (cell + 1) & (IndexCells - 1)) {
-        uint16_t& held = table.index[cell];
-        if (held == 0 || table.keys[held - 1] == value) return held;
-    }
-}
-
 }  // namespace
 
-void ForgetKeys() {
-    for (KeyTable& table : tables) std::memset(table.index, 0, sizeof table.index);
+struct KeyRepeats::Table {
+    uint64_t keys[TableSlots];  // slot i: the key value of record i + 1; read only where the index points
+    uint16_t index[IndexCells];
+
+    // The index cell that holds the key's first slot, or the empty cell where
+    // it belongs.
+    uint32_t CellOf(RepeatKey which, uint64_t value) const {
+        for (uint32_t cell = Cell(which, value);; cell = (cell + 1) & (IndexCells - 1)) {
+            const uint16_t held = index[cell];
+            if (held == 0 || keys[held - 1] == value) return cell;
+        }
+    }
+};
+
+// The key slots are left as they come (a slot is read only once written); the
+// indexes start empty.
+KeyRepeats::KeyRepeats() : tables_(new Table[4]) {
+    for (int t = 0; t < 4; ++t) std::memset(tables_[t].index, 0, sizeof tables_[t].index);
 }
 
-uint32_t NoteKey(RepeatKey which, const char* digits, uint32_t recordNumber) {
-    KeyTable& table = tables[static_cast<int>(which)];
+KeyRepeats::~KeyRepeats() = default;
+KeyRepeats::KeyRepeats(KeyRepeats&&) noexcept = default;
+KeyRepeats& KeyRepeats::operator=(KeyRepeats&&) noexcept = default;
+
+uint32_t KeyRepeats::Note(RepeatKey which, const char* digits, uint32_t recordNumber) {
+    Table& table = tables_[static_cast<int>(which)];
     const uint64_t value = ValueOf(which, digits);
     const uint32_t slot = recordNumber - 1;
     table.keys[slot] = value;
-    uint16_t& held = CellOf(which, table, value);
+    uint16_t& held = table.index[table.CellOf(which, value)];
     if (held != 0) return held;
     held = static_cast<uint16_t>(slot + 1);
     return 0;
 }
 
-uint32_t FindKey(RepeatKey which, const char* digits) {
-    KeyTable& table = tables[static_cast<int>(which)];
-    return CellOf(which, table, ValueOf(which, digits));
+uint32_t KeyRepeats::Find(RepeatKey which, const char* digits) const {
+    const Table& table = tables_[static_cast<int>(which)];
+    return table.index[table.CellOf(which, ValueOf(which, digits))];
 }

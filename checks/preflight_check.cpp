@@ -14,7 +14,7 @@
 // Runs `report` (which logs the lines that end a run) and gives each line it
 // logged to the sink as an error of the file's structure at `lineNumber`.
 template <typename Report>
-static void ReportEnding(uint32_t lineNumber, const FindingSink& sink, Report report) {
+static void ReportEnding(uint32_t lineNumber, PreflightRun& run, const FindingSink& sink, Report report) {
     std::vector<std::string> lines;
     {
         LogCapture capture([&lines](const char* text) { lines.emplace_back(text); });
@@ -22,13 +22,12 @@ static void ReportEnding(uint32_t lineNumber, const FindingSink& sink, Report re
     }
     for (const std::string& text : lines) {
         const Finding finding{lineNumber, FindingRule::FileStructure, FindingSeverity::Error, text.c_str(), 0};
-        CountPreflightFinding(finding);
+        run.Count(finding);
         sink(finding);
     }
 }
 
-PreflightEnd RunPreflight(std::FILE* file, const FindingSink& sink) {
-    BeginPreflight();
+PreflightEnd RunPreflight(std::FILE* file, PreflightRun& run, const FindingSink& sink) {
     RecordLoopSteps loop(LoopVariant::Processing, file);
     char line[RecordReadBound + 1];
     for (uint32_t lineNumber = 1;; ++lineNumber) {
@@ -37,17 +36,17 @@ PreflightEnd RunPreflight(std::FILE* file, const FindingSink& sink) {
         if (result == EndOfFile) {
             // An empty file, or the clear command alone, would empty the
             // device: it is no database to load.
-            if (PreflightTotals().records == 0)
-                ReportEnding(0, sink, [] { LogLine("Файл не содержит записей"); });
+            if (run.Totals().records == 0)
+                ReportEnding(0, run, sink, [] { LogLine("Файл не содержит записей"); });
             return PreflightEnd::Complete;
         }
         if (result != Ok) {
-            ReportEnding(lineNumber, sink, [&] { LineErrorReport(lineNumber, result); });
+            ReportEnding(lineNumber, run, sink, [&] { LineErrorReport(lineNumber, result); });
             return PreflightEnd::Stopped;
         }
-        PreflightRecord(line, lineNumber, sink);
+        run.Record(line, lineNumber, sink);
         bool withinLimit = true;
-        ReportEnding(lineNumber, sink, [&] { withinLimit = loop.AfterLine(); });
+        ReportEnding(lineNumber, run, sink, [&] { withinLimit = loop.AfterLine(); });
         if (!withinLimit) return PreflightEnd::Stopped;
     }
 }
@@ -58,9 +57,10 @@ OpResult CheckBeforeLoading() {
     const FileHandle file = OpenChosenRecordFile(path, RecordUse::View, unused);
     if (!file) return OpFailed;
     const auto logFinding = [](const Finding& finding) { LogLine(finding.message); };
-    if (RunPreflight(file.get(), logFinding) != PreflightEnd::Complete) return OpFailed;
-    WritePreflightSummary(PreflightTotals(), LogLine);
-    if (!ReadyForLoading(PreflightTotals())) return OpFailed;
+    PreflightRun run;
+    if (RunPreflight(file.get(), run, logFinding) != PreflightEnd::Complete) return OpFailed;
+    WritePreflightSummary(run.Totals(), LogLine);
+    if (!ReadyForLoading(run.Totals())) return OpFailed;
     MarkContentsReady(path, fileno(file.get()));
     return OpSucceeded;
 }

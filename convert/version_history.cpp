@@ -51,7 +51,8 @@ bool ChangeSizes(const char* path, const std::vector<VersionLine>& versions, std
     {
         static const char* const abortLine = "Прервано оператором";
         const LogCapture quiet([&](const char* text) { interrupted = interrupted || std::strcmp(text, abortLine) == 0; });
-        bool newer = LoadQuietly(path, "", Products);
+        Comparison comparison(Products);
+        bool newer = LoadQuietly(path, "", comparison.Later());
         const std::string* newerDigest = nullptr;
         for (const VersionLine& version : versions) {
             if (interrupted) break;
@@ -59,13 +60,13 @@ bool ChangeSizes(const char* path, const std::vector<VersionLine>& versions, std
                 sizes.push_back(ChangeSizeText(0, 0, 0));
                 continue;
             }
-            const bool older = LoadQuietly(path, version.id, EarlierProducts);
+            const bool older = LoadQuietly(path, version.id, comparison.Earlier());
             ComparisonCounts counts;
             NoLines none;
-            const bool compared = newer && older && IndexComparedTables(path, path) &&
-                                  WalkComparison(none, counts) == OpSucceeded;
+            const bool compared = newer && older && comparison.IndexBoth(path, path) &&
+                                  comparison.Walk(none, counts) == OpSucceeded;
             sizes.push_back(compared ? ChangeSizeText(counts.added, counts.removed, counts.repriced) : "—");
-            if (older) Products = EarlierProducts;
+            if (older) comparison.Later() = comparison.Earlier();
             newer = older;
             newerDigest = &version.sha256;
         }

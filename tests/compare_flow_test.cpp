@@ -165,18 +165,19 @@ TEST_F(CompareFlow, AbortOfTheWalk) {
     bool flag = false;
     std::FILE* a = std::fopen(earlier.c_str(), "rb");
     std::FILE* b = std::fopen(later.c_str(), "rb");
-    ASSERT_EQ(LoadRecordTable(a, EarlierProducts, flag), 0);
+    Comparison comparison(Products);
+    ASSERT_EQ(LoadRecordTable(a, comparison.Earlier(), flag), 0);
     ASSERT_EQ(LoadProductTable(b), 0);
     std::fclose(a);
     std::fclose(b);
-    ASSERT_TRUE(IndexComparedTables(earlier.c_str(), later.c_str()));
+    ASSERT_TRUE(comparison.IndexBoth(earlier.c_str(), later.c_str()));
     struct NoLines : ChangeSink {
         bool Line(const char*) override { return true; }
     } sink;
     ComparisonCounts counts;
     AbortRequest = 1;
     backend.memo.clear();
-    EXPECT_EQ(WalkComparison(sink, counts), 1);
+    EXPECT_EQ(comparison.Walk(sink, counts), 1);
     EXPECT_EQ(AbortRequest, 0);
     EXPECT_EQ(backend.memo, (std::vector<std::string>{W("Прервано оператором"), W("Запись 1")}));
 }
