@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "checks/file_kind.h"
@@ -125,13 +127,21 @@ int CheckOneFile(const std::string& path, bool json) {
     });
     if (!json) std::printf("%s\n", path.c_str());
     FindingJson findingJson(path);
+    // Progress only for a person watching: on standard error, when it is a
+    // terminal; standard output stays the findings alone.
+    const bool watched = isatty(fileno(stderr)) == 1;
     PreflightRun run;
-    const PreflightEnd end = RunPreflight(file, run, [json, &findingJson](const Finding& finding) {
-        if (json)
-            findingJson.Print(finding);
-        else
-            LogLine(finding.message);
-    });
+    const PreflightEnd end = RunPreflight(
+        file, run,
+        [json, &findingJson](const Finding& finding) {
+            if (json)
+                findingJson.Print(finding);
+            else
+                LogLine(finding.message);
+        },
+        [watched](const char* text) {
+            if (watched) std::fprintf(stderr, "%s\n", Cp1251ToUtf8(text).c_str());
+        });
     if (std::ferror(file) != 0) {
         std::fclose(file);
         Refuse(path, "read error");

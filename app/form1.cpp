@@ -140,7 +140,7 @@ void ScanIntoField() {
     Polling = false;
 }
 
-TForm1::TForm1() {
+TForm1::TForm1(Session& session) : session(session) {
     using tk::Kind;
     window.name = "Form1";
     window.caption = "БД товаров ЮРМ. 1.03. 26.03.09 ";
@@ -292,7 +292,7 @@ void TForm1::speedChange() {
 
 void TForm1::BitBtn2Click() {
     if (OperationRunning) return;
-    AbortRequest = 0;
+    session.log.abortRequested = false;
     ScannerStop = 1;
     const int group = box_up.itemIndex, item = box_dw.itemIndex;
     const MenuItem* entry = nullptr;
@@ -339,7 +339,7 @@ void TForm1::BitBtn2Click() {
 }
 
 void TForm1::BitBtn3Click() {
-    AbortRequest = 1;
+    session.log.abortRequested = true;
     PaceAndPump(0);
 }
 
@@ -386,10 +386,10 @@ static void RunLookup(TForm1& form, bool edit) {
 }
 
 void TForm1::BitBtn1Click() {
-    AbortRequest = 1;
+    session.log.abortRequested = true;
     ScannerStop = 1;
     PaceAndPump(10);
-    FinishWork();
+    FinishWork(session);
     tk::HideWindow(window);
     tk::CloseMainWindow();
 }
@@ -405,10 +405,10 @@ static void StartUp(TForm1& form) {
     tk::SetVisible(form.speed, false);
     tk::SetVisible(form.Label8, false);
     tk::SetApplicationTitle("БД товаров");
-    PrepareWork(form.com, form.speed);
+    PrepareWork(form.session, form.com, form.speed);
     form.HideRecordButtons();
     tk::ClearLines(form.Memo1);
-    BeginWork(form.com, form.speed);
+    BeginWork(form.session, form.com, form.speed);
     tk::SetText(form.Label2, "");
     form.FillGroupMenu();
     form.ShowIdleLayout();
@@ -416,10 +416,11 @@ static void StartUp(TForm1& form) {
     form.FillCheckMenu();
 }
 
-void CreateMainWindow() {
-    Form1 = new TForm1;
+void CreateMainWindow(Session& session) {
+    Form1 = new TForm1(session);
     Form1->Memo1.lines = {"Memo1"};
     SetLogMemo(&Form1->Memo1);
+    UseOperationLog(&session.log);
     SetProgressBar(&Form1->Progress1);
     CreateEditorWindow(&Form1->window);
     StartUp(*Form1);
@@ -429,6 +430,7 @@ void CreateMainWindow() {
 void DestroyMainWindow() {
     DestroyEditorWindow();
     SetLogMemo(nullptr);
+    UseOperationLog(nullptr);
     SetProgressBar(nullptr);
     delete Form1;
     Form1 = nullptr;

@@ -2,10 +2,15 @@
 // The main window: its components, layout routines and event handlers.
 
 #include "productdb/record_lookup.h"
+#include "records/session.h"
 #include "toolkit/controls.h"
 
 struct TForm1 {
-    TForm1();  // builds the components and runs the start-up (Form1 construction)
+    // Builds the components (Form1 construction); the session is the one
+    // its handlers and the operations they start work on.
+    explicit TForm1(Session& session);
+
+    Session& session;
 
     tk::Window window;
     tk::Control Label1, Label2, Label8, Label3, Label7;
@@ -46,7 +51,8 @@ extern bool OperationRunning;   // an Execute, View or Edit operation is under w
 // ScannerStop is set (scanner/scanner.h).
 void ScanIntoField();
 
-// Creates Form1 (with its start-up) on the current back-end.
-void CreateMainWindow();
+// Creates Form1 (with its start-up) on the current back-end, working on
+// `session` until DestroyMainWindow.
+void CreateMainWindow(Session& session);
 // Releases Form1 after the main event loop has ended.
 void DestroyMainWindow();

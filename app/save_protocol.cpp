@@ -10,7 +10,7 @@ void SaveProtocol(const tk::Control& memo) {
     // The lines the choice itself logs are not part of what was asked for.
     const std::vector<std::string> lines = memo.lines;
     OutputFile out;
-    if (!ChooseResultFile("txt", out.path) || !BeginOutput(out)) return;
+    if (!ChooseResultFile("txt", out.path, "Сохранить протокол") || !BeginOutput(out)) return;
     for (const std::string& line : lines)
         if (!WriteOutputLine(out, line.c_str())) return;
     CommitOutput(out);

@@ -73,13 +73,13 @@ void FillPortList(tk::Control& com) {
     tk::SetItemIndex(com, 0);
 }
 
-void OpenTraceFile() {
+void OpenTraceFile(OperationLog& log) {
     const std::string path = JoinDirNoCase(WorkDirectory, "log") + PathSeparator + "bd.log";
-    // A start again in the same process (the window's tests) lets go of the
-    // earlier trace first: its lock would keep this one off the file.
-    if (TraceFile) std::fclose(TraceFile);
-    TraceFile = CreateOutputFile(path.c_str());
-    LogLine(TraceFile ? "Регистрация трассировки в файл:"
+    // A start again with the same session lets go of the earlier trace
+    // first: its lock would keep this one off the file.
+    log.CloseTrace();
+    log.trace = CreateOutputFile(path.c_str());
+    LogLine(log.trace ? "Регистрация трассировки в файл:"
                       : "Нет регистрации трассировки в файл - нет каталога:");
     LogLine(path.c_str());
 }
@@ -112,7 +112,7 @@ void WriteScannerConfig() {
 
 }  // namespace
 
-void PrepareWork(tk::Control& com, tk::Control& speed) {
+void PrepareWork(Session&, tk::Control& com, tk::Control& speed) {
     FillSpeedList(speed);
     // The work directory comes before the port probe, so that its ports.cfg
     // maps the ports that are probed.
@@ -122,10 +122,10 @@ void PrepareWork(tk::Control& com, tk::Control& speed) {
     FillPortList(com);
 }
 
-void BeginWork(tk::Control& com, tk::Control& speed) {
-    OpenTraceFile();
+void BeginWork(Session& session, tk::Control& com, tk::Control& speed) {
+    OpenTraceFile(session.log);
     ReadScannerConfig(com, speed);
-    AbortRequest = 0;
+    session.log.abortRequested = false;
     ScannerStop = 0;
 }
 
@@ -160,9 +160,8 @@ void ApplyScannerConfig(tk::Control& com, tk::Control& speed, const unsigned cha
     }
 }
 
-void FinishWork() {
+void FinishWork(Session& session) {
     WriteScannerConfig();
     LogLine("Работа завершена");
-    if (TraceFile) std::fclose(TraceFile);
-    TraceFile = nullptr;
+    session.log.CloseTrace();
 }

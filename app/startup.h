@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "records/session.h"
 #include "textio/work_directory.h"
 
 namespace tk { struct Control; }
@@ -11,13 +12,13 @@ namespace tk { struct Control; }
 // The two steps of the start-up that runs while the main window is built,
 // before it shows; the window's own layout comes between and after them.
 // First: the `speed` list, the work directory, the port probe filling `com`.
-void PrepareWork(tk::Control& com, tk::Control& speed);
+void PrepareWork(Session& session, tk::Control& com, tk::Control& speed);
 // Then: the trace file, bd.cfg applied to the lists, the abort and stop flags
 // cleared.
-void BeginWork(tk::Control& com, tk::Control& speed);
+void BeginWork(Session& session, tk::Control& com, tk::Control& speed);
 // The end of work at Exit: bd.cfg written, "Работа завершена" logged, the
 // trace file closed.
-void FinishWork();
+void FinishWork(Session& session);
 
 // Applies the bytes read from bd.cfg (`count` of them, only the first two
 // matter) to the scanner state and the `com` and `speed` lists: byte 1 is

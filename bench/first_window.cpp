@@ -12,7 +12,7 @@
 #include "app/form1.h"
 #include "app/start_options.h"
 #include "backends/qt/qt_backend.h"
-#include "backends/qt/qt_translations.h"
+#include "backends/qt/qt_russian.h"
 
 int main(int argc, char* argv[]) {
     StartOptions options;
@@ -24,10 +24,11 @@ int main(int argc, char* argv[]) {
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    tkqt::InstallQtTranslations();
+    tkqt::UseRussianInQt();
     tkqt::QtBackend backend;
     tk::SetBackend(&backend);
-    CreateMainWindow();
+    Session session;
+    CreateMainWindow(session);
     QWidget* main = backend.WidgetOf(Form1->window);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [main] {

@@ -27,8 +27,11 @@ static void ReportEnding(uint32_t lineNumber, PreflightRun& run, const FindingSi
     }
 }
 
-PreflightEnd RunPreflight(std::FILE* file, PreflightRun& run, const FindingSink& sink) {
+PreflightEnd RunPreflight(std::FILE* file, PreflightRun& run, const FindingSink& sink,
+                          const std::function<void(const char* text)>& progress) {
     RecordLoopSteps loop(LoopVariant::Processing, file);
+    loop.progressToLog = false;
+    loop.progressSink = progress;
     char line[RecordReadBound + 1];
     for (uint32_t lineNumber = 1;; ++lineNumber) {
         if (!loop.BeforeLine(lineNumber)) return PreflightEnd::Stopped;

@@ -14,11 +14,13 @@ enum class PreflightEnd {
 };
 
 // Reads the open file from where it stands with RecordLoopSteps (processing
-// variant: progress lines, abort, the 60000-line limit), feeding every line
-// to `run`, a new one. A line error and the length limit
-// end the run with their lines given to `sink` as FindingRule::FileStructure
-// errors; an abort is logged as in every loop. Leaves the file open.
-PreflightEnd RunPreflight(std::FILE* file, PreflightRun& run, const FindingSink& sink);
+// variant: abort, the 60000-line limit, the progress bar), feeding every line
+// to `run`, a new one. A line error and the length limit end the run with
+// their lines given to `sink` as FindingRule::FileStructure errors; an abort
+// is logged as in every loop. The progress lines ("Обработана запись %u") go
+// to `progress`, never among the findings; none: dropped. Leaves the file open.
+PreflightEnd RunPreflight(std::FILE* file, PreflightRun& run, const FindingSink& sink,
+                          const std::function<void(const char* text)>& progress = {});
 
 // The menu operation: the common file chosen as the record operations choose
 // it, the findings and the summary logged. OpSucceeded when the file is fit; OpFailed when it

@@ -26,9 +26,9 @@ static bool LoadCompared(const FileHandle& file, const char* path, ProductTable&
            LoadRecordTable(file.get(), table, clearCommand) == OpSucceeded;
 }
 
-// Chooses one common file in the input dialog and loads it.
-static bool ChooseAndLoad(const char* heading, char* path, ProductTable& table) {
-    const FileHandle file(OpenOperationInput("tov", "", heading, path));
+// Chooses one common file in the input dialog titled `title` and loads it.
+static bool ChooseAndLoad(const char* title, const char* heading, char* path, ProductTable& table) {
+    const FileHandle file(OpenOperationInput("tov", "", heading, path, {.title = title}));
     return LoadCompared(file, path, table);
 }
 
@@ -84,7 +84,7 @@ static bool AcceptBesideInputs(const char* path, const char* earlier, const char
 static OpResult CompareIntoResultFile(Comparison& comparison, const char* earlier, const char* later,
                                       char* resultPath, ComparisonCounts& counts) {
     OutputFile result;
-    if (!ChooseResultFile("txt", result.path)) {
+    if (!ChooseResultFile("txt", result.path, "Сохранить результат сравнения")) {
         LogLine("Отказ от создания файла");
         return OpFailed;
     }
@@ -129,8 +129,8 @@ static OpResult CompareLoadedFiles(Comparison& comparison, const char* earlier, 
 OpResult CompareCommonFiles() {
     char earlier[PathBufferSize], later[PathBufferSize];
     Comparison comparison(Products);
-    if (!ChooseAndLoad("Файл прежний:", earlier, comparison.Earlier()) || !comparison.IndexEarlier(earlier) ||
-        !ChooseAndLoad("Файл новый:", later, comparison.Later()))
+    if (!ChooseAndLoad("Прежний файл (что сейчас в ЮРМ)", "Файл прежний:", earlier, comparison.Earlier()) ||
+        !comparison.IndexEarlier(earlier) || !ChooseAndLoad("Новый файл", "Файл новый:", later, comparison.Later()))
         return OpFailed;
     return CompareLoadedFiles(comparison, earlier, later);
 }
@@ -138,7 +138,7 @@ OpResult CompareCommonFiles() {
 OpResult CompareWithLastCheckedVersion() {
     char later[PathBufferSize];
     Comparison comparison(Products);
-    if (!ChooseAndLoad("Файл новый:", later, comparison.Later())) return OpFailed;
+    if (!ChooseAndLoad("Новый файл", "Файл новый:", later, comparison.Later())) return OpFailed;
     VersionLine ready;
     if (!NewestReadyVersion(later, ready)) {
         NotifyUser("У файла нет версии, отмеченной как готовая к загрузке");

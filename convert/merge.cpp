@@ -178,8 +178,6 @@ static bool AcceptMergeResult(const FileHandle (&parts)[5], const char* path, Fi
 OpResult MergePartialFiles() {
     FileHandle parts[PartialCount];
     if (!OpenParts(parts)) return OpFailed;
-    // The title stays for every later result-file choice of the run.
-    tk::SetResultDialogTitle("Результирующий файл");
     OutputFile result;
     FileLock lock;
     if (!ChooseResultPath("tov", result.path)) {

@@ -149,7 +149,7 @@ OpResult OfferPrinting(const tk::RepricingSource* act, const tk::PriceTagSource&
         return PrintAndReport(act, tags, target);
     }
     char pdf[PathBufferSize];
-    if (!ChooseResultFile("pdf", pdf)) {
+    if (!ChooseResultFile("pdf", pdf, act ? "Сохранить акт и ценники" : "Сохранить ценники")) {
         LogLine("Отказ от создания файла");
         return OpFailed;
     }

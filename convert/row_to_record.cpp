@@ -135,11 +135,12 @@ bool ReadDeletedCell(const SheetCell& cell, bool& deleted) {
 }
 
 const char* PackRowRecord(const EditorTextSet& texts, bool deleted, bool newRecord, char (&line)[SlotSize]) {
-    if (const char* refusal = AcceptEditorFields(texts)) return refusal;
+    RecordFieldSet fields{};
+    if (const char* refusal = AcceptEditorFields(texts, fields)) return refusal;
     // The field rules take a short code such as "0", which packs as zeros.
     if (texts.code.find_first_not_of('0') == std::string::npos) return "Нулевое значение в поле 'Код'";
     if (newRecord && texts.name.find_first_not_of(" \t\xA0") == std::string::npos) return "Пустое наименование";
-    PackRecordInto(line);
+    PackRecordInto(line, fields);
     if (deleted) line[StatusField.offset] = StatusDeleted;
     return nullptr;
 }

@@ -31,14 +31,14 @@ SheetKind SheetKindOf(const char* path) {
 }
 
 bool ChooseSpreadsheetInput(char* path) {
-    if (RunFileDialog(tk::DialogKind::Input, "bd_tovar", SheetInputFilter, true, path) != 0) return false;
+    if (RunFileDialog(tk::DialogKind::Input, "", "bd_tovar", SheetInputFilter, true, path) != 0) return false;
     if (SheetKindOf(path) != SheetKind::Unknown) return true;
     LogLine("Недопустимое расширение имени файла");
     return false;
 }
 
 bool ChooseSpreadsheetResult(char* path) {
-    if (RunFileDialog(tk::DialogKind::Result, "bd_tovar", SheetResultFilter, false, path) != 0) return false;
+    if (RunFileDialog(tk::DialogKind::Result, "Выгрузить таблицу", "bd_tovar", SheetResultFilter, false, path) != 0) return false;
     LogLine("Файл результирующий:");
     LogLine(path);
     if (!ExtensionOf(path) && !AddMissingExtension(path, "csv")) return false;

@@ -47,12 +47,12 @@ AddOutcome AddRecordLoop(std::FILE* file) {
             AppendClearCommand();
             return AddOutcome::AskThenSave;
         }
-        if (const char* refusal = WriteCheckMessage()) {
+        if (const char* refusal = WriteCheckMessage(RecordFields)) {
             LogLine(refusal);
             continue;  // the same new record is typed again
         }
         WarnOfKeysOfDeletedRecords(RecordFields, index);
-        PackRecordLine(index);
+        PackRecordLine(index, RecordFields);
         Products.count = ++index;
         changed = true;
         if (ProductTableFull()) {

@@ -41,19 +41,19 @@ EditOutcome EditRecordLoop(std::FILE* file, KeyKind kind, const char* key) {
             LogLine("Значение номера записи более допустимого");
             return EditOutcome::AskThenSave;
         }
-        if (UnpackRecord(index) == UnpackOutcome::Incorrect) return EditOutcome::DontSave;
+        if (UnpackRecord(index, RecordFields) == UnpackOutcome::Incorrect) return EditOutcome::DontSave;
         RunRecordEditor();
         if (EditorResult == EditorResultValue::Deleted) {
             Products.slots[index][0] = StatusDeleted;
             return EditOutcome::SaveNow;
         }
         if (EditorResult != EditorResultValue::Saved) return changed && AgreeToKeepEarlierChanges() ? EditOutcome::SaveNow : EditOutcome::DontSave;
-        if (const char* refusal = WriteCheckMessage()) {
+        if (const char* refusal = WriteCheckMessage(RecordFields)) {
             LogLine(refusal);
             return EditOutcome::DontSave;
         }
         WarnOfKeysOfDeletedRecords(RecordFields, index);
-        PackRecordLine(index);
+        PackRecordLine(index, RecordFields);
         changed = true;
         const int answer = AskAfterSavedRecord();
         if (answer == tk::IdCancel) {

@@ -7,6 +7,7 @@
 EditorModeValue EditorMode = EditorModeValue::Add;
 EditorResultValue EditorResult = EditorResultValue::Running;
 EditorTextSet EditorTexts;
+RecordFieldSet RecordFields{};
 char RecordNumberText[16] = "";
 std::string EditorFilePath;
 

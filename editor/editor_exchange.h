@@ -14,7 +14,7 @@ enum class EditorResultValue {
 extern EditorModeValue EditorMode;
 extern EditorResultValue EditorResult;
 extern EditorTextSet EditorTexts;
-// RecordFields lives with the record rules (records/record_fields.h).
+extern RecordFieldSet RecordFields;
 extern char RecordNumberText[16];
 // The file the operation works on, for the window's title (empty: none).
 extern std::string EditorFilePath;

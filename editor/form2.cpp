@@ -254,7 +254,7 @@ void TForm2::PollScanner() {
 void TForm2::AcceptFields(EditorResultValue successResult) {
     const EditorTextSet typed = TypedTexts();
     EditorField field = EditorField::Name;
-    if (const char* refusal = AcceptEditorFields(typed, &field)) {
+    if (const char* refusal = AcceptEditorFields(typed, RecordFields, &field)) {
         tk::Control* const entries[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6};
         refusedEntry = entries[static_cast<int>(field)];
         tk::ShowModalMessage(refusal);

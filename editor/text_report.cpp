@@ -186,7 +186,7 @@ static OpResult ReportRecordLoop(std::FILE* input, OutputFile& report, ReportRan
 static OpResult ReportOpenFile(std::FILE* input, const char* path, ReportRange range) {
     if (!AcceptRecordFileName(path)) return OpFailed;
     OutputFile report;
-    if (!ChooseResultFile("txt", report.path)) {
+    if (!ChooseResultFile("txt", report.path, "Сохранить отчет")) {
         LogLine("Отказ от создания файла");
         return OpFailed;
     }

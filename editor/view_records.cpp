@@ -23,7 +23,7 @@ OpResult ViewRecordLoop(std::FILE* file, KeyKind kind, const char* key) {
             LogLine("Недопустимое значение номера записи");
             return OpFailed;
         }
-        if (UnpackRecord(static_cast<uint32_t>(index)) == UnpackOutcome::Incorrect) return OpFailed;
+        if (UnpackRecord(static_cast<uint32_t>(index), RecordFields) == UnpackOutcome::Incorrect) return OpFailed;
         RunRecordEditor();
         if (EditorResult == EditorResultValue::NextRecord) {
             index = index + 1 == count ? 0 : index + 1;

@@ -11,11 +11,9 @@
 // start-up chose (/yrm_cfg.kxe on a machine that has one), the fuzz run
 // writes no trace there and works in the current directory.
 static bool StartMainWindow() {
-    CreateMainWindow();
-    if (TraceFile) {
-        std::fclose(TraceFile);
-        TraceFile = nullptr;
-    }
+    static Session session;
+    CreateMainWindow(session);
+    session.log.CloseTrace();
     WorkDirectory = ".";
     return true;
 }

@@ -1,7 +1,6 @@
 // UnpackRecord over an arbitrary record line in its table slot.
 #include <cstring>
 
-#include "editor/editor_exchange.h"
 #include "fuzz_support.h"
 #include "productdb/product_table.h"
 #include "productdb/record_lookup.h"
@@ -14,9 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::memset(Products.slots[0], 0, SlotSize);
     std::memcpy(Products.slots[0], data, length);
     Products.count = 1;
-    const UnpackOutcome outcome = UnpackRecord(0);
+    RecordFieldSet f{};
+    const UnpackOutcome outcome = UnpackRecord(0, f);
 
-    const RecordFieldSet& f = RecordFields;
     FUZZ_EXPECT(strnlen(f.status, sizeof f.status) < sizeof f.status);
     FUZZ_EXPECT(strnlen(f.barcode, sizeof f.barcode) < sizeof f.barcode);
     FUZZ_EXPECT(strnlen(f.code, sizeof f.code) < sizeof f.code);

@@ -9,7 +9,7 @@
 #include "app/start_options.h"
 #include "backends/qt/print/print_dialog.h"
 #include "backends/qt/qt_backend.h"
-#include "backends/qt/qt_translations.h"
+#include "backends/qt/qt_russian.h"
 
 int main(int argc, char* argv[]) {
     StartOptions options;
@@ -29,13 +29,14 @@ int main(int argc, char* argv[]) {
     // The program ends by Exit only; hiding the main window for the record
     // editor must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
-    tkqt::InstallQtTranslations();  // Qt's own dialogs and menus in Russian
+    tkqt::UseRussianInQt();  // Qt's own dialogs, menus, dates and file types in Russian
     tkqt::QtBackend backend;
     tk::SetBackend(&backend);
     tkprint::DialogPrinter printer;
     tk::SetPrinter(&printer);
+    Session session;
     try {
-        CreateMainWindow();
+        CreateMainWindow(session);
     } catch (const std::exception& e) {
         backend.ShowException(e.what());
         return 1;

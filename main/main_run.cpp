@@ -96,8 +96,9 @@ int Run(int argc, char** argv) {
     if (!printing.Start(argv[0], error)) scripted::ScenarioFail(2, error);
     ScriptedBackend backend(std::move(script));
     tk::SetBackend(&backend);
+    Session session;
     try {
-        CreateMainWindow();
+        CreateMainWindow(session);
     } catch (const std::exception& e) {
         // An exception that escapes start-up is shown and ends the program.
         backend.ShowException(e.what());

@@ -6,9 +6,25 @@
 
 #include "toolkit/services.h"
 
-// ---- Shared state ----------------------------------------------------------------
-int AbortRequest = 0;
-std::FILE* TraceFile = nullptr;
+OperationLog::~OperationLog() { CloseTrace(); }
+
+void OperationLog::CloseTrace() {
+    if (trace) std::fclose(trace);
+    trace = nullptr;
+}
+
+// The log in force when no session's is bound (the command forms, the tests
+// that run the logic without a main window): no trace file.
+static OperationLog detachedLog;
+static OperationLog* boundLog = &detachedLog;
+
+void UseOperationLog(OperationLog* log) { boundLog = log ? log : &detachedLog; }
+
+bool TakeAbortRequest() {
+    if (!boundLog->abortRequested) return false;
+    boundLog->abortRequested = false;
+    return true;
+}
 
 // The memo that log lines go to before the main window exists (and in tests
 // that run the logic without one).
@@ -41,9 +57,9 @@ void LogLine(const char* text) {
     }
     tk::AddLine(*logMemo, text);
     // Each line reaches the file as it is logged, so a crash loses none.
-    if (TraceFile) {
-        std::fprintf(TraceFile, "%s\r\n", text);
-        std::fflush(TraceFile);
+    if (std::FILE* trace = boundLog->trace) {
+        std::fprintf(trace, "%s\r\n", text);
+        std::fflush(trace);
     }
     PaceAndPump(0);
 }

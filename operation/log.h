@@ -6,11 +6,30 @@
 #include <cstdio>
 #include <functional>
 
-// ---- Shared state --------------------------------------------------------------
-extern int AbortRequest;          // 1: the running loop ends at its next step
-extern std::FILE* TraceFile;      // log/bd.log, or nullptr
-
 namespace tk { struct Control; }
+
+// The trace file and the abort flag of a run: part of the program's session,
+// in force for the log and the file loops while it is bound (UseOperationLog).
+struct OperationLog {
+    OperationLog() = default;
+    ~OperationLog();  // closes the trace file still open
+    OperationLog(const OperationLog&) = delete;
+    OperationLog& operator=(const OperationLog&) = delete;
+
+    // Closes the trace file, if one is open.
+    void CloseTrace();
+
+    std::FILE* trace = nullptr;   // log/bd.log, or nullptr
+    bool abortRequested = false;  // the running file loop ends at its next step
+};
+
+// Binds the log the lines and the file loops use: the session's while its
+// main window lives; nullptr binds a detached one without trace file.
+void UseOperationLog(OperationLog* log);
+
+// Whether the operator asked the running loop to end; the request is taken,
+// so the next loop runs.
+bool TakeAbortRequest();
 
 // The memo the log lines go to: the main window's while it exists (set at its
 // creation, cleared at its release), otherwise a detached one.

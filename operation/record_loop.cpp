@@ -12,12 +12,16 @@ bool RecordLoopSteps::BeforeLine(uint32_t lineNumber) {
         pace = 0;
     }
     if (++progress >= 1000) {
-        LogLinef(variant == LoopVariant::Loading ? "Считана запись %u" : "Обработана запись %u",
-                 static_cast<unsigned>(lineNumber));
+        char text[48];
+        std::snprintf(text, sizeof text, variant == LoopVariant::Loading ? "Считана запись %u" : "Обработана запись %u",
+                      static_cast<unsigned>(lineNumber));
+        if (progressToLog)
+            LogLine(text);
+        else if (progressSink)
+            progressSink(text);
         progress = 0;
     }
-    if (AbortRequest == 1) {
-        AbortRequest = 0;
+    if (TakeAbortRequest()) {
         LogLine("Прервано оператором");
         LogLinef("Запись %u", static_cast<unsigned>(lineNumber));
         return false;

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 
 enum class LoopVariant {
     Loading,     // pacing bound 5000, progress "Считана запись %u"
@@ -48,6 +49,11 @@ struct RecordLoopSteps {
     // The second line of the length-limit failure when not the usual
     // "Превышена длина файла": the merge of the five partial files has its own.
     const char* limitText = nullptr;
+    // Where the progress lines go when not to the log: a loop whose lines the
+    // user reads as they come (findings) keeps them out of the memo; empty
+    // drops them (the progress bar still moves).
+    bool progressToLog = true;
+    std::function<void(const char* text)> progressSink;
     uint16_t pace;
     uint16_t progress = 0;
     uint32_t lines = 0;

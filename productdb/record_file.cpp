@@ -74,7 +74,10 @@ static bool AcceptOpenedFile(const char* path, RecordUse use, const FileHandle& 
 
 FileHandle OpenChosenRecordFile(char* path, RecordUse use, FileLock& lock) {
     FileHandle file;
-    if (ChooseFileName("tov", "", path) != FileChosen || OfferBackup(path) == BackupOffer::Failed ||
+    // The dialog takes a missing name too, so that a file left only as its
+    // `bak` copy can be offered back.
+    if (ChooseFileName("tov", "", path, {.mustExist = false}) != FileChosen ||
+        OfferBackup(path) == BackupOffer::Failed ||
         !(file = FileHandle(OpenInputFile(path)))) {
         LogLine("Отказ от выбора файла");
         return FileHandle();

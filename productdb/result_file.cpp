@@ -37,8 +37,8 @@ static const char* const resultNameEnding = "Результирующий фай
 // be split is refused, one without extension gets `ext` on the user's Yes.
 // Gives the base name (>= 100 bytes) and the extension (>= 4 bytes) found or
 // added; false when there is no name to go on with.
-static bool ChooseResultName(const char* ext, char* path, char* baseName, char* found) {
-    if (RunResultDialog(ext, path) != FileChosen) return false;
+static bool ChooseResultName(const char* ext, const char* title, char* path, char* baseName, char* found) {
+    if (RunResultDialog(ext, path, title) != FileChosen) return false;
     char copy[PathBufferSize];
     std::memcpy(copy, path, PathBufferSize);
     const NameSplitResult split = SplitFileName(copy, baseName, found);
@@ -54,9 +54,9 @@ static bool ChooseResultName(const char* ext, char* path, char* baseName, char* 
     return true;
 }
 
-bool ChooseResultPath(const char* ext, char* path) {
+bool ChooseResultPath(const char* ext, char* path, const char* title) {
     char copy[PathBufferSize], baseName[100], found[4];
-    if (!ChooseResultName(ext, path, baseName, found)) return false;
+    if (!ChooseResultName(ext, title, path, baseName, found)) return false;
     bool guarded = false;
     if (EqualNoCase(found, "tov")) {
         if (PartialFileGuard(baseName, resultNameEnding)) return false;
@@ -93,13 +93,13 @@ bool AgreeToOverwrite(const char* path) {
            tk::AskUser("Файл уже существует. Переписать?", path, tk::YesNo, tk::AskDefault::No) == tk::IdYes;
 }
 
-bool ChooseResultFile(const char* ext, char* path) {
-    return ChooseResultPath(ext, path) && AgreeToOverwrite(path);
+bool ChooseResultFile(const char* ext, char* path, const char* title) {
+    return ChooseResultPath(ext, path, title) && AgreeToOverwrite(path);
 }
 
 bool ChooseTovName(char* path) {
     char copy[PathBufferSize], baseName[100], found[4];
-    if (!ChooseResultName("tov", path, baseName, found)) return false;
+    if (!ChooseResultName("tov", "Файл для добавления записей", path, baseName, found)) return false;
 
     std::memcpy(copy, path, PathBufferSize);
     if (SplitFileName(copy, baseName, found) != NameSplit || !EqualNoCase(found, "tov")) {

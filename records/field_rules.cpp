@@ -114,13 +114,13 @@ const char* AcceptEditorField(EditorField field, const std::string& text, Record
     return nullptr;
 }
 
-const char* AcceptEditorFields(const EditorTextSet& typed, EditorField* refused) {
+const char* AcceptEditorFields(const EditorTextSet& typed, RecordFieldSet& fields, EditorField* refused) {
     const std::pair<EditorField, const std::string*> order[] = {
         {EditorField::Price, &typed.price}, {EditorField::Name, &typed.name},
         {EditorField::Code, &typed.code},   {EditorField::Barcode, &typed.barcode},
         {EditorField::Dept, &typed.dept},   {EditorField::Taxes, &typed.taxes},
     };
-    RecordFieldSet accepted = RecordFields;
+    RecordFieldSet accepted = fields;
     for (const auto& [field, text] : order) {
         const char* refusal = AcceptEditorField(field, *text, accepted);
         if (!refusal) continue;
@@ -132,6 +132,6 @@ const char* AcceptEditorFields(const EditorTextSet& typed, EditorField* refused)
         if (refused) *refused = EditorField::Price;
         return refusal;
     }
-    RecordFields = accepted;
+    fields = accepted;
     return nullptr;
 }

@@ -26,8 +26,9 @@ const char* AcceptEditorField(EditorField field, const std::string& text, Record
 
 // Checks the six typed texts in the window's order (price, name, code,
 // barcode, department, taxes), then the record by the write checks; when
-// all pass, writes the six into RecordFields. A refusal leaves RecordFields
-// as it was (the window keeps the typed texts instead); a write check's
-// refusal names the price. nullptr when every field was accepted, else the
-// refusal message, with the refused field in `refused` when given.
-const char* AcceptEditorFields(const EditorTextSet& typed, EditorField* refused = nullptr);
+// all pass, writes the six into `fields`. A refusal leaves `fields` as it
+// was (the window keeps the typed texts instead); a write check's refusal
+// names the price. nullptr when every field was accepted, else the refusal
+// message, with the refused field in `refused` when given.
+const char* AcceptEditorFields(const EditorTextSet& typed, RecordFieldSet& fields,
+                               EditorField* refused = nullptr);

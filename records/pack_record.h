@@ -1,5 +1,5 @@
 #pragma once
-// Packing the editor's RecordFields back into a record line of the table.
+// Packing a record's fields back into a record line of the table.
 
 #include <cstdint>
 
@@ -12,7 +12,6 @@
 // БД товаров. ..."). Only a nine-digit price fails after the editor's rules.
 // Empty fields pass, so a set with one field filled checks that field alone.
 const char* WriteCheckMessage(const RecordFieldSet& fields);
-inline const char* WriteCheckMessage() { return WriteCheckMessage(RecordFields); }
 
 // Where a typed field stands in the record line.
 FieldSpan PackedSpan(EditorField field);
@@ -28,9 +27,5 @@ void PackRecordField(char* line, EditorField field, const RecordFieldSet& fields
 // status '7' and every field as PackRecordField writes it.
 void PackRecordInto(char (&line)[SlotSize], const RecordFieldSet& fields);
 
-// Packs RecordFields into slot `index`; the line replaces the slot's whole text.
-void PackRecordLine(uint32_t index);
-
-// The same packing of RecordFields into a line of the caller's, for writers
-// that stream records instead of filling the table.
-inline void PackRecordInto(char (&line)[SlotSize]) { PackRecordInto(line, RecordFields); }
+// Packs `fields` into slot `index`; the line replaces the slot's whole text.
+void PackRecordLine(uint32_t index, const RecordFieldSet& fields);

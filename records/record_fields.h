@@ -1,7 +1,7 @@
 #pragma once
 // The fields of one record unpacked from its table slot: what the record
 // editor shows and what is packed back into the slot after an edit; and the
-// same fields as typed.
+// same fields as typed. Each user of the rules owns the set it works on.
 
 #include <string>
 
@@ -20,5 +20,3 @@ struct EditorTextSet {
     std::string name, price, code, barcode, dept, taxes;
 };
 
-// ---- Shared state ----------------------------------------------------------------
-extern RecordFieldSet RecordFields;

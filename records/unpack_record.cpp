@@ -46,9 +46,8 @@ static void PadName(char* name) {
     name[NameField.width] = '\0';
 }
 
-UnpackOutcome UnpackRecord(uint32_t index) {
+UnpackOutcome UnpackRecord(uint32_t index, RecordFieldSet& f) {
     const char* slot = Products.slots[index];
-    RecordFieldSet& f = RecordFields;
     CopyField(slot, StatusField, f.status);
     CopyField(slot, BarcodeField, f.barcode);
     CopyField(slot, CodeField, f.code);

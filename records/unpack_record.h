@@ -1,5 +1,5 @@
 #pragma once
-// Copying a slot's fields into the editor's RecordFields.
+// Copying a slot's fields into a record's field set.
 
 #include <cstdint>
 
@@ -7,10 +7,10 @@
 
 enum class UnpackOutcome { Valid, Deleted, Incorrect };
 
-// Copies the seven fields of slot `index` into RecordFields and checks them.
+// Copies the seven fields of slot `index` into `fields` and checks them.
 // Valid: status '7' and every field well formed (the name made exactly 40
 // characters, control characters as blanks). Incorrect: status '7' and a bad
 // field ("Выбранная запись некорректна"). Deleted: any other status
 // ("Выбранная запись помечена как удаленная"); the fields are then empty and
 // the taxes "0000".
-UnpackOutcome UnpackRecord(uint32_t index);
+UnpackOutcome UnpackRecord(uint32_t index, RecordFieldSet& fields);

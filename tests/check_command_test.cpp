@@ -52,6 +52,17 @@ TEST(CheckCommand, TextFormPrintsEachPathAndTheMemoLines) {
     EXPECT_EQ(r.errors, "");
 }
 
+// A long file gives no progress lines: not among the findings on standard
+// output, and not on standard error when it is no terminal.
+TEST(CheckCommand, ProgressOnlyForATerminal) {
+    std::string bytes;
+    for (unsigned r = 1; r <= 2500; ++r) bytes += NumberedRec(r) + "\r\n";
+    const ScenarioResult r = RunCommandLine({"check", "long.tov"}, {{"long.tov", bytes}});
+    EXPECT_EQ(r.status, 0) << r.errors;
+    for (const std::string& line : r.lines) EXPECT_EQ(line.rfind("Обработана запись", 0), std::string::npos) << line;
+    EXPECT_EQ(r.errors, "");
+}
+
 std::vector<json> ParseLines(const ScenarioResult& r) {
     std::vector<json> objects;
     for (const std::string& line : r.lines) {

@@ -96,10 +96,11 @@ TEST(CompareDuplicateKeys, SameLinesAsTheAllPairsScan) {
 // Sets the abort flag at a given event pump, as the Abort button would.
 struct AbortingBackend : TestBackend {
     unsigned abortAtPump;
+    TestOperationLog log;
     explicit AbortingBackend(unsigned pump) : abortAtPump(pump) {}
     void PumpEvents() override {
         TestBackend::PumpEvents();
-        if (pumps == abortAtPump) AbortRequest = 1;
+        if (pumps == abortAtPump) log.abortRequested = true;
     }
 };
 
@@ -111,12 +112,10 @@ TEST(CompareDuplicateKeys, AbortsAtTheSameOuterStep) {
         int results[2];
         for (int oracle = 0; oracle < 2; ++oracle) {
             AbortingBackend ui(pump);
-            AbortRequest = 0;
             results[oracle] = oracle ? AllPairsScan(Keys(), table.n, Members[0])
                                      : CompareDuplicateKeys(Keys(), table.n, DuplicateMember::Codes);
             lines[oracle] = ui.memo;
         }
-        AbortRequest = 0;
         EXPECT_EQ(results[0], results[1]) << "pump " << pump;
         EXPECT_EQ(Utf8(lines[0]), Utf8(lines[1])) << "pump " << pump;
     }

@@ -92,10 +92,10 @@ TEST(PreflightScenario, FilesAndLines) {
                                      "Файл не содержит записей"},
                                     Summary("0, действующих: 0, удаленных: 0",
                                             "внутренних 0, коротких 0, без штрих-кода 0", 1, 0)})},
-        {"progress lines as the structure check gives them", "bd_tovar/a.tov", withProgress,
+        // Progress goes to the progress bar: the findings stay in view.
+        {"no progress lines among the findings of a long file", "bd_tovar/a.tov", withProgress,
          Checked("bd_tovar/a.tov",
-                 {Progress(2501),
-                  {"Запись 2501. Код 00000007 повторяет запись 7",
+                 {{"Запись 2501. Код 00000007 повторяет запись 7",
                    "Запись 2501. Штрих-код 0000000000007 повторяет запись 7"},
                   Summary("2501, действующих: 2501, удаленных: 0", "внутренних 0, коротких 2501, без штрих-кода 0",
                           2, 0)})},
@@ -107,7 +107,7 @@ TEST(PreflightScenario, FilesAndLines) {
         {"a line too long", "bd_tovar/a.tov", CrLf({R(Ean13, "00000001") + "12"}),
          Checked("bd_tovar/a.tov", {{"Ошибка в файле в строке 1", "Превышена длина строки"}, Failed})},
         {"60000 lines", "bd_tovar/a.tov", manyLines,
-         Checked("bd_tovar/a.tov", {Progress(60000), {"Ошибка", "Превышена длина файла"}, Failed})},
+         Checked("bd_tovar/a.tov", {{"Ошибка", "Превышена длина файла"}, Failed})},
         {"a partial file is refused as the record operations refuse it", "bd_tovar/kod.tov", "",
          Checked("bd_tovar/kod.tov", {{"Выбран частный файл kod.tov. Обработке не подлежит!"}, Failed})},
         {"another extension is refused", "bd_tovar/a.spr", "",
@@ -164,7 +164,7 @@ TEST(PreflightScenario, StructureFaultsAsTheStructureCheckGivesThem) {
         const char* what;
         std::string bytes;
     } cases[] = {
-        {"faults, NUL bytes, a deleted record, progress lines", longFile},
+        {"faults, NUL bytes, a deleted record (the structure check's progress lines left out)", longFile},
         {"a NUL byte in the barcode", CrLf({NumberedRec(1), nul, NumberedRec(3)})},
         {"a bare LF", CrLf({NumberedRec(1)}) + NumberedRec(2) + "\n" + CrLf({NumberedRec(3)})},
         {"a short line", CrLf({NumberedRec(1), NumberedRec(2).substr(0, 30)})},
@@ -180,7 +180,10 @@ TEST(PreflightScenario, StructureFaultsAsTheStructureCheckGivesThem) {
         bool inside = false;
         for (const std::string& line : structure.lines) {
             if (line.rfind("В файле проверено записей", 0) == 0 || line == "Операция не выполнена") break;
-            if (inside && line.find("помечена как удаленная") == std::string::npos) expected.push_back(line);
+            // The check before loading keeps its progress on the bar.
+            if (inside && line.find("помечена как удаленная") == std::string::npos &&
+                line.rfind("Обработана запись", 0) != 0)
+                expected.push_back(line);
             if (line == "Проверка полного файла БД товаров") inside = true;
         }
         Lines got;  // after the path, up to the summary

@@ -175,10 +175,11 @@ TEST_F(CompareFlow, AbortOfTheWalk) {
         bool Line(const char*) override { return true; }
     } sink;
     ComparisonCounts counts;
-    AbortRequest = 1;
+    TestOperationLog log;
+    log.abortRequested = true;
     backend.memo.clear();
     EXPECT_EQ(comparison.Walk(sink, counts), 1);
-    EXPECT_EQ(AbortRequest, 0);
+    EXPECT_FALSE(log.abortRequested);
     EXPECT_EQ(backend.memo, (std::vector<std::string>{W("Прервано оператором"), W("Запись 1")}));
 }
 

@@ -40,7 +40,7 @@ std::vector<std::string> Opening(unsigned earlier, unsigned later) {
             "Файл новый:",
             "bd_tovar/new.tov",
             "Из файла считано " + std::to_string(later) + " зап.",
-            "[dialog result $W/report *.txt|*.txt] report/changes.txt",
+            "[dialog result Сохранить результат сравнения $W/report *.txt|*.txt] report/changes.txt",
             "Файл результирующий:",
             "report/changes.txt"};
 }
@@ -160,7 +160,7 @@ TEST(CompareFiles, ChangeLines) {
                                    printed ? "[answer] yes" : "[answer] no"});
         }
         if (printed) {
-            log.insert(log.end(), {"[dialog result $W/report *.pdf|*.pdf] report/act.pdf", "Файл результирующий:",
+            log.insert(log.end(), {"[dialog result Сохранить акт и ценники $W/report *.pdf|*.pdf] report/act.pdf", "Файл результирующий:",
                                    "report/act.pdf", "Акт переоценки и ценники записаны в файл:", "report/act.pdf"});
         }
         log.push_back("Сравнение успешно завершено");
@@ -247,7 +247,7 @@ TEST(CompareFiles, StopsAndRefusals) {
          {"[dialog input $W/bd_tovar *.tov|*.tov] bd_tovar/old.tov", "Файл прежний:",
           "bd_tovar/old.tov", "Из файла считано 2 зап.",
           "[dialog input $W/bd_tovar *.tov|*.tov] bd_tovar/new.tov", "Файл новый:", "bd_tovar/new.tov",
-          "Из файла считано 2 зап.", "[dialog result $W/report *.txt|*.txt] cancel",
+          "Из файла считано 2 зап.", "[dialog result Сохранить результат сравнения $W/report *.txt|*.txt] cancel",
           "Отказ от создания файла", "Операция не выполнена"}},
         {"an abort while the earlier file loads",
          {{"bd_tovar/old.tov", good}}, "open bd_tovar/old.tov\nmeanwhile press abort\n",

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "editor/editor_exchange.h"
 #include "productdb/product_table.h"
 #include "records/field_rules.h"
 #include "records/pack_record.h"
@@ -102,7 +101,8 @@ TEST(EditorFieldRules, RefusesTheFirstBadFieldInTableOrder) {
         {"taxes 0000", Typed("a", "1", "1", "1", "0", "0000"), nullptr},
     };
     for (const FieldCase& c : cases) {
-        const char* refusal = AcceptEditorFields(c.typed);
+        RecordFieldSet fields{};
+        const char* refusal = AcceptEditorFields(c.typed, fields);
         if (!c.refusal) {
             EXPECT_EQ(refusal, nullptr) << c.comment << ": " << U(refusal ? refusal : "");
         } else {
@@ -113,41 +113,43 @@ TEST(EditorFieldRules, RefusesTheFirstBadFieldInTableOrder) {
 }
 
 TEST(EditorFieldRules, ARefusalLeavesTheRecordAsItWas) {
-    RecordFields = RecordFieldSet{};
-    std::snprintf(RecordFields.price, sizeof RecordFields.price, "0000000100");
-    std::snprintf(RecordFields.barcode, sizeof RecordFields.barcode, "old");
+    RecordFieldSet fields{};
+    std::snprintf(fields.price, sizeof fields.price, "0000000100");
+    std::snprintf(fields.barcode, sizeof fields.barcode, "old");
     // The barcode is refused after price, name and code were accepted.
-    ASSERT_NE(AcceptEditorFields(Typed("Сыр", "7", "42", "x", "3", "0001")), nullptr);
-    EXPECT_STREQ(RecordFields.price, "0000000100");
-    EXPECT_STREQ(RecordFields.name, "");
-    EXPECT_STREQ(RecordFields.code, "");
-    EXPECT_STREQ(RecordFields.barcode, "old");
+    ASSERT_NE(AcceptEditorFields(Typed("Сыр", "7", "42", "x", "3", "0001"), fields), nullptr);
+    EXPECT_STREQ(fields.price, "0000000100");
+    EXPECT_STREQ(fields.name, "");
+    EXPECT_STREQ(fields.code, "");
+    EXPECT_STREQ(fields.barcode, "old");
 }
 
 TEST(EditorFieldRules, CutsAndPadsTheNameToForty) {
-    ASSERT_EQ(AcceptEditorFields(Typed(std::string(45, 'n').c_str(), "1", "1", "1", "0", "0000")), nullptr);
-    EXPECT_EQ(std::string(RecordFields.name), std::string(40, 'n'));
-    ASSERT_EQ(AcceptEditorFields(Typed("abc", "1", "1", "1", "0", "0000")), nullptr);
-    EXPECT_EQ(std::string(RecordFields.name), "abc" + std::string(37, ' '));
+    RecordFieldSet fields{};
+    ASSERT_EQ(AcceptEditorFields(Typed(std::string(45, 'n').c_str(), "1", "1", "1", "0", "0000"), fields), nullptr);
+    EXPECT_EQ(std::string(fields.name), std::string(40, 'n'));
+    ASSERT_EQ(AcceptEditorFields(Typed("abc", "1", "1", "1", "0", "0000"), fields), nullptr);
+    EXPECT_EQ(std::string(fields.name), "abc" + std::string(37, ' '));
 }
 
 // ---- Packing ---------------------------------------------------------------------
 
-void SetFields(const char* barcode, const char* code, const std::string& name, const char* price,
-               const char* dept, const char* taxes) {
-    RecordFields = RecordFieldSet{};
-    std::snprintf(RecordFields.barcode, sizeof RecordFields.barcode, "%s", barcode);
-    std::snprintf(RecordFields.code, sizeof RecordFields.code, "%s", code);
-    std::snprintf(RecordFields.name, sizeof RecordFields.name, "%s", name.c_str());
-    std::snprintf(RecordFields.price, sizeof RecordFields.price, "%s", price);
-    std::snprintf(RecordFields.dept, sizeof RecordFields.dept, "%s", dept);
-    std::snprintf(RecordFields.taxes, sizeof RecordFields.taxes, "%s", taxes);
+RecordFieldSet Fields(const char* barcode, const char* code, const std::string& name, const char* price,
+                      const char* dept, const char* taxes) {
+    RecordFieldSet f{};
+    std::snprintf(f.barcode, sizeof f.barcode, "%s", barcode);
+    std::snprintf(f.code, sizeof f.code, "%s", code);
+    std::snprintf(f.name, sizeof f.name, "%s", name.c_str());
+    std::snprintf(f.price, sizeof f.price, "%s", price);
+    std::snprintf(f.dept, sizeof f.dept, "%s", dept);
+    std::snprintf(f.taxes, sizeof f.taxes, "%s", taxes);
+    return f;
 }
 
 TEST(PackRecordLine, ZeroFillsNumbersAndBlanksControlCharactersOfTheName) {
-    SetFields("12345", "123", W("Мол\tоко"), "0000001250", "5", "12");
+    const RecordFieldSet fields = Fields("12345", "123", W("Мол\tоко"), "0000001250", "5", "12");
     std::memset(Products.slots[3], 'x', SlotSize);
-    PackRecordLine(3);
+    PackRecordLine(3, fields);
     const std::string expected = "7" "0000000012345" "00000123" + W("Мол око") +
                                  std::string(33, ' ') + "0000001250" "05" "0012";
     EXPECT_EQ(std::string(Products.slots[3]), expected);
@@ -155,9 +157,9 @@ TEST(PackRecordLine, ZeroFillsNumbersAndBlanksControlCharactersOfTheName) {
 }
 
 TEST(PackRecordLine, WritesStatusSevenAndAnEmptyRecordAsZeros) {
-    SetFields("", "", "", "", "", "");
-    RecordFields.status[0] = '0';
-    PackRecordLine(0);
+    RecordFieldSet fields = Fields("", "", "", "", "", "");
+    fields.status[0] = '0';
+    PackRecordLine(0, fields);
     EXPECT_EQ(std::string(Products.slots[0]),
               "7" + std::string(21, '0') + std::string(40, ' ') + std::string(16, '0'));
 }
@@ -174,8 +176,7 @@ TEST(WriteChecks, RefuseTooLongFieldsAndBadValuesInOrder) {
         {"1", "1", "1", "16", "1234", nullptr},
     };
     for (const Case& c : cases) {
-        SetFields(c.barcode, c.code, "n", c.price, c.dept, c.taxes);
-        const char* message = WriteCheckMessage();
+        const char* message = WriteCheckMessage(Fields(c.barcode, c.code, "n", c.price, c.dept, c.taxes));
         EXPECT_EQ(message ? U(message) : std::string("none"), c.message ? c.message : "none");
     }
 }

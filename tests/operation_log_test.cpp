@@ -96,12 +96,13 @@ TEST(RecordLoopSteps, PacesBeforeTheFirstLineAndThenByItsBound) {
 
 TEST(RecordLoopSteps, AbortEndsTheLoopNamingTheLineAboutToBeRead) {
     TestBackend backend;
+    TestOperationLog log;
     RecordLoopSteps loop(LoopVariant::Processing);
     EXPECT_TRUE(loop.BeforeLine(1));
     EXPECT_TRUE(loop.AfterLine());
-    AbortRequest = 1;
+    log.abortRequested = true;
     EXPECT_FALSE(loop.BeforeLine(2));
-    EXPECT_EQ(AbortRequest, 0);
+    EXPECT_FALSE(log.abortRequested);
     ASSERT_EQ(backend.memo.size(), 2u);
     EXPECT_EQ(U(backend.memo[0]), "Прервано оператором");
     EXPECT_EQ(U(backend.memo[1]), "Запись 2");

@@ -389,7 +389,7 @@ namespace {
 // The lines of choosing bd_tovar/NAME for adding and loading it.
 Lines ChosenForAdding(const char* name, unsigned records) {
     const std::string path = std::string("bd_tovar/") + name;
-    return {"Добавление товара", "[dialog result $W/bd_tovar *.tov|*.tov] " + path, "Файл результирующий:", path,
+    return {"Добавление товара", "[dialog result Файл для добавления записей $W/bd_tovar *.tov|*.tov] " + path, "Файл результирующий:", path,
             "Файл:", path, "Из файла считано " + std::to_string(records) + " зап."};
 }
 
@@ -410,7 +410,7 @@ TEST(RecordScenarios, Adding) {
         "field name Кофе\nfield price 300\nfield code 124\nfield barcode 4607001234568\nfield dept 16\nfield taxes 1234\n";
     const std::string Full = NumberedFile(59999);
     const std::string AlmostFull = NumberedFile(59998);
-    Lines almostFullLoaded = {"Добавление товара", "[dialog result $W/bd_tovar *.tov|*.tov] bd_tovar/goods.tov",
+    Lines almostFullLoaded = {"Добавление товара", "[dialog result Файл для добавления записей $W/bd_tovar *.tov|*.tov] bd_tovar/goods.tov",
                               "Файл результирующий:", "bd_tovar/goods.tov", "Файл:", "bd_tovar/goods.tov"};
     for (unsigned n = 1000; n <= 59000; n += 1000) almostFullLoaded.push_back("Считана запись " + std::to_string(n));
     Lines fullLoaded = almostFullLoaded;
@@ -481,7 +481,7 @@ TEST(RecordScenarios, Adding) {
         {"a partial file name is refused",
          {{"bd_tovar/kod.tov", "00000001\r\n"}},
          "group 2\nitem 1\npress execute\nopen bd_tovar/kod.tov\npress exit\n",
-         {"Добавление товара", "[dialog result $W/bd_tovar *.tov|*.tov] bd_tovar/kod.tov", "Файл результирующий:",
+         {"Добавление товара", "[dialog result Файл для добавления записей $W/bd_tovar *.tov|*.tov] bd_tovar/kod.tov", "Файл результирующий:",
           "bd_tovar/kod.tov", "Файл:", "bd_tovar/kod.tov", "Выбран частный файл kod.tov. Обработке не подлежит!",
           Failed, "Работа завершена", "[exit]"},
          {{"bd_tovar/kod.tov", "00000001\r\n"}}},

@@ -55,7 +55,8 @@ TEST(UnpackRecord, ClassifiesEveryShapeOfLine) {
     for (const UnpackCase& c : cases) {
         TestBackend ui;
         PutSlot(0, c.line);
-        EXPECT_EQ(UnpackRecord(0), c.outcome) << c.comment;
+        RecordFieldSet fields{};
+        EXPECT_EQ(UnpackRecord(0, fields), c.outcome) << c.comment;
         const char* line = c.outcome == UnpackOutcome::Valid     ? nullptr
                            : c.outcome == UnpackOutcome::Deleted ? "Выбранная запись помечена как удаленная"
                                                                  : "Выбранная запись некорректна";
@@ -71,24 +72,26 @@ TEST(UnpackRecord, ClassifiesEveryShapeOfLine) {
 TEST(UnpackRecord, SplitsTheFieldsAndMakesTheNameFortyCharacters) {
     TestBackend ui;
     PutSlot(0, Record("7", "4607001234567", "00000123", W("Хлеб\tржаной"), "0000001250", "05", "1200"));
-    ASSERT_EQ(UnpackRecord(0), UnpackOutcome::Valid);
-    EXPECT_STREQ(RecordFields.status, "7");
-    EXPECT_STREQ(RecordFields.barcode, "4607001234567");
-    EXPECT_STREQ(RecordFields.code, "00000123");
-    EXPECT_EQ(U(RecordFields.name), "Хлеб ржаной" + std::string(29, ' '));
-    EXPECT_STREQ(RecordFields.price, "0000001250");
-    EXPECT_STREQ(RecordFields.dept, "05");
-    EXPECT_STREQ(RecordFields.taxes, "1200");
+    RecordFieldSet fields{};
+    ASSERT_EQ(UnpackRecord(0, fields), UnpackOutcome::Valid);
+    EXPECT_STREQ(fields.status, "7");
+    EXPECT_STREQ(fields.barcode, "4607001234567");
+    EXPECT_STREQ(fields.code, "00000123");
+    EXPECT_EQ(U(fields.name), "Хлеб ржаной" + std::string(29, ' '));
+    EXPECT_STREQ(fields.price, "0000001250");
+    EXPECT_STREQ(fields.dept, "05");
+    EXPECT_STREQ(fields.taxes, "1200");
 }
 
 TEST(UnpackRecord, EmptiesTheFieldsOfADeletedRecord) {
     TestBackend ui;
     PutSlot(0, Record("0", "4607001234567", "00000123", "x", "0000001250", "05", "1200"));
-    ASSERT_EQ(UnpackRecord(0), UnpackOutcome::Deleted);
-    for (const char* field : {RecordFields.status, RecordFields.barcode, RecordFields.code,
-                              RecordFields.name, RecordFields.price, RecordFields.dept})
+    RecordFieldSet fields{};
+    ASSERT_EQ(UnpackRecord(0, fields), UnpackOutcome::Deleted);
+    for (const char* field : {fields.status, fields.barcode, fields.code,
+                              fields.name, fields.price, fields.dept})
         EXPECT_STREQ(field, "");
-    EXPECT_STREQ(RecordFields.taxes, "0000");
+    EXPECT_STREQ(fields.taxes, "0000");
 }
 
 // ---- FindRecord --------------------------------------------------------------------

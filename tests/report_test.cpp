@@ -32,7 +32,7 @@ std::vector<std::string> Opening(const std::string& rangeLine) {
             "[dialog input $W/bd_tovar *.tov|*.tov] bd_tovar/goods.tov",
             "Файл:",
             "bd_tovar/goods.tov",
-            "[dialog result $W/report *.txt|*.txt] report/r.txt",
+            "[dialog result Сохранить отчет $W/report *.txt|*.txt] report/r.txt",
             "Файл результирующий:",
             "report/r.txt"};
 }
@@ -206,7 +206,7 @@ TEST(Report, EndsOtherThanSuccess) {
          Lines({r1}),
          {ReportStart, "Отчет по записям: 1-59999",
           "[dialog input $W/bd_tovar *.tov|*.tov] bd_tovar/goods.tov",
-          "Файл:", "bd_tovar/goods.tov", "[dialog result $W/report *.txt|*.txt] cancel",
+          "Файл:", "bd_tovar/goods.tov", "[dialog result Сохранить отчет $W/report *.txt|*.txt] cancel",
           "Отказ от создания файла", "Операция не выполнена"},
          "-"},
         {"aborted before the first line", ReportScenario(nullptr) + "meanwhile press abort\n",
@@ -231,9 +231,9 @@ TEST(Report, EndsOtherThanSuccess) {
     }
 }
 
-// The merge titles the result dialog; the title stays for the report's
-// result choice later in the run.
-TEST(Report, ResultDialogKeepsTheMergeTitle) {
+// Each result dialog is titled for its own file: the merge's title does not
+// stay for the report's choice later in the run.
+TEST(Report, ResultDialogIsTitledForTheReportAfterAMerge) {
     const std::vector<std::string> records = GeneratedRecords(2);
     std::vector<Fixture> files = PartialFixtures("bd_tovar/", SplitOf(records));
     files.push_back({"bd_tovar/goods.tov", Lines(records)});
@@ -244,7 +244,7 @@ TEST(Report, ResultDialogKeepsTheMergeTitle) {
         files);
     const auto log = OperationOutput(r, ReportStart);
     ASSERT_GE(log.size(), 6u);
-    EXPECT_EQ(log[5], "[dialog result Результирующий файл $W/report *.txt|*.txt] report/r.txt");
+    EXPECT_EQ(log[5], "[dialog result Сохранить отчет $W/report *.txt|*.txt] report/r.txt");
 }
 
 // The default range of a file of 59999 records, the most a file holds:

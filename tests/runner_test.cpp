@@ -152,13 +152,12 @@ TEST(ScriptedBackend, AnswersDialogsAndQuestionsFromTheScenario) {
     tk::SetBackend(&backend);
     testing::internal::CaptureStdout();
     std::string path;
-    EXPECT_EQ(tk::RunOpenDialog(tk::DialogKind::Input, W("bd_tovar"), "*.tov", true, path),
+    EXPECT_EQ(tk::RunOpenDialog(tk::DialogKind::Input, W("Новый файл"), W("bd_tovar"), "*.tov", true, path),
               tk::DialogOutcome::Chosen);
     EXPECT_EQ(path, "bd_tovar/a.tov");
-    tk::SetResultDialogTitle(W("Результирующий файл"));
-    EXPECT_EQ(tk::RunOpenDialog(tk::DialogKind::Result, "report", "*.txt", false, path),
+    EXPECT_EQ(tk::RunOpenDialog(tk::DialogKind::Result, W("Результирующий файл"), "report", "*.txt", false, path),
               tk::DialogOutcome::Cancelled);
-    EXPECT_EQ(tk::RunOpenDialog(tk::DialogKind::Input, "bd_tovar", "*.tov", true, path),
+    EXPECT_EQ(tk::RunOpenDialog(tk::DialogKind::Input, "", "bd_tovar", "*.tov", true, path),
               tk::DialogOutcome::BadName);
     EXPECT_EQ(tk::AskUser(W("Файл существует.\rПерезаписать?"), "c:\\a \"b\".tov", tk::YesNoCancel),
               tk::IdCancel);
@@ -186,7 +185,7 @@ TEST(ScriptedBackendDeathTest, MissingAnswersEndTheRun) {
         ScriptedBackend backend(Script(text));
         tk::SetBackend(&backend);
         std::string path;
-        tk::RunOpenDialog(tk::DialogKind::Input, "bd_tovar", "*.tov", true, path);
+        tk::RunOpenDialog(tk::DialogKind::Input, "", "bd_tovar", "*.tov", true, path);
     };
     auto question = [](const char* text, tk::AskKind kind) {
         ScriptedBackend backend(Script(text));
@@ -215,7 +214,7 @@ protected:
         backend = std::make_unique<ScriptedBackend>(Script(text));
         tk::SetBackend(backend.get());
         testing::internal::CaptureStdout();
-        CreateMainWindow();
+        CreateMainWindow(session);
         backend->ProgramStarted();
         testing::internal::GetCapturedStdout();  // the start-up lines
         testing::internal::CaptureStdout();
@@ -236,6 +235,7 @@ protected:
         tk::SetBackend(nullptr);
         std::filesystem::current_path(old);
     }
+    Session session;
     const ScratchDir scratch{"bdtovar-delivery"};
     const std::filesystem::path dir = scratch.path;
     std::filesystem::path old;

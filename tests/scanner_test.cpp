@@ -257,7 +257,7 @@ protected:
         // Its probe lists the pseudo-terminal, port 1, as "Com 1".
         const auto cwd = std::filesystem::current_path();
         std::filesystem::current_path(tempDir);
-        CreateMainWindow();
+        CreateMainWindow(session);
         std::filesystem::current_path(cwd);
         WorkDirectory = tempDir;
         backend.messages.clear();  // the start-up's own: no log/ for a trace file
@@ -269,6 +269,7 @@ protected:
         ScannerLink::TearDown();
     }
     std::string FieldText() { return Form1->Edit1.text; }
+    Session session;
     // Chooses "Com 1", or "Нет" with 0, in the port list.
     void ChoosePort(int position) { tk::UserSelect(Form1->com, position); }
     // Ends the polling if a test's expectation never comes true.

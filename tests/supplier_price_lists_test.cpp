@@ -238,7 +238,7 @@ TEST(SupplierPriceList, TheColumnDialogShowsTheColumnsAndTakesTheUsersChoice) {
                       "Преобразование успешно завершено", "Преобразование таблицы (CSV, XLSX) в общий файл 'TOV'",
                       "[dialog input $W/bd_tovar *.csv;*.xlsx|*.csv;*.xlsx|*.csv|*.csv|*.xlsx|*.xlsx] bd_tovar/price.csv",
                       "Преобразование файла:", "bd_tovar/price.csv",
-                      "[dialog result $W/bd_tovar *.tov|*.tov] bd_tovar/new.tov", "Файл результирующий:",
+                      "[dialog result Результирующий файл $W/bd_tovar *.tov|*.tov] bd_tovar/new.tov", "Файл результирующий:",
                       "bd_tovar/new.tov",
                       "[question bd_tovar/new.tov] Файл уже существует. Обновить его данными таблицы?", "[answer] yes",
                       "[columns] Удалена=-; Штрихкод=E; Код=A; Наименование=B; Цена=-; Отдел=-; Налоги=-",

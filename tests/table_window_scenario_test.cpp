@@ -363,9 +363,9 @@ TEST(TableWindowScenarios, PriceTagsOfTheSelectedRows) {
     ASSERT_EQ(r.status, 0) << r.Output();
     EXPECT_EQ(Joined(Normalised(r)),
               Joined(Join({Opened("goods.tov", 3, 1),
-                           {"[dialog result $W/report *.pdf|*.pdf] report/tags.pdf", "Файл результирующий:",
+                           {"[dialog result Сохранить ценники $W/report *.pdf|*.pdf] report/tags.pdf", "Файл результирующий:",
                             "report/tags.pdf", "Ценники записаны в файл:", "report/tags.pdf", "[message] Не выбраны записи для ценников",
-                            "[dialog result $W/report *.pdf|*.pdf] cancel", "Отказ от создания файла",
+                            "[dialog result Сохранить ценники $W/report *.pdf|*.pdf] cancel", "Отказ от создания файла",
                             Table("goods.tov", 3, 3, 1, false, 1), Row1, Row2, Row3},
                            Closed})));
     const std::string text = PdfText(r.dir + "/report/tags.pdf");

@@ -23,8 +23,10 @@ void TestBackend::PumpEvents() {
 }
 void TestBackend::PaceBegins() { ++paces; }
 
-tk::DialogOutcome TestBackend::RunOpenDialog(tk::DialogKind kind, std::string_view initialDir,
-                                             std::string_view filter, bool, std::string& path) {
+tk::DialogOutcome TestBackend::RunOpenDialog(tk::DialogKind kind, std::string_view title,
+                                             std::string_view initialDir, std::string_view filter, bool,
+                                             std::string& path) {
+    dialogTitles.emplace_back(title);
     dialogs.push_back(std::string(kind == tk::DialogKind::Input ? "input|" : "result|") +
                       std::string(initialDir) + "|" + std::string(filter));
     if (dialogPaths.empty() || dialogPaths.front().empty()) {

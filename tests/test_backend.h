@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "operation/log.h"
 #include "toolkit/headless_backend.h"
 
 struct TestBackend : tk::HeadlessBackend {
@@ -22,6 +23,7 @@ struct TestBackend : tk::HeadlessBackend {
     std::vector<std::string> messages;       // modal messages
     std::vector<std::string> questions;      // "caption|text"
     std::vector<std::string> dialogs;        // "input|dir|filter" or "result|dir|filter"
+    std::vector<std::string> dialogTitles;   // each dialog's title, in the same order
     std::vector<std::string> memo;           // every memo line added (also without a Form1)
     // Runs at every event pump, the way the window's handlers run inside an
     // operation's or the polling's pumping; may be empty.
@@ -35,9 +37,9 @@ struct TestBackend : tk::HeadlessBackend {
                 tk::AskDefault) override;
     void PumpEvents() override;
     void PaceBegins() override;
-    tk::DialogOutcome RunOpenDialog(tk::DialogKind kind, std::string_view initialDir,
-                                    std::string_view filter, bool fileMustExist,
-                                    std::string& path) override;
+    tk::DialogOutcome RunOpenDialog(tk::DialogKind kind, std::string_view title,
+                                    std::string_view initialDir, std::string_view filter,
+                                    bool fileMustExist, std::string& path) override;
     uint32_t TickCount() override;
     void ShowException(std::string_view what) override;
     void MemoLineAdded(tk::Control&, std::string_view line) override;
@@ -47,3 +49,10 @@ struct TestBackend : tk::HeadlessBackend {
 std::string W(std::string_view utf8);
 // Windows-1251 to UTF-8, for readable failure output.
 std::string U(std::string_view cp1251);
+
+// A log of the test's own (its abort flag, no trace file), in force for the
+// test's lifetime as a session's is while its main window lives.
+struct TestOperationLog : OperationLog {
+    TestOperationLog() { UseOperationLog(this); }
+    ~TestOperationLog() { UseOperationLog(nullptr); }
+};

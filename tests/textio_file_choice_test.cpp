@@ -99,8 +99,8 @@ TEST_F(FileChoice, ChooseFileNameChecksTheName) {
 
 // A dialog whose chosen name cannot be written in Windows-1251.
 struct BadNameBackend : TestBackend {
-    tk::DialogOutcome RunOpenDialog(tk::DialogKind, std::string_view, std::string_view, bool,
-                                    std::string& chosen) override {
+    tk::DialogOutcome RunOpenDialog(tk::DialogKind, std::string_view, std::string_view, std::string_view,
+                                    bool, std::string& chosen) override {
         chosen = "/d/?.tov";
         return tk::DialogOutcome::BadName;
     }

@@ -101,12 +101,12 @@ static std::string FilterEntry(const char* ext) {
     return pattern + "|" + pattern;
 }
 
-ChoiceResult RunFileDialog(tk::DialogKind kind, const char* subdir, const std::string& filter,
-                           bool fileMustExist, char* path) {
+ChoiceResult RunFileDialog(tk::DialogKind kind, const char* title, const char* subdir,
+                           const std::string& filter, bool fileMustExist, char* path) {
     const std::string initialDir = JoinDirNoCase(WorkDirectory, subdir);
     std::string chosen;
     const tk::DialogOutcome outcome =
-        tk::RunOpenDialog(kind, initialDir, filter, fileMustExist, chosen);
+        tk::RunOpenDialog(kind, title, initialDir, filter, fileMustExist, chosen);
     if (outcome == tk::DialogOutcome::Cancelled) return ChoiceDeclined;
     if (outcome == tk::DialogOutcome::BadName || chosen.size() >= PathBufferSize ||
         chosen.find('\0') != std::string::npos) {
@@ -117,7 +117,7 @@ ChoiceResult RunFileDialog(tk::DialogKind kind, const char* subdir, const std::s
     return FileChosen;
 }
 
-ChoiceResult ChooseFileName(const char* ext, const char* ext2, char* path) {
+ChoiceResult ChooseFileName(const char* ext, const char* ext2, char* path, const InputChoice& how) {
     const bool second = ext2 && *ext2;
     std::string filter = FilterEntry(ext);
     if (second) {
@@ -125,7 +125,7 @@ ChoiceResult ChooseFileName(const char* ext, const char* ext2, char* path) {
         filter += '|';
         filter += FilterEntry(ext2);
     }
-    if (RunFileDialog(tk::DialogKind::Input, "bd_tovar", filter, true, path) != FileChosen)
+    if (RunFileDialog(tk::DialogKind::Input, how.title, "bd_tovar", filter, how.mustExist, path) != FileChosen)
         return ChoiceDeclined;
 
     char copy[PathBufferSize], baseName[100], found[4];
@@ -142,24 +142,25 @@ ChoiceResult ChooseFileName(const char* ext, const char* ext2, char* path) {
     return ChoiceDeclined;
 }
 
-std::FILE* ChooseAndOpenInput(const char* ext, const char* ext2, char* path) {
-    if (ChooseFileName(ext, ext2, path) != FileChosen) return nullptr;
+std::FILE* ChooseAndOpenInput(const char* ext, const char* ext2, char* path, const InputChoice& how) {
+    if (ChooseFileName(ext, ext2, path, how) != FileChosen) return nullptr;
     return OpenInputFile(path);
 }
 
-ChoiceResult RunResultDialog(const char* ext, char* path) {
+ChoiceResult RunResultDialog(const char* ext, char* path, const char* title) {
     // Reports and printable documents start in `report`, product files in `bd_tovar`.
     const bool document = std::strcmp(ext, "txt") == 0 || std::strcmp(ext, "pdf") == 0;
     const char* subdir = document ? "report" : "bd_tovar";
-    if (RunFileDialog(tk::DialogKind::Result, subdir, FilterEntry(ext), false, path) != FileChosen)
+    if (RunFileDialog(tk::DialogKind::Result, title, subdir, FilterEntry(ext), false, path) != FileChosen)
         return ChoiceDeclined;
     LogLine("Файл результирующий:");
     LogLine(path);
     return FileChosen;
 }
 
-std::FILE* OpenOperationInput(const char* ext, const char* ext2, const char* heading, char* path) {
-    std::FILE* file = ChooseAndOpenInput(ext, ext2, path);
+std::FILE* OpenOperationInput(const char* ext, const char* ext2, const char* heading, char* path,
+                              const InputChoice& how) {
+    std::FILE* file = ChooseAndOpenInput(ext, ext2, path, how);
     if (!file) {
         LogLine("Отказ от выбора файла");
         return nullptr;

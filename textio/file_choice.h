@@ -17,12 +17,22 @@ enum ChoiceResult : int { FileChosen = 0, ChoiceDeclined = 7 };
 enum NameSplitResult : int { NameSplit = 0, NameFaulty = 1, NameLacksExtension = 2 };
 enum ReplaceResult : int { ExtensionReplaced = 0, ExtensionKept = 1 };
 
+// How an input dialog asks: its title (empty: the dialog's "Открыть"), and
+// whether it takes only an existing file (else the program sees a missing
+// name and says what it does about it).
+struct InputChoice {
+    const char* title = "";
+    bool mustExist = true;
+};
+// The title of the dialog that chooses a product file to write.
+inline constexpr char ResultFileTitle[] = "Результирующий файл";
+
 // Input dialog with the filter of `ext` (and `ext2` when not empty);
 // FileChosen and accepted (`path` holds it), ChoiceDeclined when cancelled or
 // refused (logged).
-ChoiceResult ChooseFileName(const char* ext, const char* ext2, char* path);
+ChoiceResult ChooseFileName(const char* ext, const char* ext2, char* path, const InputChoice& how = {});
 // ChooseFileName then OpenInputFile; nullptr when no file was obtained.
-std::FILE* ChooseAndOpenInput(const char* ext, const char* ext2, char* path);
+std::FILE* ChooseAndOpenInput(const char* ext, const char* ext2, char* path, const InputChoice& how = {});
 // Binary reading of a regular file (never waiting to open: a FIFO, a device
 // or a directory is refused); on failure NotifyUser "Не могу открыть файл \r(path)".
 std::FILE* OpenInputFile(const char* path);
@@ -37,14 +47,16 @@ void ReportCannotCreate(const char* path);
 // FIFO or device: CreateRegularFile); on failure ReportCannotCreate. For the
 // trace file only: results are written whole (textio/safe_write.h).
 std::FILE* CreateOutputFile(const char* path);
-// Runs a file dialog starting in the work directory's `subdir` with `filter`
-// ("*.ext|*.ext" entries); FileChosen with the chosen path copied to `path`,
-// ChoiceDeclined when cancelled or when the name cannot be used (a name
-// Windows-1251 cannot hold, or one longer than 255 characters; logged).
-ChoiceResult RunFileDialog(tk::DialogKind kind, const char* subdir, const std::string& filter,
-                           bool fileMustExist, char* path);
-// Result dialog; FileChosen (logged) or ChoiceDeclined.
-ChoiceResult RunResultDialog(const char* ext, char* path);
+// Runs a file dialog titled `title` starting in the work directory's
+// `subdir` with `filter` ("*.ext|*.ext" entries); FileChosen with the chosen
+// path copied to `path`, ChoiceDeclined when cancelled or when the name
+// cannot be used (a name Windows-1251 cannot hold, or one longer than 255
+// characters; logged).
+ChoiceResult RunFileDialog(tk::DialogKind kind, const char* title, const char* subdir,
+                           const std::string& filter, bool fileMustExist, char* path);
+// Result (save) dialog titled for what is written; FileChosen (logged) or
+// ChoiceDeclined.
+ChoiceResult RunResultDialog(const char* ext, char* path, const char* title = ResultFileTitle);
 // NameSplit, NameFaulty (an error in the name) or NameLacksExtension. On
 // NameSplit `pathCopy` is cut
 // directly after the separator before the base name (at most 28 characters,
@@ -59,7 +71,8 @@ ReplaceResult ReplaceExtension(char* path, const char* newExt);
 // and the open. Logs "Отказ от выбора файла" and gives nullptr when no file
 // was obtained; otherwise logs `heading` and the path, each as a line of its
 // own.
-std::FILE* OpenOperationInput(const char* ext, const char* ext2, const char* heading, char* path);
+std::FILE* OpenOperationInput(const char* ext, const char* ext2, const char* heading, char* path,
+                              const InputChoice& how = {});
 // OpenOperationInput, then `work(file, path)` on the file obtained, which is
 // closed after it. OpFailed when no file was obtained, else what `work`
 // gives.

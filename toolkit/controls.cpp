@@ -126,9 +126,9 @@ void PumpEvents() { activeBackend->PumpEvents(); }
 void WaitForEvents(uint32_t ms) { activeBackend->WaitForEvents(ms); }
 void PaceBegins() { activeBackend->PaceBegins(); }
 
-DialogOutcome RunOpenDialog(DialogKind kind, std::string_view initialDir, std::string_view filter,
-                            bool fileMustExist, std::string& path) {
-    return activeBackend->RunOpenDialog(kind, initialDir, filter, fileMustExist, path);
+DialogOutcome RunOpenDialog(DialogKind kind, std::string_view title, std::string_view initialDir,
+                            std::string_view filter, bool fileMustExist, std::string& path) {
+    return activeBackend->RunOpenDialog(kind, title, initialDir, filter, fileMustExist, path);
 }
 
 bool RunColumnDialog(ColumnDialog& dialog) { return activeBackend->RunColumnDialog(dialog); }
@@ -150,7 +150,6 @@ void EditorFilled() { activeBackend->EditorFilled(); }
 void TableWindowShown(bool visible) { activeBackend->TableWindowShown(visible); }
 void TableUpdated() { activeBackend->TableUpdated(); }
 void SetApplicationTitle(std::string_view title) { activeBackend->SetApplicationTitle(title); }
-void SetResultDialogTitle(std::string_view title) { activeBackend->SetResultDialogTitle(title); }
 void CloseMainWindow() { activeBackend->CloseMainWindow(); }
 
 }  // namespace tk

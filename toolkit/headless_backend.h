@@ -15,8 +15,8 @@ public:
     void ShowModalMessage(std::string_view) override {}
     int AskUser(std::string_view, std::string_view, AskKind, AskDefault) override { return IdNo; }
     void PumpEvents() override {}
-    DialogOutcome RunOpenDialog(DialogKind, std::string_view, std::string_view, bool,
-                                std::string&) override {
+    DialogOutcome RunOpenDialog(DialogKind, std::string_view, std::string_view, std::string_view,
+                                bool, std::string&) override {
         return DialogOutcome::Cancelled;
     }
     uint32_t TickCount() override { return tick_++; }
@@ -25,7 +25,6 @@ public:
     void MemoLineAdded(Control&, std::string_view) override {}
     void WindowShown(Window&, bool) override {}
     void SetApplicationTitle(std::string_view) override {}
-    void SetResultDialogTitle(std::string_view) override {}
     void CloseMainWindow() override {}
 
 private:

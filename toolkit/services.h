@@ -45,9 +45,11 @@ public:
     }
     // A PaceAndPump call begins (the scripted back-end counts them).
     virtual void PaceBegins() {}
-    virtual DialogOutcome RunOpenDialog(DialogKind kind, std::string_view initialDir,
-                                        std::string_view filter, bool fileMustExist,
-                                        std::string& path) = 0;
+    // A file dialog: an open dialog for Input, a save dialog for Result.
+    // `title` says what the file is for (empty: the dialog's own "Открыть").
+    virtual DialogOutcome RunOpenDialog(DialogKind kind, std::string_view title,
+                                        std::string_view initialDir, std::string_view filter,
+                                        bool fileMustExist, std::string& path) = 0;
     // The column dialog of the spreadsheet import (toolkit/column_dialog.h):
     // true when the user pressed "Загрузить" with `dialog.chosen` as settled
     // (the dialog refuses to close on its refusal), false for "Отмена". With
@@ -76,7 +78,6 @@ public:
     // scanned barcode), not by the user's input: the back-end shows them anew.
     virtual void TableUpdated() {}
     virtual void SetApplicationTitle(std::string_view title) = 0;
-    virtual void SetResultDialogTitle(std::string_view title) = 0;
     // The main window is closed; the program ends once control is back in
     // the main event loop.
     virtual void CloseMainWindow() = 0;
@@ -92,8 +93,8 @@ int AskUser(std::string_view text, std::string_view caption, AskKind kind,
 void PumpEvents();
 void WaitForEvents(uint32_t ms);
 void PaceBegins();
-DialogOutcome RunOpenDialog(DialogKind kind, std::string_view initialDir, std::string_view filter,
-                            bool fileMustExist, std::string& path);
+DialogOutcome RunOpenDialog(DialogKind kind, std::string_view title, std::string_view initialDir,
+                            std::string_view filter, bool fileMustExist, std::string& path);
 bool RunColumnDialog(ColumnDialog& dialog);
 uint32_t GetTickCount();
 void ShowWindow(Window& w);
@@ -102,7 +103,6 @@ void EditorFilled();
 void TableWindowShown(bool visible);
 void TableUpdated();
 void SetApplicationTitle(std::string_view title);
-void SetResultDialogTitle(std::string_view title);
 void CloseMainWindow();
 
 }  // namespace tk

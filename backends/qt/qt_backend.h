@@ -30,9 +30,9 @@ public:
     int AskUser(std::string_view text, std::string_view caption, tk::AskKind kind,
                 tk::AskDefault preset) override;
     void PumpEvents() override;
-    tk::DialogOutcome RunOpenDialog(tk::DialogKind kind, std::string_view initialDir,
-                                    std::string_view filter, bool fileMustExist,
-                                    std::string& path) override;
+    tk::DialogOutcome RunOpenDialog(tk::DialogKind kind, std::string_view title,
+                                    std::string_view initialDir, std::string_view filter,
+                                    bool fileMustExist, std::string& path) override;
     bool RunColumnDialog(tk::ColumnDialog& dialog) override;
     tk::ListAnswer RunListDialog(const tk::ListDialog& dialog) override;
     uint32_t TickCount() override;
@@ -43,7 +43,6 @@ public:
     void FocusControl(tk::Control& c) override;
     void WaitForEvents(uint32_t ms) override;
     void SetApplicationTitle(std::string_view title) override;
-    void SetResultDialogTitle(std::string_view title) override;
     void CloseMainWindow() override;
     void TableWindowShown(bool visible) override;
     void TableUpdated() override;
@@ -71,7 +70,6 @@ private:
     std::unordered_map<const tk::Window*, std::unique_ptr<QWidget>> windows_;
     std::unordered_map<const tk::Control*, Mirror> controls_;
     QString appTitle_;
-    QString resultDialogTitle_;
     QTimer memoTimer_;          // shows the waiting memo lines
     QTimer wakeTimer_;          // ends a wait for events (WaitForEvents)
     QElapsedTimer sinceFlush_;  // since memo lines were last shown

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "backends/qt/file_columns.h"
 #include "backends/qt/column_dialog_window.h"
 #include "backends/qt/qt_backend.h"
 #include "backends/qt/qt_text.h"
@@ -91,7 +92,7 @@ QString ExistingDirectory(const QString& dir) {
 
 }  // namespace
 
-QtBackend::QtBackend() : resultDialogTitle_(QStringLiteral("Открыть")) {
+QtBackend::QtBackend() {
     memoTimer_.setSingleShot(true);
     wakeTimer_.setSingleShot(true);
     wakeTimer_.setTimerType(Qt::PreciseTimer);
@@ -147,29 +148,36 @@ void QtBackend::WaitForEvents(uint32_t ms) {
     wakeTimer_.stop();
 }
 
-// The open dialog; the chosen path comes back with the platform's separators.
-// A name that Windows-1251 cannot write is refused rather than changed, so
-// that the program never opens a different file than the one chosen.
 bool QtBackend::RunColumnDialog(tk::ColumnDialog& dialog) {
     FlushMemos();  // the log so far shows behind the modal window
     ColumnDialogWindow window(dialog, [this](const std::string& text) { ShowModalMessage(text); }, OwnerWindow());
     return window.exec() == QDialog::Accepted;
 }
 
-tk::DialogOutcome QtBackend::RunOpenDialog(tk::DialogKind kind, std::string_view initialDir,
-                                           std::string_view filter, bool fileMustExist,
-                                           std::string& path) {
+// The file dialog: an open dialog, or for a result a save dialog with its
+// "Сохранить" (the program asks about an existing file itself), titled for
+// what the file is for; the chosen path comes back with the platform's
+// separators. A name that Windows-1251 cannot write is refused rather than
+// changed, so that the program never opens a different file than the one
+// chosen.
+tk::DialogOutcome QtBackend::RunOpenDialog(tk::DialogKind kind, std::string_view title,
+                                           std::string_view initialDir, std::string_view filter,
+                                           bool fileMustExist, std::string& path) {
     FlushMemos();  // the log so far shows behind the modal window
+    const bool result = kind == tk::DialogKind::Result;
     // The platform's own dialog where the desktop offers one (a portal, the
     // desktop's theme), Qt's dialog elsewhere.
-    QFileDialog dialog(OwnerWindow(), kind == tk::DialogKind::Result ? resultDialogTitle_ : QStringLiteral("Открыть"),
+    QFileDialog dialog(OwnerWindow(), title.empty() ? QStringLiteral("Открыть") : ToQt(title),
                        ExistingDirectory(ToQt(initialDir)));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setAcceptMode(result ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setLabelText(QFileDialog::Accept, result ? QStringLiteral("Сохранить") : QStringLiteral("Открыть"));
     dialog.setFileMode(fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilter(FilterToQt(filter));
-    // Room for the columns (name, size, type, date) to show whole: the name
-    // takes what the others leave. Qt's own dialog only; a native one has no
-    // such view.
+    // Qt's own dialog: sizes and dates in Russian, and room for the columns
+    // (name, size, type, date) to show whole, the name taking what the
+    // others leave. A native dialog has no such view.
+    dialog.setProxyModel(new RussianFileColumns(&dialog));
     dialog.resize(dialog.sizeHint().expandedTo(QSize(780, 460)));
     if (auto* details = dialog.findChild<QTreeView*>()) {
         QHeaderView* header = details->header();
@@ -207,7 +215,5 @@ void QtBackend::ShowException(std::string_view what) {
 // The title of the message windows. Not Qt's application display name: Qt
 // would append it to every window caption.
 void QtBackend::SetApplicationTitle(std::string_view title) { appTitle_ = ToQt(title); }
-
-void QtBackend::SetResultDialogTitle(std::string_view title) { resultDialogTitle_ = ToQt(title); }
 
 }  // namespace tkqt

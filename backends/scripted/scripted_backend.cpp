@@ -208,11 +208,11 @@ int ScriptedBackend::AskUser(std::string_view text, std::string_view caption, tk
     return answer;
 }
 
-tk::DialogOutcome ScriptedBackend::RunOpenDialog(tk::DialogKind kind, std::string_view initialDir,
-                                                 std::string_view filter, bool,
-                                                 std::string& path) {
+tk::DialogOutcome ScriptedBackend::RunOpenDialog(tk::DialogKind kind, std::string_view title,
+                                                 std::string_view initialDir, std::string_view filter,
+                                                 bool, std::string& path) {
     std::string head = kind == tk::DialogKind::Input ? "[dialog input " : "[dialog result ";
-    if (kind == tk::DialogKind::Result && !resultTitle.empty()) head += Shown(resultTitle) + " ";
+    if (kind == tk::DialogKind::Result && !title.empty()) head += Shown(title) + " ";
     head += Shown(initialDir) + " " + Shown(filter) + "] ";
     const Action* a = Peek();
     if (!a) ScenarioFail(3, "the scenario has no answer for the file dialog");

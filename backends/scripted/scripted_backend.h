@@ -31,9 +31,9 @@ public:
                 tk::AskDefault preset) override;
     void PumpEvents() override;
     void PaceBegins() override;
-    tk::DialogOutcome RunOpenDialog(tk::DialogKind kind, std::string_view initialDir,
-                                    std::string_view filter, bool fileMustExist,
-                                    std::string& path) override;
+    tk::DialogOutcome RunOpenDialog(tk::DialogKind kind, std::string_view title,
+                                    std::string_view initialDir, std::string_view filter,
+                                    bool fileMustExist, std::string& path) override;
     bool RunColumnDialog(tk::ColumnDialog& dialog) override;
     tk::ListAnswer RunListDialog(const tk::ListDialog& dialog) override;
     uint32_t TickCount() override { return tick++; }
@@ -44,7 +44,6 @@ public:
     void EditorFilled() override;
     void TableWindowShown(bool visible) override;
     void SetApplicationTitle(std::string_view) override {}
-    void SetResultDialogTitle(std::string_view title) override { resultTitle = title; }
     void CloseMainWindow() override;
 
 private:
@@ -73,7 +72,6 @@ private:
     bool tableShows = false;        // the product table window shows
     bool tableBusy = false;         // one of its commands runs
     ChangeHistory tableHistory;     // its changes since the load or the save
-    std::string resultTitle;        // title of the result-file dialog, Windows-1251
     struct MemoLook {
         bool visible = true;
         bool enabled = true;

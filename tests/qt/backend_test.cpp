@@ -421,7 +421,8 @@ TEST_F(QtBackendTest, ModalMessageCarriesTheApplicationTitle) {
     EXPECT_EQ(text, QStringLiteral("std::bad_alloc."));
 }
 
-TEST_F(QtBackendTest, OpenDialogReturnsTheChosenPath) {
+// An input dialog opens, a result dialog saves; each is titled for its file.
+TEST_F(QtBackendTest, FileDialogsReturnTheChosenPathUnderTheirTitles) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString existing = dir.filePath(QStringLiteral("товары.tov"));
@@ -441,11 +442,13 @@ TEST_F(QtBackendTest, OpenDialogReturnsTheChosenPath) {
         // A name Windows-1251 cannot write is refused, never changed.
         {tk::DialogKind::Result, false, QStringLiteral("日本.tov"), tk::DialogOutcome::BadName},
     };
-    tk::SetResultDialogTitle(W("Результирующий файл"));
     for (const Case& c : cases) {
+        const bool result = c.kind == tk::DialogKind::Result;
         QStringList filters;
-        QString title, shownDir;
+        QString title, shownDir, accept;
         QFileDialog::FileMode mode = QFileDialog::Directory;
+        QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
+        bool confirms = true;
         OnNextModal([&](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             ASSERT_NE(dialog, nullptr);
@@ -453,6 +456,9 @@ TEST_F(QtBackendTest, OpenDialogReturnsTheChosenPath) {
             title = dialog->windowTitle();
             shownDir = dialog->directory().absolutePath();
             mode = dialog->fileMode();
+            acceptMode = dialog->acceptMode();
+            accept = dialog->labelText(QFileDialog::Accept);
+            confirms = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
             if (c.name.isEmpty()) {
                 dialog->reject();
                 return;
@@ -461,13 +467,17 @@ TEST_F(QtBackendTest, OpenDialogReturnsTheChosenPath) {
             static_cast<QDialog*>(dialog)->accept();
         });
         std::string path = "unchanged";
-        EXPECT_EQ(tk::RunOpenDialog(c.kind, initialDir, "*.tov|*.tov", c.mustExist, path), c.outcome)
+        EXPECT_EQ(tk::RunOpenDialog(c.kind, result ? W("Результирующий файл") : "", initialDir, "*.tov|*.tov",
+                                    c.mustExist, path),
+                  c.outcome)
             << c.name.toStdString();
         EXPECT_EQ(filters, QStringList{QStringLiteral("*.tov (*.tov)")});
         EXPECT_EQ(shownDir, QDir(dir.path()).absolutePath());
         EXPECT_EQ(mode, c.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-        EXPECT_EQ(title, c.kind == tk::DialogKind::Result ? QStringLiteral("Результирующий файл")
-                                                          : QStringLiteral("Открыть"));
+        EXPECT_EQ(title, result ? QStringLiteral("Результирующий файл") : QStringLiteral("Открыть"));
+        EXPECT_EQ(acceptMode, result ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        EXPECT_EQ(accept, result ? QStringLiteral("Сохранить") : QStringLiteral("Открыть"));
+        EXPECT_FALSE(confirms);  // the program asks about an existing file itself
         if (c.outcome == tk::DialogOutcome::Chosen) {
             EXPECT_EQ(Q(path), QDir::toNativeSeparators(dir.filePath(c.name)));
         } else {

@@ -49,12 +49,13 @@ TEST_F(MainWindowTest, ComparisonWritesTheActAndTags) {
                           dir.filePath(QStringLiteral("bd_tovar/new.tov")),
                           dir.filePath(QStringLiteral("report/changes.txt")),
                           dir.filePath(QStringLiteral("report/act.pdf"))};
-    QStringList questions, filters;
+    QStringList questions, filters, titles;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && !chosen.isEmpty()) {
             filters << dialog->nameFilters();
+            titles << dialog->windowTitle() + (dialog->acceptMode() == QFileDialog::AcceptSave ? " (save)" : "");
             dialog->selectFile(chosen.takeFirst());
             static_cast<QDialog*>(dialog)->accept();
         }
@@ -70,6 +71,10 @@ TEST_F(MainWindowTest, ComparisonWritesTheActAndTags) {
 
     EXPECT_EQ(questions, QStringList{QStringLiteral("Сформировать акт переоценки и ценники?")});
     EXPECT_EQ(filters.last(), QStringLiteral("*.pdf (*.pdf)"));
+    // Each dialog says which file it wants; the last two save.
+    EXPECT_EQ(titles, QStringList({QStringLiteral("Прежний файл (что сейчас в ЮРМ)"), QStringLiteral("Новый файл"),
+                                   QStringLiteral("Сохранить результат сравнения (save)"),
+                                   QStringLiteral("Сохранить акт и ценники (save)")}));
     const QStringList memo = MemoLines();
     EXPECT_TRUE(memo.contains(QStringLiteral("Цена: код 123, Milk: 12.50 -> 13.90")))
         << memo.join('\n').toStdString();

@@ -42,7 +42,8 @@ protected:
         options.userDir = true;
         std::string error;
         EXPECT_TRUE(ApplyStartOptions(options, error)) << error;
-        CreateMainWindow();
+        Session session;
+        CreateMainWindow(session);
         backend.FlushMemos();
         auto* memo = backend.WidgetOf(Form1->window)->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
         const QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));

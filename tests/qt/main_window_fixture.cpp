@@ -9,7 +9,7 @@ void MainWindowTest::SetUp() {
     previousDir = QDir::currentPath();
     QDir::setCurrent(workDir.path());
     tk::SetBackend(&backend);
-    CreateMainWindow();
+    CreateMainWindow(session);
     ASSERT_NE(Main(), nullptr);
 }
 

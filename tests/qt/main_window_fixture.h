@@ -33,6 +33,7 @@ protected:
     QStringList MemoLines();
 
     tkqt::QtBackend backend;
+    Session session;
     QTemporaryDir workDir{QDir::tempPath() + QStringLiteral("/работа-XXXXXX")};
     QString previousDir;
 };

@@ -43,22 +43,39 @@ TEST_F(MainWindowTest, TheProgressBarFollowsTheShareOfTheFileRead) {
     EXPECT_TRUE(bar->isHidden());
     EXPECT_EQ(bar->height(), 5);  // a thin bar above the memo
     EXPECT_LE(bar->geometry().bottom(), Find<QWidget>("Memo1")->geometry().top());
-    ValueLog log(bar);
-    OnNextModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        dialog->selectFile(path);
-        static_cast<QDialog*>(dialog)->accept();
-    });
-    Find<QPushButton>("BitBtn2")->click();  // the structure check
-    EXPECT_EQ(MemoLines().last(), QStringLiteral("Успешно")) << MemoLines().join(QLatin1Char('\n')).toStdString();
-    // The end of the file is the last value the bar was given, as it hides.
-    if (log.values.last() != bar->value()) log.values << bar->value();
-    ASSERT_GE(log.values.size(), 5) << "one value per pacing point";
-    EXPECT_EQ(log.values.first(), 0);
-    EXPECT_EQ(log.values.last(), 100);
-    EXPECT_TRUE(std::is_sorted(log.values.begin(), log.values.end()));
-    EXPECT_TRUE(bar->isHidden());
+    struct Case {
+        int item;
+        QString last;         // the memo's last line
+        bool progressLines;   // "Обработана запись %u" in the memo
+    };
+    const Case cases[] = {
+        {0, QStringLiteral("Успешно"), true},  // the structure check
+        // The check before loading keeps its findings in view: progress on the bar only.
+        {4, QStringLiteral("Файл готов к загрузке в ЮРМ"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        Choose("box_dw", c.item);
+        ValueLog log(bar);
+        OnNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        Find<QPushButton>("BitBtn2")->click();
+        const QStringList memo = MemoLines();
+        EXPECT_EQ(memo.last(), c.last) << memo.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(memo.contains(QStringLiteral("Обработана запись 1000")), c.progressLines);
+        // The end of the file is the last value the bar was given, as it hides.
+        if (log.values.last() != bar->value()) log.values << bar->value();
+        ASSERT_GE(log.values.size(), 5) << "one value per pacing point";
+        EXPECT_EQ(log.values.first(), 0);
+        EXPECT_EQ(log.values.last(), 100);
+        EXPECT_TRUE(std::is_sorted(log.values.begin(), log.values.end()));
+        EXPECT_TRUE(bar->isHidden());
+        Find<QPushButton>("BitBtn4")->click();  // Clear
+    }
     EXPECT_EQ(Main()->size(), QSize(734, 448));
 }
 

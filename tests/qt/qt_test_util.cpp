@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "backends/qt/qt_text.h"
-#include "backends/qt/qt_translations.h"
+#include "backends/qt/qt_russian.h"
 #include "textio/cp1251.h"
 
 void EnsureQtApp() {
@@ -20,7 +20,7 @@ void EnsureQtApp() {
     if (app) return;
     app = new QApplication(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    tkqt::InstallQtTranslations();
+    tkqt::UseRussianInQt();
 }
 
 std::string W(std::string_view utf8) {

@@ -106,7 +106,7 @@ TEST_F(MainWindowTest, DISABLED_Screenshots) {
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     }
     std::string path;
-    tk::RunOpenDialog(tk::DialogKind::Input, shop.path().toStdString(), "*.csv;*.xlsx|*.csv;*.xlsx|*.csv|*.csv|*.xlsx|*.xlsx",
+    tk::RunOpenDialog(tk::DialogKind::Input, "", shop.path().toStdString(), "*.csv;*.xlsx|*.csv;*.xlsx|*.csv|*.csv|*.xlsx|*.xlsx",
                       true, path);
     OnNextModal([](QWidget* box) {
         Save(box, QStringLiteral("question-spreadsheet-update"));

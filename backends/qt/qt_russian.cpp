@@ -1,12 +1,14 @@
-#include "backends/qt/qt_translations.h"
+#include "backends/qt/qt_russian.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace tkqt {
 
-bool InstallQtTranslations() {
+bool UseRussianInQt() {
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     // One translator for the program's run; it must outlive every window.
     static QTranslator* translator = nullptr;
     if (translator) return true;

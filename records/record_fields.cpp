@@ -1,4 +1,0 @@
-#include "records/record_fields.h"
-
-// ---- Shared state ----------------------------------------------------------------
-RecordFieldSet RecordFields{};
