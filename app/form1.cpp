@@ -18,6 +18,7 @@
 #include "scanner/scanner.h"
 #include "table/form3.h"
 #include "textio/digits.h"
+#include "textio/work_directory.h"
 #include "toolkit/services.h"
 
 // ---- Shared state ----------------------------------------------------------------
@@ -421,6 +422,7 @@ void CreateMainWindow(Session& session) {
     Form1->Memo1.lines = {"Memo1"};
     SetLogMemo(&Form1->Memo1);
     UseOperationLog(&session.log);
+    UseWorkDirectory(&session.workDirectory);
     SetProgressBar(&Form1->Progress1);
     CreateEditorWindow(&Form1->window);
     StartUp(*Form1);
@@ -431,6 +433,7 @@ void DestroyMainWindow() {
     DestroyEditorWindow();
     SetLogMemo(nullptr);
     UseOperationLog(nullptr);
+    UseWorkDirectory(nullptr);
     SetProgressBar(nullptr);
     delete Form1;
     Form1 = nullptr;

@@ -35,7 +35,7 @@ bool ParseStartOptions(int argc, char** argv, StartOptions& options, std::string
     return true;
 }
 
-bool ApplyStartOptions(const StartOptions& options, std::string& error) {
+bool ApplyStartOptions(const StartOptions& options, Session& session, std::string& error) {
     if (options.userDir) {
         const std::string dir = UserDirectory();
         if (dir.empty()) {
@@ -56,7 +56,7 @@ bool ApplyStartOptions(const StartOptions& options, std::string& error) {
             return false;
         }
         // The program's paths are Windows-1251.
-        if (!Utf8ToCp1251(absolute, NamedWorkDirectory)) {
+        if (!Utf8ToCp1251(absolute, session.workDirectory)) {
             error = "the directory's name cannot be written in Windows-1251: " + options.workDir;
             return false;
         }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "records/session.h"
+
 struct StartOptions {
     bool userDir = false;
     std::string workDir;            // as given, the system's encoding
@@ -21,6 +23,6 @@ struct StartOptions {
 bool ParseStartOptions(int argc, char** argv, StartOptions& options, std::string& error);
 
 // --user-dir: prepares the per-user directory and makes it the current one,
-// so that start-up's own rule picks it; --work-dir: names DIR the work
-// directory. False, with the reason in `error`, when that cannot be done.
-bool ApplyStartOptions(const StartOptions& options, std::string& error);
+// so that start-up's own rule picks it; --work-dir: makes DIR the session's
+// work directory. False, with the reason in `error`, when that cannot be done.
+bool ApplyStartOptions(const StartOptions& options, Session& session, std::string& error);

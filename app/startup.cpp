@@ -32,23 +32,20 @@ std::string CurrentDirectory() {
 // configuration directory is when a file can be created in it; otherwise
 // the current directory is. The probe is a new file of a name of its own,
 // removed again: no file already there is touched.
-void ChooseWorkDirectory() {
-    WorkDirectory = CurrentDirectory();
-    if (!NamedWorkDirectory.empty()) {
-        WorkDirectory = NamedWorkDirectory;
-        return;
-    }
+void ChooseWorkDirectory(std::string& workDirectory) {
+    if (!workDirectory.empty()) return;
+    workDirectory = CurrentDirectory();
     AtomicFile probe;
     if (probe.Begin((std::string(ConfigDirectory) + PathSeparator + "test_file").c_str()))
-        WorkDirectory = ConfigDirectory;
+        workDirectory = ConfigDirectory;
 }
 
 // The temporary files that killed runs left in the program's own folders
 // (not in the work directory itself, which may be any folder of the user's).
-void RemoveLeftovers() {
+void RemoveLeftovers(const std::string& workDirectory) {
     for (const char* folder : {"BD_TOVAR", "REPORT", "LOG"}) {
         std::string native;
-        if (SystemPath(JoinDirNoCase(WorkDirectory, folder).c_str(), native)) RemoveLeftoverTemporaries(native);
+        if (SystemPath(JoinDirNoCase(workDirectory, folder).c_str(), native)) RemoveLeftoverTemporaries(native);
     }
 }
 
@@ -73,8 +70,8 @@ void FillPortList(tk::Control& com) {
     tk::SetItemIndex(com, 0);
 }
 
-void OpenTraceFile(OperationLog& log) {
-    const std::string path = JoinDirNoCase(WorkDirectory, "log") + PathSeparator + "bd.log";
+void OpenTraceFile(OperationLog& log, const std::string& workDirectory) {
+    const std::string path = JoinDirNoCase(workDirectory, "log") + PathSeparator + "bd.log";
     // A start again with the same session lets go of the earlier trace
     // first: its lock would keep this one off the file.
     log.CloseTrace();
@@ -112,18 +109,18 @@ void WriteScannerConfig() {
 
 }  // namespace
 
-void PrepareWork(Session&, tk::Control& com, tk::Control& speed) {
+void PrepareWork(Session& session, tk::Control& com, tk::Control& speed) {
     FillSpeedList(speed);
     // The work directory comes before the port probe, so that its ports.cfg
     // maps the ports that are probed.
-    ChooseWorkDirectory();
-    RemoveLeftovers();
+    ChooseWorkDirectory(session.workDirectory);
+    RemoveLeftovers(session.workDirectory);
     LoadPortMap();
     FillPortList(com);
 }
 
 void BeginWork(Session& session, tk::Control& com, tk::Control& speed) {
-    OpenTraceFile(session.log);
+    OpenTraceFile(session.log, session.workDirectory);
     ReadScannerConfig(com, speed);
     session.log.abortRequested = false;
     ScannerStop = 0;

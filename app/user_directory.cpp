@@ -7,11 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <filesystem>
-
 #include "productdb/sample_database.h"
-#include "textio/ascii_case.h"
 #include "textio/cp1251.h"
+#include "textio/os_files.h"
 #include "textio/safe_write.h"
 
 namespace {
@@ -42,15 +40,14 @@ bool MakeDirectories(const std::string& path, bool& created, std::string& error)
     return created;
 }
 
-// `dir`/`name`, or the existing directory whose name matches `name`
-// without regard to letter case, as the program itself matches them.
+// `dir`/`name` (`dir` as the system spells it), or the existing directory
+// whose name matches `name` without regard to letter case: the program's own
+// match (JoinDirNoCase), so that the first start prepares the directories it
+// then uses.
 std::string SubdirectoryPath(const std::string& dir, const char* name) {
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
-        const std::string entry = it->path().filename().string();
-        if (entry != name && EqualNoCase(entry.c_str(), name) && it->is_directory(error)) return dir + "/" + entry;
-    }
-    return dir + "/" + name;
+    std::string programDir;
+    if (!Utf8ToCp1251(dir, programDir)) return dir + "/" + name;
+    return Cp1251ToUtf8(JoinDirNoCase(programDir, name));
 }
 
 // A new, empty file at the path, whole or not at all; false when it could

@@ -17,7 +17,8 @@
 int main(int argc, char* argv[]) {
     StartOptions options;
     std::string error;
-    if (!ParseStartOptions(argc, argv, options, error) || !ApplyStartOptions(options, error)) {
+    Session session;
+    if (!ParseStartOptions(argc, argv, options, error) || !ApplyStartOptions(options, session, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
@@ -27,7 +28,6 @@ int main(int argc, char* argv[]) {
     tkqt::UseRussianInQt();
     tkqt::QtBackend backend;
     tk::SetBackend(&backend);
-    Session session;
     CreateMainWindow(session);
     QWidget* main = backend.WidgetOf(Form1->window);
     QTimer poll;

@@ -89,8 +89,9 @@ int main(int argc, char** argv) {
     const int runs = argc > 2 ? std::atoi(argv[2]) : 7;
     tk::HeadlessBackend backend;
     tk::SetBackend(&backend);
-    WorkDirectory = fs::path(file).parent_path().string();
-    const fs::path history = fs::path(WorkDirectory) / ".история";
+    const std::string workDirectory = fs::path(file).parent_path().string();
+    UseWorkDirectory(&workDirectory);
+    const fs::path history = fs::path(workDirectory) / ".история";
     int (*const link)(const char*, int, const char*) = HistoryLink;
 
     // The part of keeping a version that reads the file: its digest.

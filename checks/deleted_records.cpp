@@ -13,7 +13,7 @@ DeletedCount CountDeletedRecords(std::FILE* file) {
     uint32_t lineNumber = 1;
     for (;; ++lineNumber) {
         if (!loop.BeforeLine(lineNumber)) return DeletedCount::Failure;
-        if (ReadTextLine(file, RecordReadBound, line) != Ok) break;
+        if (ReadTextLine(file, RecordReadBound, line) != ReadLineResult::Ok) break;
         if (line[0] == StatusDeleted) {
             LogDeletedRecordNote(lineNumber);
             found = true;
@@ -41,14 +41,14 @@ CopyResult CopyWithoutDeleted(std::FILE* input, std::FILE* output) {
     for (uint32_t lineNumber = 1;; ++lineNumber) {
         if (!loop.BeforeLine(lineNumber)) return CopyFailed;
         const ReadLineResult result = ReadTextLine(input, RecordReadBound, line);
-        if (result == EndOfFile) {
+        if (result == ReadLineResult::EndOfFile) {
             LogLinef("Прочитано строк %u", static_cast<unsigned>(lineNumber - 1));
             LogLinef("Записано строк %u", static_cast<unsigned>(written));
             if (!errorMark) return Copied;
             LogLine("Обнаружены ошибки");
             return CopyFailed;
         }
-        if (result != Ok) {
+        if (result != ReadLineResult::Ok) {
             LineErrorReport(lineNumber, result);  // an unterminated clear command too
             return CopyFailed;
         }

@@ -75,8 +75,8 @@ OpResult FindDuplicateKeys(std::FILE* file, DuplicateMember member, bool partial
     for (;; ++recordNumber) {
         if (!loop.BeforeLine(recordNumber)) return OpFailed;
         const ReadLineResult result = ReadTextLine(file, RecordReadBound, line);
-        if (result == EndOfFile) break;
-        if (result != Ok) {
+        if (result == ReadLineResult::EndOfFile) break;
+        if (result != ReadLineResult::Ok) {
             LineErrorReport(recordNumber, result);
             return OpFailed;
         }

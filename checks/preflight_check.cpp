@@ -36,14 +36,14 @@ PreflightEnd RunPreflight(std::FILE* file, PreflightRun& run, const FindingSink&
     for (uint32_t lineNumber = 1;; ++lineNumber) {
         if (!loop.BeforeLine(lineNumber)) return PreflightEnd::Stopped;
         const ReadLineResult result = ReadTextLine(file, RecordReadBound, line);
-        if (result == EndOfFile) {
+        if (result == ReadLineResult::EndOfFile) {
             // An empty file, or the clear command alone, would empty the
             // device: it is no database to load.
             if (run.Totals().records == 0)
                 ReportEnding(0, run, sink, [] { LogLine("Файл не содержит записей"); });
             return PreflightEnd::Complete;
         }
-        if (result != Ok) {
+        if (result != ReadLineResult::Ok) {
             ReportEnding(lineNumber, run, sink, [&] { LineErrorReport(lineNumber, result); });
             return PreflightEnd::Stopped;
         }

@@ -102,10 +102,10 @@ static OpResult RunChecker(std::FILE* file, FileKind kind) {
     for (uint32_t lineNumber = 1;; ++lineNumber) {
         if (!loop.BeforeLine(lineNumber)) return OpFailed;
         const ReadLineResult result = ReadTextLine(file, bound, line);
-        if (result == EndOfFile) return WriteSummary(kind, lineNumber - 1, run);
-        if (result == Ok) {
+        if (result == ReadLineResult::EndOfFile) return WriteSummary(kind, lineNumber - 1, run);
+        if (result == ReadLineResult::Ok) {
             if (!CheckLine(kind, line, lineNumber, run)) return OpFailed;
-        } else if (kind == FileKind::Spr && (result == EndAfterText || result == BareLineFeed) &&
+        } else if (kind == FileKind::Spr && (result == ReadLineResult::EndAfterText || result == ReadLineResult::BareLineFeed) &&
                    IsClearCommand(line)) {
             LogClearCommandNote();  // a catalogue may end with a clear command without CR LF
         } else {

@@ -44,7 +44,10 @@ struct Utf8Check {
     }
 };
 
-// Counts the candidate separators of the first row, outside quotes.
+// Counts the candidate separators, outside quotes, of the first row that has
+// any: the rows above a header (a title, a date, a blank line) often hold
+// none when the program that wrote them does not pad short rows, and tell
+// nothing of the table's separator.
 struct SeparatorCount {
     bool quoted = false, done = false;
     size_t semicolons = 0, commas = 0, tabs = 0;
@@ -53,7 +56,7 @@ struct SeparatorCount {
             const char c = bytes[i];
             if (c == '"') quoted = !quoted;
             else if (quoted) continue;
-            else if (c == '\n' || c == '\r') done = true;
+            else if (c == '\n' || c == '\r') done = semicolons + commas + tabs > 0;
             else if (c == ';') ++semicolons;
             else if (c == ',') ++commas;
             else if (c == '\t') ++tabs;

@@ -72,7 +72,7 @@ static void ReportMergeLineError(const MergeSource& source, uint32_t record, Rea
     const char* name = PartialLayouts[source.part].fileName;
     char prefix[32];
     std::snprintf(prefix, sizeof prefix, "Файл %s. ", name);
-    const bool bare = source.part == PartOpt && read == BareLineFeed;
+    const bool bare = source.part == PartOpt && read == ReadLineResult::BareLineFeed;
     LineErrorReport(record, read, bare ? nullptr : prefix);
 }
 
@@ -115,11 +115,11 @@ OpResult MergeRecordLoop(FileHandle (&parts)[5], OutputFile& result) {
             const PartialLayout& layout = PartialLayouts[source.part];
             char* text = lines[source.part];
             const ReadLineResult read = ReadTextLine(parts[source.part].get(), layout.readBound, text);
-            if (read == Ok) {
+            if (read == ReadLineResult::Ok) {
                 source.checkLine(text, record, errors);
                 continue;
             }
-            if (read != EndOfFile) {
+            if (read != ReadLineResult::EndOfFile) {
                 ReportMergeLineError(source, record, read);
                 return OpFailed;
             }
@@ -151,7 +151,7 @@ OpResult MergeRecordLoop(FileHandle (&parts)[5], OutputFile& result) {
 static bool OpenParts(FileHandle (&parts)[5]) {
     // On a file system that tells letter case apart the split's bd_tovar is
     // the directory meant.
-    const std::string dir = JoinDirNoCase(WorkDirectory, "BD_TOVAR") + PathSeparator;
+    const std::string dir = JoinDirNoCase(BoundWorkDirectory(), "BD_TOVAR") + PathSeparator;
     for (unsigned i = 0; i < PartialCount; ++i) {
         char path[PathBufferSize];
         if (!JoinPathName(path, dir.c_str(), PartialLayouts[i].fileName)) {

@@ -63,8 +63,8 @@ OpResult SplitRecordLoop(std::FILE* input, OutputFile (&parts)[5]) {
     for (;;) {
         if (!loop.BeforeLine(record)) return OpFailed;
         const ReadLineResult read = ReadTextLine(input, RecordReadBound, line);
-        if (read == EndOfFile) return FinishSplit(parts, record - 1, errors);
-        if (read != Ok) {
+        if (read == ReadLineResult::EndOfFile) return FinishSplit(parts, record - 1, errors);
+        if (read != ReadLineResult::Ok) {
             LineErrorReport(record, read);
             return OpFailed;
         }

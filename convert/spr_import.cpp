@@ -39,12 +39,12 @@ OpResult ConvertSprCatalogue(std::FILE* catalogue, OutputFile& result) {
     for (uint32_t number = 1;; ++number) {
         if (!loop.BeforeLine(number)) return OpFailed;
         const ReadLineResult read = ReadTextLine(catalogue, SprReadBound, line);
-        if (read == EndOfFile) return FinishImport(result, number - 1, errors, clearCommand);
-        if (read == LineTooLong) {
+        if (read == ReadLineResult::EndOfFile) return FinishImport(result, number - 1, errors, clearCommand);
+        if (read == ReadLineResult::LineTooLong) {
             LineErrorReport(number, read);
             return OpFailed;
         }
-        if (read != Ok) {
+        if (read != ReadLineResult::Ok) {
             // A clear command is taken also without its line end.
             if (!IsClearCommand(line)) {
                 LineErrorReport(number, read);

@@ -92,8 +92,8 @@ ExchangeResult ExportCommonFile(std::FILE* input, const char* resultPath) {
     for (;;) {
         if (!loop.BeforeLine(record)) return ExchangeResult::Failed;
         const ReadLineResult read = ReadTextLine(input, RecordReadBound, line);
-        if (read == EndOfFile) break;
-        if (read != Ok) {
+        if (read == ReadLineResult::EndOfFile) break;
+        if (read != ReadLineResult::Ok) {
             LineErrorReport(record, read);
             return ExchangeResult::Failed;
         }

@@ -152,7 +152,7 @@ static OpResult FinishReport(OutputFile& report, ReadLineResult read, uint32_t n
                     today.month % 100u, today.year % 10000u))
         return OpFailed;
     if (!CommitOutput(report)) return OpFailed;
-    if (read != EndOfFile) {
+    if (read != ReadLineResult::EndOfFile) {
         LineErrorReport(number, read);
         return OpFailed;
     }
@@ -172,7 +172,7 @@ static OpResult ReportRecordLoop(std::FILE* input, OutputFile& report, ReportRan
         // end are empty.
         std::memset(line, 0, sizeof line);
         const ReadLineResult read = ReadTextLine(input, RecordReadBound, line);
-        if (read != Ok) return FinishReport(report, read, number, written);
+        if (read != ReadLineResult::Ok) return FinishReport(report, read, number, written);
         if (!IsClearCommand(line) && number >= range.first && number <= range.last) {
             if (!WriteRecordBlock(report, line, number)) return OpFailed;
             ++written;

@@ -14,7 +14,7 @@ static bool StartMainWindow() {
     static Session session;
     CreateMainWindow(session);
     session.log.CloseTrace();
-    WorkDirectory = ".";
+    session.workDirectory = ".";
     return true;
 }
 

@@ -20,14 +20,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // because the bound is 0: so the loop ends.
     for (size_t reads = 0; reads <= size; ++reads) {
         const ReadLineResult result = ReadTextLine(file, bound, buffer.get());
-        if (result == Ok || result == BareLineFeed || result == EndAfterText)
+        if (result == ReadLineResult::Ok || result == ReadLineResult::BareLineFeed || result == ReadLineResult::EndAfterText)
             FUZZ_EXPECT(strnlen(buffer.get(), bound) < bound);
-        if (result == EndOfFile) {
+        if (result == ReadLineResult::EndOfFile) {
             FUZZ_EXPECT(bound > 0 && static_cast<unsigned char>(buffer[0]) == 0xFF);
             break;
         }
         if (bound == 0) {
-            FUZZ_EXPECT(result == LineTooLong);
+            FUZZ_EXPECT(result == ReadLineResult::LineTooLong);
             break;
         }
     }

@@ -33,8 +33,7 @@ void FillTable(const uint8_t* data, size_t size) {
     }
 }
 
-void CheckInvariants() {
-    const TForm3& f = *Form3;
+void CheckInvariants(const TForm3& f) {
     FUZZ_EXPECT(f.rows.order.size() == Products.count);
     std::vector<uint32_t> sorted = f.rows.order;
     std::sort(sorted.begin(), sorted.end());
@@ -61,39 +60,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     TForm3 form;
     PrepareTableWindow(form, "fuzz.tov");
-    ChangeHistory history;
-    form.record = [&](TableChange&& change) { history.Push(std::move(change)); };
-    Form3 = &form;
     const char* const percents[] = {"10", "-5", "2,5", "-100", "-150", "10000", "999999.99", "x"};
     const char* const steps[] = {"0.01", "0.10", "1.00", "10.00"};
     for (size_t i = 0; i + 3 < commands; i += 4) {
         const uint8_t op = c[i], a = c[i + 1];
         const uint32_t slot = Products.count ? a % Products.count : 0;
         switch (op % 12) {
-        case 0: TableFind(TextFrom(c + i + 2, a % 3)); break;
-        case 1: TableFilter(static_cast<RowFilter>(a % 3)); break;
-        case 2: TableSort(static_cast<TableColumn>(a % TableColumnCount)); break;
-        case 3: if (Products.count) TableSelectOnly(slot); break;
-        case 4: TableSelectShown(); break;
+        case 0: TableFind(form, TextFrom(c + i + 2, a % 3)); break;
+        case 1: TableFilter(form, static_cast<RowFilter>(a % 3)); break;
+        case 2: TableSort(form, static_cast<TableColumn>(a % TableColumnCount)); break;
+        case 3: if (Products.count) TableSelectOnly(form, slot); break;
+        case 4: TableSelectShown(form); break;
         case 5:
             if (Products.count)
-                TableEditCell(slot, static_cast<TableColumn>(c[i + 2] % TableColumnCount), TextFrom(c + i + 3, a % 2));
+                TableEditCell(form, slot, static_cast<TableColumn>(c[i + 2] % TableColumnCount), TextFrom(c + i + 3, a % 2));
             break;
-        case 6: TableAddRow(a % 2 ? std::string() : std::to_string(a * 7919u)); break;
-        case 7: TableMarkSelected(a & 1); break;
-        case 8: TableReprice(percents[a % 8], steps[c[i + 2] % 4]); break;
-        case 9: if (const TableChange* u = history.Undo()) TableUndo(*u); break;
-        case 10: if (const TableChange* r = history.Redo()) TableRedo(*r); break;
-        case 11: TableCheck(); TableSetClearFlag(a & 1); break;
+        case 6: TableAddRow(form, a % 2 ? std::string() : std::to_string(a * 7919u)); break;
+        case 7: TableMarkSelected(form, a & 1); break;
+        case 8: TableReprice(form, percents[a % 8], steps[c[i + 2] % 4]); break;
+        case 9: TableUndo(form); break;
+        case 10: TableRedo(form); break;
+        case 11: TableCheck(form); TableSetClearFlag(form, a & 1); break;
         }
-        CheckInvariants();
+        CheckInvariants(form);
     }
     // Undoing everything gives the table back as it was filled.
-    while (const TableChange* u = history.Undo()) TableUndo(*u);
+    while (TableUndo(form)) {
+    }
     std::vector<char> before(UsedSlots * SlotSize);
     std::memcpy(before.data(), Products.slots, before.size());
     FillTable(c + commands, size - 1 - commands);
     FUZZ_EXPECT(std::memcmp(before.data(), Products.slots, before.size()) == 0);
-    Form3 = nullptr;
     return 0;
 }

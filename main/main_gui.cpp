@@ -19,7 +19,8 @@ int main(int argc, char* argv[]) {
                      error.empty() ? "unexpected argument" : error.c_str());
         return 2;
     }
-    if (!ApplyStartOptions(options, error)) {
+    Session session;
+    if (!ApplyStartOptions(options, session, error)) {
         std::fprintf(stderr, "bdtovar: %s\n", error.c_str());
         return 2;
     }
@@ -34,7 +35,6 @@ int main(int argc, char* argv[]) {
     tk::SetBackend(&backend);
     tkprint::DialogPrinter printer;
     tk::SetPrinter(&printer);
-    Session session;
     try {
         CreateMainWindow(session);
     } catch (const std::exception& e) {

@@ -86,7 +86,8 @@ int Run(int argc, char** argv) {
     // the runner was started.
     // A per-user directory that cannot be made ends the start-up (1); a
     // named directory that is not there is a wrong command line (2).
-    if (!ApplyStartOptions(options, error)) scripted::ScenarioFail(options.userDir ? 1 : 2, error);
+    Session session;
+    if (!ApplyStartOptions(options, session, error)) scripted::ScenarioFail(options.userDir ? 1 : 2, error);
     if (!script.workdir.empty() && chdir(script.workdir.c_str()) != 0)
         scripted::ScenarioFail(2, "cannot enter the directory " + script.workdir);
 
@@ -96,7 +97,6 @@ int Run(int argc, char** argv) {
     if (!printing.Start(argv[0], error)) scripted::ScenarioFail(2, error);
     ScriptedBackend backend(std::move(script));
     tk::SetBackend(&backend);
-    Session session;
     try {
         CreateMainWindow(session);
     } catch (const std::exception& e) {

@@ -190,8 +190,9 @@ static bool IsFileAtPath(const NativeName& file, int checked) {
            atPath.st_dev == opened.st_dev && atPath.st_ino == opened.st_ino;
 }
 
-bool MarkContentsReady(const char* path, int checked) {
-    if (ReadHistoryLimits().Off()) return false;
+// The mark of the checked contents in the index; false when it could not be
+// written.
+static bool WriteReadyMark(const char* path, int checked) {
     NativeName file;
     HistoryFolder history;
     ContentDigest digest;
@@ -202,6 +203,15 @@ bool MarkContentsReady(const char* path, int checked) {
     for (VersionLine& line : history.lines) line.ready = line.ready || line.sha256 == digest.sha256;
     history.lines.push_back({CurrentContentsId, digest.sha256, digest.records, true});
     return history.SaveIndex();
+}
+
+bool MarkContentsReady(const char* path, int checked) {
+    if (ReadHistoryLimits().Off()) return false;
+    if (WriteReadyMark(path, checked)) return true;
+    // Said, since a comparison with the last checked version would take an
+    // older one for what the device holds.
+    LogLine("Отметка о готовности не сохранена в истории");
+    return false;
 }
 
 std::vector<VersionLine> ListVersions(const char* path) {

@@ -50,7 +50,8 @@ bool CommitKeepingVersion(OutputFile& out);
 // Records that the contents the open file `checked` holds were found fit for
 // loading: the index's line of the present contents, and any version with
 // the same contents, are marked "готов". False when the mark could not be
-// written (the history off included).
+// written (the history off included); a failure with the history on is
+// logged ("Отметка о готовности не сохранена в истории").
 bool MarkContentsReady(const char* path, int checked);
 
 // The versions of the file at `path`, newest first; only those whose file is

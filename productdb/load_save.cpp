@@ -34,14 +34,14 @@ OpResult LoadRecordTable(std::FILE* file, ProductTable& table, bool& clearFlag) 
     for (;;) {
         if (!loop.BeforeLine(n + 1)) break;
         char* slot = table.slots[n];
-        const ReadLineResult result = file ? ReadTextLine(file, RecordReadBound, slot) : EndOfFile;
-        if (result == EndOfFile) {
+        const ReadLineResult result = file ? ReadTextLine(file, RecordReadBound, slot) : ReadLineResult::EndOfFile;
+        if (result == ReadLineResult::EndOfFile) {
             std::memset(slot, 0, SlotSize);
             table.count = n;
             LogLinef("Из файла считано %u зап.", static_cast<unsigned>(n));
             return OpSucceeded;
         }
-        if (result != Ok) {
+        if (result != ReadLineResult::Ok) {
             std::memset(slot, 0, SlotSize);
             LineErrorReport(n + 1, result);
             break;

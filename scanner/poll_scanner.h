@@ -11,8 +11,8 @@ namespace tk { struct Control; }
 struct PollingRules {
     uint32_t openPause;        // ms of event pumping before the port is opened
     uint32_t pause;            // ms of event pumping after every read
-    bool (*stopped)();         // checked after every pause: true ends the polling
-    bool (*reading)();         // false: the port is held but not read (viewing)
+    std::function<bool()> stopped;  // checked after every pause: true ends the polling
+    std::function<bool()> reading;  // false: the port is held but not read (viewing)
     // The main window's lists stay usable: a change of port or speed reopens
     // the port, and with "Нет" chosen any change ends the polling. Without it,
     // a port that cannot be opened or "Нет" leaves the window pumping events
@@ -20,7 +20,7 @@ struct PollingRules {
     bool followSettings;
     // Called after a barcode (not empty) whose burst held a carriage return
     // (the scanner's Enter) was taken; may be empty.
-    void (*onReturn)() = nullptr;
+    std::function<void()> onReturn = nullptr;
 };
 
 // Runs as a nested event loop inside the handler that starts it; every other

@@ -15,21 +15,18 @@
 #include "textio/result_target.h"
 #include "toolkit/services.h"
 
-// ---- The window of the run under way ----------------------------------------------
-TForm3* Form3 = nullptr;
-
 namespace {
 
 // Polls the scanner set in the main window until the window closes; each
 // barcode read goes to the table.
-void PollUntilClosed() {
+void PollUntilClosed(TForm3& form) {
     PollScanner({.openPause = 10,
                  .pause = 50,
-                 .stopped = [] { return Form3->closing; },
+                 .stopped = [&form] { return form.closing; },
                  .reading = [] { return true; },
                  .followSettings = false},
-                [](const char* barcode) {
-                    if (barcode[0] != '\0') TableBarcodeRead(barcode);
+                [&form](const char* barcode) {
+                    if (barcode[0] != '\0') TableBarcodeRead(form, barcode);
                 });
 }
 
@@ -49,13 +46,13 @@ namespace {
 // hidden meanwhile.
 OpResult RunLoadedTable(TForm3& form, const char* path, tk::Window& mainWindow) {
     PrepareTableWindow(form, path);
-    Form3 = &form;
+    form.view = CurrentTableView();
     tk::HideWindow(mainWindow);
-    tk::TableWindowShown(true);
-    PollUntilClosed();
-    tk::TableWindowShown(false);
+    if (form.view) form.view->OpenTable(form);
+    PollUntilClosed(form);
+    if (form.view) form.view->CloseTable();
+    form.view = nullptr;
     tk::ShowWindow(mainWindow);
-    Form3 = nullptr;
     if (form.discarded) return OpFailed;
     // The memo ends the run with a line also when nothing was to be saved.
     LogLine("Таблица товаров закрыта");

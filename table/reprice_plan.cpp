@@ -6,7 +6,6 @@
 #include "productdb/field_values.h"
 #include "productdb/product_table.h"
 #include "records/table_grid.h"
-#include "table/form3.h"
 #include "table/reprice.h"
 
 namespace {
@@ -20,11 +19,12 @@ std::string PriceDigits(int64_t price) {
 
 }  // namespace
 
-RepricePlan PlanReprice(const std::string& percentText, const std::string& stepText) {
+RepricePlan PlanReprice(const std::vector<uint32_t>& selected, const std::string& percentText,
+                        const std::string& stepText) {
     RepricePlan plan;
     // Only a price of ten whole digits is repriced.
     std::vector<uint32_t> rows;
-    for (uint32_t slot : Form3->selection)
+    for (uint32_t slot : selected)
         if (!SlotDeleted(slot) && ReadStoredPrice(Products.slots[slot]).whole) rows.push_back(slot);
     std::sort(rows.begin(), rows.end());
     plan.rows = rows.size();

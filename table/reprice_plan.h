@@ -14,9 +14,10 @@ struct RepricePlan {
     std::string after;            // their new price fields, one after another
 };
 
-// The change by the typed percentage and step of the selected rows not
+// The change by the typed percentage and step of the `selected` rows not
 // marked deleted whose price is ten whole digits. Refused with "Неверный
 // формат или значение в поле 'Процент'" for a text ParsePercent or ParseStep
 // refuses, or, naming the record, when a new price would not fit the field
 // or fall below zero.
-RepricePlan PlanReprice(const std::string& percentText, const std::string& stepText);
+RepricePlan PlanReprice(const std::vector<uint32_t>& selected, const std::string& percentText,
+                        const std::string& stepText);

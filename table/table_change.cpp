@@ -4,9 +4,8 @@
 
 #include "productdb/product_table.h"
 
-TableChange BeginChange(const char* what, FieldSpan span, std::vector<uint32_t> indices) {
+TableChange BeginChange(FieldSpan span, std::vector<uint32_t> indices) {
     TableChange change;
-    change.what = what;
     change.span = span;
     change.slotIndices = std::move(indices);
     change.before.reserve(change.slotIndices.size() * span.width);

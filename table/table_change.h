@@ -2,7 +2,7 @@
 // One change of the product table made in the table window, as plain data:
 // the bytes it replaced and put in, the number of records and the clear
 // flag before and after. Undo and redo apply it backwards or forwards; the
-// runner keeps changes in a ChangeHistory, the Qt window in a QUndoStack.
+// table window keeps its changes in a ChangeHistory.
 
 #include <cstdint>
 #include <string>
@@ -11,7 +11,6 @@
 #include "productdb/record_layout.h"
 
 struct TableChange {
-    const char* what = "";            // what it did, for an undo command's text
     FieldSpan span{0, SlotSize};      // the bytes of each slot it changes
     std::vector<uint32_t> slotIndices;  // the slots it changes (not `slots`: a Qt keyword)
     std::string before, after;        // span.width bytes a slot, in the order of `slotIndices`
@@ -21,7 +20,7 @@ struct TableChange {
 
 // A change that will replace `span` of the given slots; before-bytes, count
 // and flag taken from the table as it stands now.
-TableChange BeginChange(const char* what, FieldSpan span, std::vector<uint32_t> indices);
+TableChange BeginChange(FieldSpan span, std::vector<uint32_t> indices);
 
 // Writes the after-bytes (forward) or the before-bytes into the table and
 // sets the count and the flag to match.
@@ -38,6 +37,7 @@ struct ChangeHistory {
     // position moves past it.
     const TableChange* Undo();
     const TableChange* Redo();
-    bool Changed() const { return done > 0; }
+    bool Changed() const { return done > 0; }  // a change to undo
+    bool CanRedo() const { return done < changes.size(); }
     void Clear() { *this = ChangeHistory{}; }
 };

@@ -19,22 +19,22 @@
 
 namespace {
 
-// Hands a change made to the back-end's history, which shows it.
-void Record(TableChange&& change) {
-    if (Form3->record) Form3->record(std::move(change));
+// Keeps a change just made in the history and shows it.
+void Record(TForm3& form, TableChange&& change) {
+    form.history.Push(std::move(change));
+    if (form.view) form.view->TableChanged(form.history.changes.back());
 }
 
 // Applies a change whose after-bytes are set, brings the findings up to
 // date with it, and records it.
-void Commit(TableChange&& change) {
+void Commit(TForm3& form, TableChange&& change) {
     ApplyChange(change, true);
-    RecheckChange(change, Form3->findings);
-    Record(std::move(change));
+    RecheckChange(change, form.findings);
+    Record(form, std::move(change));
 }
 
 // The rows shown and the selection after the number of records changed.
-void FollowCount(uint32_t before, uint32_t after) {
-    TForm3& f = *Form3;
+void FollowCount(TForm3& f, uint32_t before, uint32_t after) {
     if (after > before) {
         for (uint32_t slot = before; slot < after; ++slot) AppendRow(f.rows, slot);
         return;
@@ -45,21 +45,22 @@ void FollowCount(uint32_t before, uint32_t after) {
     }
 }
 
-// Selects the row alone and shows it, with every row shown when the search
-// or the filter hides it.
-void ShowRow(uint32_t slot) {
-    if (ShownIndex(Form3->rows, slot) < 0) {
-        FindRows(Form3->rows, "", Form3->findings);
-        FilterRows(Form3->rows, RowFilter::All, Form3->findings);
-    }
-    TableSelectOnly(slot);
-    tk::TableUpdated();
+// Applies a change from the history backwards or forwards and shows the
+// table anew.
+void Replay(TForm3& form, const TableChange& change, bool forward) {
+    ApplyChange(change, forward);
+    if (forward)
+        FollowCount(form, change.countBefore, change.countAfter);
+    else
+        FollowCount(form, change.countAfter, change.countBefore);
+    RecheckChange(change, form.findings);
+    if (form.view) form.view->TableUpdated();
 }
 
 // The first row added since the window opened that is not marked deleted
 // and has a code of zeros only (as Add leaves it), or -1.
-int64_t AddedRowWithoutCode() {
-    for (uint32_t slot = Form3->loadedCount; slot < Products.count; ++slot) {
+int64_t AddedRowWithoutCode(const TForm3& form) {
+    for (uint32_t slot = form.loadedCount; slot < Products.count; ++slot) {
         const char* code = Products.slots[slot] + CodeField.offset;
         if (!SlotDeleted(slot) && std::all_of(code, code + CodeField.width, [](char c) { return c == '0'; }))
             return slot;
@@ -71,26 +72,35 @@ int64_t AddedRowWithoutCode() {
 
 // ---- Rows shown and selection --------------------------------------------------
 
-void TableFind(std::string text) { FindRows(Form3->rows, std::move(text), Form3->findings); }
+void TableFind(TForm3& form, std::string text) { FindRows(form.rows, std::move(text), form.findings); }
 
-void TableFilter(RowFilter filter) { FilterRows(Form3->rows, filter, Form3->findings); }
+void TableFilter(TForm3& form, RowFilter filter) { FilterRows(form.rows, filter, form.findings); }
 
-void TableSort(TableColumn column) {
-    const TableRows& rows = Form3->rows;
-    TableSortBy(column, rows.sortColumn == column && !rows.descending);
+void TableSort(TForm3& form, TableColumn column) {
+    const TableRows& rows = form.rows;
+    TableSortBy(form, column, rows.sortColumn == column && !rows.descending);
 }
 
-void TableSortBy(TableColumn column, bool descending) {
-    SortRows(Form3->rows, column, descending, Form3->findings);
+void TableSortBy(TForm3& form, TableColumn column, bool descending) {
+    SortRows(form.rows, column, descending, form.findings);
 }
 
-void TableSelectOnly(uint32_t slot) { Form3->selection.assign(1, slot); }
+void TableSelectOnly(TForm3& form, uint32_t slot) { form.selection.assign(1, slot); }
 
-void TableSelectShown() { Form3->selection = Form3->rows.shown; }
+void TableSelectShown(TForm3& form) { form.selection = form.rows.shown; }
+
+void TableReveal(TForm3& form, uint32_t slot) {
+    if (ShownIndex(form.rows, slot) < 0) {
+        TableFind(form, "");
+        TableFilter(form, RowFilter::All);
+    }
+    TableSelectOnly(form, slot);
+    if (form.view) form.view->TableUpdated();
+}
 
 // ---- Changes ----------------------------------------------------------------------
 
-bool TableEditCell(uint32_t slot, TableColumn column, const std::string& text) {
+bool TableEditCell(TForm3& form, uint32_t slot, TableColumn column, const std::string& text) {
     EditorField field;
     if (!ColumnField(column, &field) || slot >= Products.count) return false;
     RecordFieldSet typed{};
@@ -100,7 +110,7 @@ bool TableEditCell(uint32_t slot, TableColumn column, const std::string& text) {
         tk::ShowModalMessage(refusal);
         return false;
     }
-    TableChange change = BeginChange("Правка ячейки", {0, SlotSize}, {slot});
+    TableChange change = BeginChange({0, SlotSize}, {slot});
     char line[SlotSize];
     std::memcpy(line, Products.slots[slot], SlotSize);
     // A line too short for the field is filled with blanks up to it, so the
@@ -113,7 +123,7 @@ bool TableEditCell(uint32_t slot, TableColumn column, const std::string& text) {
     std::memset(line + end, 0, SlotSize - end);
     if (std::memcmp(line, Products.slots[slot], SlotSize) == 0) return true;
     change.after.assign(line, SlotSize);
-    Commit(std::move(change));
+    Commit(form, std::move(change));
     WarnOfKeysOfDeletedRecords(typed, slot);
     return true;
 }
@@ -122,7 +132,7 @@ static void NotifyTableFull() {
     NotifyUser("Исчерпана длина буфера БД. Дальнейшее добавление записей в БД невозможно");
 }
 
-bool TableAddRow(const std::string& barcode) {
+bool TableAddRow(TForm3& form, const std::string& barcode) {
     const uint32_t slot = Products.count;
     if (ProductTableFull()) {
         NotifyTableFull();
@@ -130,55 +140,54 @@ bool TableAddRow(const std::string& barcode) {
     }
     RecordFieldSet fields{};
     std::snprintf(fields.barcode, sizeof fields.barcode, "%s", barcode.c_str());
-    TableChange change = BeginChange("Добавление записи", {0, SlotSize}, {slot});
+    TableChange change = BeginChange({0, SlotSize}, {slot});
     char line[SlotSize];
     PackRecordInto(line, fields);
     change.after.assign(line, SlotSize);
     change.countAfter = slot + 1;
     // The row is in place and selected before the back-end shows the change.
     ApplyChange(change, true);
-    FollowCount(slot, slot + 1);
-    TableSelectOnly(slot);
-    RecheckChange(change, Form3->findings);
-    Record(std::move(change));
+    FollowCount(form, slot, slot + 1);
+    TableSelectOnly(form, slot);
+    RecheckChange(change, form.findings);
+    Record(form, std::move(change));
     return true;
 }
 
-bool TableMarkSelected(bool deleted) {
+bool TableMarkSelected(TForm3& form, bool deleted) {
     std::vector<uint32_t> slots;
-    for (uint32_t slot : Form3->selection)
+    for (uint32_t slot : form.selection)
         if (SlotDeleted(slot) != deleted) slots.push_back(slot);
     if (slots.empty()) return false;
     std::sort(slots.begin(), slots.end());
-    TableChange change = BeginChange(deleted ? "Удаление записей" : "Восстановление записей",
-                                     StatusField, std::move(slots));
+    TableChange change = BeginChange(StatusField, std::move(slots));
     change.after.assign(change.slotIndices.size(), deleted ? StatusDeleted : StatusValid);
-    Commit(std::move(change));
+    Commit(form, std::move(change));
     return true;
 }
 
-void TableSetClearFlag(bool set) {
+void TableSetClearFlag(TForm3& form, bool set) {
     if (ClearOldDbFlag == set) return;
     // The clear command's line would make a full table's file one line too long.
     if (set && ProductTableFull()) return NotifyTableFull();
-    TableChange change = BeginChange("Очистка старой БД", {0, 0}, {});
+    TableChange change = BeginChange({0, 0}, {});
     change.flagAfter = set;
-    Commit(std::move(change));
+    Commit(form, std::move(change));
 }
 
 bool TableClearFlag() { return ClearOldDbFlag; }
 
-bool TableReprice(const std::string& percentText, const std::string& stepText) {
-    RepricePlan plan = PlanReprice(percentText, stepText);
+bool TableReprice(TForm3& form, const std::string& percentText, const std::string& stepText) {
+    RepricePlan plan = PlanReprice(form.selection, percentText, stepText);
     if (!plan.refusal.empty()) {
         tk::ShowModalMessage(plan.refusal);
         return false;
     }
     const size_t changed = plan.changed.size();
     if (changed > 0) {
-        TableChange change = BeginChange("Изменение цен", PriceField, std::move(plan.changed));
+        TableChange change = BeginChange(PriceField, std::move(plan.changed));
         change.after = std::move(plan.after);
-        Commit(std::move(change));
+        Commit(form, std::move(change));
     }
     char report[64];
     std::snprintf(report, sizeof report, "Изменено цен: %u", static_cast<unsigned>(changed));
@@ -186,72 +195,73 @@ bool TableReprice(const std::string& percentText, const std::string& stepText) {
     return changed > 0;
 }
 
-void TableUndo(const TableChange& change) {
-    ApplyChange(change, false);
-    FollowCount(change.countAfter, change.countBefore);
-    RecheckChange(change, Form3->findings);
+bool TableUndo(TForm3& form) {
+    const TableChange* change = form.history.Undo();
+    if (change) Replay(form, *change, false);
+    return change != nullptr;
 }
 
-void TableRedo(const TableChange& change) {
-    ApplyChange(change, true);
-    FollowCount(change.countBefore, change.countAfter);
-    RecheckChange(change, Form3->findings);
+bool TableRedo(TForm3& form) {
+    const TableChange* change = form.history.Redo();
+    if (change) Replay(form, *change, true);
+    return change != nullptr;
 }
 
 // ---- Check, save, close, scanner -------------------------------------------------
 
-void TableCheck() {
-    CheckTable(Form3->findings);
-    RefreshShown(Form3->rows, Form3->findings);
+void TableCheck(TForm3& form) {
+    CheckTable(form.findings);
+    RefreshShown(form.rows, form.findings);
 }
 
-bool TableSave() {
-    TForm3& f = *Form3;
+bool TableSave(TForm3& form) {
     // A row added in the window is written only with a code, as the record
     // window's Add takes none of zeros: the row is shown and the save refused.
-    if (const int64_t slot = AddedRowWithoutCode(); slot >= 0) {
-        ShowRow(static_cast<uint32_t>(slot));
+    if (const int64_t slot = AddedRowWithoutCode(form); slot >= 0) {
+        TableReveal(form, static_cast<uint32_t>(slot));
         tk::ShowModalMessage("Нулевое значение в поле 'Код'");
         return false;
     }
     LogLine("Сохранение внесенных изменений");
     // The lock moves to the file written, and a later save compares with it.
-    return SaveProductTable(f.path.c_str(), SaveVariant::Edit, f.lock) == OpSucceeded;
-}
-
-bool TableClose(bool changed) {
-    if (changed) {
-        const int answer = tk::AskUser("Сохранить изменения?", Form3->caption, tk::YesNoCancel);
-        if (answer == tk::IdCancel) return false;
-        if (answer == tk::IdYes && !TableSave()) return false;
-        if (answer == tk::IdNo) {
-            LogLine("Изменения не сохранены");
-            Form3->discarded = true;
-        }
-    }
-    Form3->closing = true;
+    if (SaveProductTable(form.path.c_str(), SaveVariant::Edit, form.lock) != OpSucceeded) return false;
+    form.history.Clear();
     return true;
 }
 
-void TableBarcodeRead(const std::string& barcode) {
+bool TableClose(TForm3& form) {
+    if (form.Changed()) {
+        const int answer = tk::AskUser("Сохранить изменения?", form.caption, tk::YesNoCancel);
+        if (answer == tk::IdCancel) return false;
+        if (answer == tk::IdYes && !TableSave(form)) return false;
+        if (answer == tk::IdNo) {
+            LogLine("Изменения не сохранены");
+            form.discarded = true;
+        }
+    }
+    form.closing = true;
+    return true;
+}
+
+void TableBarcodeRead(TForm3& form, const std::string& barcode) {
     char key[16];
     RightAlignZeroFilled(barcode.c_str(), BarcodeField.width, key, sizeof key);
     for (uint32_t slot = 0; slot < Products.count; ++slot) {
         if (std::strncmp(Products.slots[slot] + BarcodeField.offset, key, BarcodeField.width) != 0) continue;
-        ShowRow(slot);
+        TableReveal(form, slot);
         return;
     }
     char question[96];
     std::snprintf(question, sizeof question, "Штрих-код %s не найден. Добавить запись?", barcode.c_str());
-    if (tk::AskUser(question, Form3->caption, tk::YesNo) != tk::IdYes) return;
-    if (TableAddRow(barcode)) tk::TableUpdated();
+    if (tk::AskUser(question, form.caption, tk::YesNo) != tk::IdYes) return;
+    TableAddRow(form, barcode);
 }
 
 // ---- Price tags -------------------------------------------------------------------
 
-bool TablePrintTags() {
+bool TablePrintTags(const TForm3& form) {
     std::vector<uint32_t> tags;
-    for (uint32_t slot : Form3->selection)
+    for (uint32_t slot : form.selection)
         if (!SlotDeleted(slot)) tags.push_back(slot);
     if (tags.empty()) {
         tk::ShowModalMessage("Не выбраны записи для ценников");

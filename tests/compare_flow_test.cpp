@@ -17,6 +17,7 @@
 #include "tests/convert_fixtures.h"
 #include "tests/records_fixtures.h"
 #include "tests/test_backend.h"
+#include "textio/work_directory.h"
 #include "toolkit/printing.h"
 
 namespace {
@@ -55,7 +56,7 @@ struct CompareFlow : ::testing::Test {
     TestBackend backend;
     StandInPrinter printer;
     fs::path dir = records_test::FreshDirectory("compare-flow");
-    std::string savedWorkDirectory = WorkDirectory;
+    std::string workDirectory = dir.string();
     std::string earlier = (dir / "bd_tovar" / "old.tov").string();
     std::string later = (dir / "bd_tovar" / "new.tov").string();
     std::string result = (dir / "report" / "changes.txt").string();
@@ -63,12 +64,12 @@ struct CompareFlow : ::testing::Test {
     void SetUp() override {
         fs::create_directories(dir / "bd_tovar");
         fs::create_directories(dir / "report");
-        WorkDirectory = dir.string();
+        UseWorkDirectory(&workDirectory);
         tk::SetPrinter(&printer);
     }
     void TearDown() override {
         tk::SetPrinter(nullptr);
-        WorkDirectory = savedWorkDirectory;
+        UseWorkDirectory(nullptr);
     }
     void Files(const std::vector<std::string>& before, const std::vector<std::string>& after) {
         WriteBytes(earlier, Lines(before));

@@ -99,6 +99,12 @@ TEST(VersionHistory, ANewFileHasNoVersionAndATurnedOffHistoryKeepsNone) {
         const ScenarioResult r = RunCommandLine({"import", "price.csv", "bd_tovar/goods.tov"}, files);
         ASSERT_EQ(r.status, 0) << r.Output();
         EXPECT_FALSE(r.Exists("bd_tovar/.история")) << r.Output();
+        if (cfg.empty()) continue;
+        // Nor does the check mark anything, and it has nothing to say of that.
+        const ScenarioResult check = RunCommandLineAgain(r, {"check", "bd_tovar/goods.tov"});
+        ASSERT_EQ(check.status, 0) << check.Output();
+        EXPECT_EQ(check.lines.back(), "Файл готов к загрузке в ЮРМ") << check.Output();
+        EXPECT_FALSE(r.Exists("bd_tovar/.история")) << check.Output();
     }
 }
 
@@ -109,13 +115,12 @@ protected:
         char pattern[] = "/tmp/bdtovar-history-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir = pattern;
-        savedWorkDirectory = WorkDirectory;
-        WorkDirectory = dir;
+        UseWorkDirectory(&dir);
         file = dir + "/goods.tov";
         history = dir + "/.история/goods.tov/";
     }
     void TearDown() override {
-        WorkDirectory = savedWorkDirectory;
+        UseWorkDirectory(nullptr);
         HistoryLink = savedLink;
         fs::remove_all(dir);
     }
@@ -135,7 +140,7 @@ protected:
     }
 
     TestBackend backend;
-    std::string dir, file, history, savedWorkDirectory;
+    std::string dir, file, history;
     int (*savedLink)(const char*, int, const char*) = HistoryLink;
 };
 
@@ -212,7 +217,10 @@ TEST_F(HistoryFolderTest, AHistoryThatCannotBeKeptIsReportedAndLinksAreNotFollow
         c.make(dir);
         WriteBytes(file, Numbered(1));
         EXPECT_EQ(Save(Numbered(2)), VersionKept::Failed);
-        EXPECT_EQ(backend.memo, std::vector<std::string>{W("Версия файла не сохранена в истории")});
+        // The check's mark cannot be kept either, and says so.
+        EXPECT_FALSE(MarkReady());
+        EXPECT_EQ(backend.memo, (std::vector<std::string>{W("Версия файла не сохранена в истории"),
+                                                          W("Отметка о готовности не сохранена в истории")}));
         EXPECT_TRUE(fs::is_empty(dir + "/elsewhere"));
     }
 }

@@ -10,13 +10,13 @@
 #include "scanner/port_names.h"
 #include "scanner/scanner.h"
 #include "tests/qt_core_application.h"
+#include "textio/work_directory.h"
 
 void PtyScannerFixture::SetUp() {
     EnsureQtApplication();
     scratch.emplace("bdtovar-scanner");
     tempDir = scratch->path.string();
-    savedWorkDirectory = WorkDirectory;
-    WorkDirectory = tempDir;
+    UseWorkDirectory(&tempDir);
     char name[256];
     ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
     slavePath = name;
@@ -26,7 +26,7 @@ void PtyScannerFixture::TearDown() {
     CloseScannerPort();
     if (master >= 0) close(master);
     if (slave >= 0) close(slave);
-    WorkDirectory = savedWorkDirectory;
+    UseWorkDirectory(nullptr);
     ScannerPortIndex = 0;
     scratch.reset();
 }

@@ -26,6 +26,6 @@ protected:
 
     TestBackend backend;
     std::optional<ScratchDir> scratch;  // the work directory, for the test's time
-    std::string tempDir, savedWorkDirectory, slavePath;
+    std::string tempDir, slavePath;
     int master = -1, slave = -1;
 };

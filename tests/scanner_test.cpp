@@ -259,7 +259,7 @@ protected:
         std::filesystem::current_path(tempDir);
         CreateMainWindow(session);
         std::filesystem::current_path(cwd);
-        WorkDirectory = tempDir;
+        session.workDirectory = tempDir;
         backend.messages.clear();  // the start-up's own: no log/ for a trace file
         ASSERT_EQ(PortNumbers[1], 1);
         deadline = Clock::now() + 10s;

@@ -116,6 +116,26 @@ TEST_F(StartOptionsTest, AStartKilledWhileWritingTheSampleLeavesNoShortSample) {
     EXPECT_FALSE(fs::exists(bdTovar / "пример.tov"));
 }
 
+// The sample goes where the program then looks: the exact name before one
+// that differs in letter case only, and that one when it is the only match.
+TEST_F(StartOptionsTest, TheSampleGoesIntoTheFolderTheProgramMatches) {
+    struct Case {
+        std::vector<std::string> existing;  // folders made before the first start
+        std::string sampleFolder;
+    } cases[] = {
+        {{"BD_TOVAR", "bd_tovar"}, "bd_tovar"},
+        {{"Bd_Tovar"}, "Bd_Tovar"},
+    };
+    for (const Case& c : cases) {
+        const fs::path home = root / ("home-" + c.sampleFolder);
+        const fs::path dir = home / ".local/share/bdtovar";
+        for (const std::string& folder : c.existing) fs::create_directories(dir / folder);
+        ASSERT_EQ(RunRunner(root / "started-here", home, "--user-dir", ExitAtOnce).status, 0);
+        for (const std::string& folder : c.existing)
+            EXPECT_EQ(fs::exists(dir / folder / "пример.tov"), folder == c.sampleFolder) << folder;
+    }
+}
+
 TEST_F(StartOptionsTest, XdgDataHomeNamesThePerUserDirectory) {
     const RunnerRun run = RunRunner(root / "started-here", root / "home", "--user-dir", ExitAtOnce,
                               (root / "data").string());

@@ -21,7 +21,6 @@ using records_test::Record;
 struct TableRecheck : testing::Test {
     TestBackend backend;
     TForm3 form;
-    ChangeHistory history;
 
     void SetUp() override {
         const std::string lines[] = {
@@ -36,10 +35,7 @@ struct TableRecheck : testing::Test {
         for (const std::string& line : lines) std::strcpy(Products.slots[Products.count++], line.c_str());
         ClearOldDbFlag = false;
         PrepareTableWindow(form, "goods.tov");
-        form.record = [this](TableChange&& change) { history.Push(std::move(change)); };
-        Form3 = &form;
     }
-    void TearDown() override { Form3 = nullptr; }
 
     static std::vector<std::string> Texts(const TableFindings& findings) {
         std::vector<std::string> texts;
@@ -52,8 +48,8 @@ struct TableRecheck : testing::Test {
         EXPECT_EQ(Texts(form.findings), Texts(whole)) << step;
     }
     void Cell(uint32_t slot, TableColumn column, const char* text) {
-        TableSelectOnly(slot);
-        ASSERT_TRUE(TableEditCell(slot, column, text));
+        TableSelectOnly(form, slot);
+        ASSERT_TRUE(TableEditCell(form, slot, column, text));
     }
 };
 
@@ -65,36 +61,30 @@ TEST_F(TableRecheck, FindingsAfterEachChangeEqualACheckOfTheWholeTable) {
     ExpectAsAWholeCheck("a code taken that an earlier row has");
     Cell(3, TableColumn::Barcode, "4600000000015");  // a deleted row: repeats nothing
     ExpectAsAWholeCheck("a deleted row's barcode");
-    TableSelectOnly(3);
-    ASSERT_TRUE(TableMarkSelected(false));  // restored: its barcode now repeats row 2's
+    TableSelectOnly(form, 3);
+    ASSERT_TRUE(TableMarkSelected(form, false));  // restored: its barcode now repeats row 2's
     ExpectAsAWholeCheck("a row restored");
-    TableSelectOnly(1);
-    ASSERT_TRUE(TableMarkSelected(true));
+    TableSelectOnly(form, 1);
+    ASSERT_TRUE(TableMarkSelected(form, true));
     ExpectAsAWholeCheck("a row deleted");
     Cell(5, TableColumn::Price, "1");  // the short line padded to the price
     ExpectAsAWholeCheck("a broken line mended");
-    ASSERT_TRUE(TableAddRow("4600000000008"));
+    ASSERT_TRUE(TableAddRow(form, "4600000000008"));
     ExpectAsAWholeCheck("a row added with a barcode in use");
     Cell(6, TableColumn::Code, "456");
     ExpectAsAWholeCheck("the added row's code");
     Cell(0, TableColumn::Name, "Loaf");
     ExpectAsAWholeCheck("a name, no key");
 
-    while (const TableChange* change = history.Undo()) {
-        TableUndo(*change);
-        ExpectAsAWholeCheck("undone");
-    }
+    while (TableUndo(form)) ExpectAsAWholeCheck("undone");
     EXPECT_EQ(form.findings.lines.size(), opened);
-    while (const TableChange* change = history.Redo()) {
-        TableRedo(*change);
-        ExpectAsAWholeCheck("redone");
-    }
+    while (TableRedo(form)) ExpectAsAWholeCheck("redone");
 }
 
 TEST_F(TableRecheck, AnAddedRowWithoutACodeIsShownAndTheSaveRefused) {
-    ASSERT_TRUE(TableAddRow(""));
-    TableFind("Milk");  // the search hides the added row
-    EXPECT_FALSE(TableSave());
+    ASSERT_TRUE(TableAddRow(form, ""));
+    TableFind(form, "Milk");  // the search hides the added row
+    EXPECT_FALSE(TableSave(form));
     EXPECT_EQ(backend.messages, std::vector<std::string>{W("Нулевое значение в поле 'Код'")});
     EXPECT_TRUE(backend.memo.empty());  // refused before the save begins
     EXPECT_EQ(form.selection, std::vector<uint32_t>{6});

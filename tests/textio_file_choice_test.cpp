@@ -20,6 +20,7 @@
 #include "textio/os_files.h"
 #include "textio/regular_file.h"
 #include "textio/safe_write.h"
+#include "textio/work_directory.h"
 
 namespace fs = std::filesystem;
 
@@ -29,15 +30,14 @@ class FileChoice : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = scratch.path.string();
-        savedWorkDirectory = WorkDirectory;
-        WorkDirectory = dir;
+        UseWorkDirectory(&dir);
         // As the merge writes it; the dialogs must still start there.
         fs::create_directory(dir + "/BD_TOVAR");
         fs::create_directory(dir + "/report");
     }
     void TearDown() override {
         CloseFile(file);
-        WorkDirectory = savedWorkDirectory;
+        UseWorkDirectory(nullptr);
     }
     // The memo in UTF-8, for readable comparisons.
     std::vector<std::string> Memo() const {
@@ -53,7 +53,7 @@ protected:
 
     TestBackend backend;
     const ScratchDir scratch{"bdtovar-textio-choice"};
-    std::string dir, savedWorkDirectory;
+    std::string dir;
     char path[PathBufferSize] = "";
     std::FILE* file = nullptr;
 };

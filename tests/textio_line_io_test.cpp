@@ -11,6 +11,8 @@
 
 namespace {
 
+using enum ReadLineResult;
+
 // A temporary file holding exactly `bytes`, positioned at its start; with a
 // stream buffer of `bufferSize` bytes (in `storage`), or the C library's own
 // when 0.

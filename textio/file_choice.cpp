@@ -103,7 +103,7 @@ static std::string FilterEntry(const char* ext) {
 
 ChoiceResult RunFileDialog(tk::DialogKind kind, const char* title, const char* subdir,
                            const std::string& filter, bool fileMustExist, char* path) {
-    const std::string initialDir = JoinDirNoCase(WorkDirectory, subdir);
+    const std::string initialDir = JoinDirNoCase(BoundWorkDirectory(), subdir);
     std::string chosen;
     const tk::DialogOutcome outcome =
         tk::RunOpenDialog(kind, title, initialDir, filter, fileMustExist, chosen);

@@ -6,16 +6,6 @@
 #include "operation/log.h"
 #include "textio/read_ahead.h"
 
-// One byte from the file. The program reads its files on one thread only, so
-// the stream's lock is not needed; without it a byte costs a third as much.
-static inline int NextByte(std::FILE* file) {
-#ifdef _WIN32
-    return _getc_nolock(file);
-#else
-    return getc_unlocked(file);
-#endif
-}
-
 // The line in `buffer` ended with the LF at buffer[length - 1]. Drops the CR
 // of CR LF (or, without one, the line's last character). A lone LF at the
 // start leaves an empty text, so the buffer always holds a terminated text
@@ -23,7 +13,7 @@ static inline int NextByte(std::FILE* file) {
 static ReadLineResult LineEnded(char* buffer, size_t length) {
     const bool carriageReturn = std::memchr(buffer, '\r', length - 1) != nullptr;  // anywhere earlier
     buffer[length >= 2 ? length - 2 : 0] = '\0';
-    return carriageReturn ? Ok : BareLineFeed;
+    return carriageReturn ? ReadLineResult::Ok : ReadLineResult::BareLineFeed;
 }
 
 // The bytes the stream has read ahead are searched for the LF and copied as
@@ -35,14 +25,14 @@ ReadLineResult ReadTextLine(std::FILE* file, uint16_t bound, char* buffer) {
         const char* bytes = nullptr;
         const size_t ahead = ReadAhead(file, bytes);
         if (ahead == 0) {
-            const int c = NextByte(file);
+            const int c = NextStreamByte(file);
             if (c == EOF) {
                 if (length == 0) {
                     buffer[0] = static_cast<char>(0xFF);
-                    return EndOfFile;
+                    return ReadLineResult::EndOfFile;
                 }
                 buffer[length] = '\0';
-                return EndAfterText;
+                return ReadLineResult::EndAfterText;
             }
             buffer[length++] = static_cast<char>(c);
             if (c == '\n') return LineEnded(buffer, length);
@@ -56,7 +46,7 @@ ReadLineResult ReadTextLine(std::FILE* file, uint16_t bound, char* buffer) {
         length += taken;
         if (lineFeed) return LineEnded(buffer, length);
     }
-    return LineTooLong;  // the rest of the line stays unread
+    return ReadLineResult::LineTooLong;  // the rest of the line stays unread
 }
 
 bool WriteTextLine(std::FILE* file, const char* text) {
@@ -69,6 +59,7 @@ bool WriteTextLine(std::FILE* file, const char* text) {
 void LineErrorReport(uint32_t lineNumber, ReadLineResult result, const char* filePrefix) {
     LogLinef("%sОшибка в файле в строке %u", filePrefix ? filePrefix : "", lineNumber);
     switch (result) {
+        using enum ReadLineResult;
         case EndAfterText: LogLine("Неожиданный конец файла (нет 0x0D 0x0A в конце строки)"); break;
         case BareLineFeed: LogLine("Неожиданный конец файла (нет 0x0D в конце строки)"); break;
         case LineTooLong: LogLine("Превышена длина строки"); break;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
-enum ReadLineResult : uint8_t {
+enum class ReadLineResult : uint8_t {
     Ok = 0,            // LF after a CR earlier in the line
     EndAfterText = 1,  // end of file after at least one character, no LF
     EndOfFile = 2,     // end of file before any character; buffer[0] = 0xFF

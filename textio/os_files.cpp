@@ -11,14 +11,9 @@
 namespace fs = std::filesystem;
 
 bool SystemPath(const char* path, std::string& out) {
-#ifdef _WIN32
-    out = path;
-    return true;
-#else
     if (std::strchr(path, '\x98')) return false;
     out = Cp1251ToUtf8(path);
     return true;
-#endif
 }
 
 bool PathExists(const char* path) {
@@ -42,9 +37,6 @@ std::string JoinDirNoCase(const std::string& dir, const char* name) {
     std::string prefix = dir;
     if (!prefix.empty() && prefix.back() != PathSeparator) prefix += PathSeparator;
     const std::string exact = prefix + name;
-#ifdef _WIN32
-    return exact;  // the file system ignores letter case itself
-#else
     if (PathExists(exact.c_str())) return exact;
     std::string nativeDir;
     if (!SystemPath(dir.empty() ? "." : dir.c_str(), nativeDir)) return exact;
@@ -64,5 +56,4 @@ std::string JoinDirNoCase(const std::string& dir, const char* name) {
     for (const std::string& m : matches)
         if (m < first) first = m;
     return prefix + first;
-#endif
 }

@@ -2,28 +2,19 @@
 // File-system access by Windows-1251 paths. Paths inside the program are
 // Windows-1251; on Linux they are handed to the system as UTF-8. Directory
 // names `bd_tovar`, `log` and `report` match without regard to letter case.
+// The separator, the root and how a name reaches the system are stated here.
 
 #include <cstdio>
 #include <string>
 
-#ifdef _WIN32
-inline constexpr char PathSeparator = '\\';
-// Characters of the root in front of every chosen path ("C:\").
-inline constexpr int PathRootLength = 3;
-#else
 inline constexpr char PathSeparator = '/';
 // Characters of the root in front of every chosen path ("/").
 inline constexpr int PathRootLength = 1;
-#endif
 
 // Whether the characters just before `position` of the path are its root, so
 // that a separator search ending there has reached the top.
 inline bool RootEndsAt(const char* path, int position) {
-#ifdef _WIN32
-    return position >= 2 && path[position - 2] == ':' && path[position - 1] == '\\';
-#else
     return position == 1 && path[0] == '/';
-#endif
 }
 
 // The Windows-1251 path as the operating system takes it; false when the name

@@ -1,5 +1,7 @@
 #include "textio/read_ahead.h"
 
+int NextStreamByte(std::FILE* file) { return getc_unlocked(file); }
+
 // glibc keeps the unread part of a stream's buffer between _IO_read_ptr and
 // _IO_read_end (public members of its FILE); gnulib's freadptr and
 // freadseek read and advance them the same way.

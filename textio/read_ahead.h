@@ -17,3 +17,6 @@
 size_t ReadAhead(std::FILE* file, const char*& bytes);
 // Takes the first `count` of those bytes (at most what ReadAhead gave).
 void TakeReadAhead(std::FILE* file, size_t count);
+// One byte from the stream, as getc. The program reads its files on one
+// thread only, so the stream's lock is not needed.
+int NextStreamByte(std::FILE* file);

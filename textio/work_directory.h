@@ -1,16 +1,17 @@
 #pragma once
-// The work directory: the base of bd.cfg, ports.cfg, the trace file and the
-// dialogs' initial directories.
+// The work directory: the base of bd.cfg, ports.cfg, history.cfg, print.cfg,
+// the trace file and the dialogs' initial directories. The program's session
+// holds it; the file dialogs and InWorkDirectory use the one bound.
 
 #include <string>
 
-// ---- Shared state ----------------------------------------------------------------
-extern std::string WorkDirectory;  // Windows-1251, no final separator (except a root)
-// The directory the command line named (--work-dir), Windows-1251; empty
-// when none was. Start-up takes it as it is, without looking for the
-// configuration directory.
-extern std::string NamedWorkDirectory;
+// Binds the work directory in force (Windows-1251, no final separator except
+// a root's): the session's while its main window lives; nullptr binds none,
+// that is the current directory.
+void UseWorkDirectory(const std::string* directory);
+// The work directory in force; empty when none is bound.
+const std::string& BoundWorkDirectory();
 
-// The path of the file `name` in the work directory (just `name` while the
-// work directory is still empty, that is the current one).
+// The path of the file `name` in the work directory in force (just `name`
+// while it is empty, that is the current one).
 std::string InWorkDirectory(const char* name);

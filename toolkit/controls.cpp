@@ -147,8 +147,6 @@ void HideWindow(Window& w) {
 }
 
 void EditorFilled() { activeBackend->EditorFilled(); }
-void TableWindowShown(bool visible) { activeBackend->TableWindowShown(visible); }
-void TableUpdated() { activeBackend->TableUpdated(); }
 void SetApplicationTitle(std::string_view title) { activeBackend->SetApplicationTitle(title); }
 void CloseMainWindow() { activeBackend->CloseMainWindow(); }
 

@@ -70,13 +70,6 @@ public:
     virtual void FocusControl(Control&) {}
     // The record editor has filled its fields for a run.
     virtual void EditorFilled() {}
-    // The product table window (table/form3.h, its state in Form3) shows or
-    // goes away; while it shows, the back-end hands the user's input to its
-    // commands.
-    virtual void TableWindowShown(bool) {}
-    // The table's rows or selection changed by the window's own run (a
-    // scanned barcode), not by the user's input: the back-end shows them anew.
-    virtual void TableUpdated() {}
     virtual void SetApplicationTitle(std::string_view title) = 0;
     // The main window is closed; the program ends once control is back in
     // the main event loop.
@@ -100,8 +93,6 @@ uint32_t GetTickCount();
 void ShowWindow(Window& w);
 void HideWindow(Window& w);
 void EditorFilled();
-void TableWindowShown(bool visible);
-void TableUpdated();
 void SetApplicationTitle(std::string_view title);
 void CloseMainWindow();
 

@@ -32,32 +32,6 @@ namespace tkqt {
 
 namespace {
 
-// One change of the table in the undo stack: the plain change of the table
-// window, applied backwards or forwards. It is pushed after the command has
-// made it, so its first redo does nothing.
-class TableCommand : public QUndoCommand {
-public:
-    TableCommand(TableChange change, Form3Window* window)
-        : QUndoCommand(ToQt(change.what)), change_(std::move(change)), window_(window) {}
-    void undo() override {
-        TableUndo(change_);
-        window_->Refresh();
-    }
-    void redo() override {
-        if (!applied_) {
-            applied_ = true;
-            return;
-        }
-        TableRedo(change_);
-        window_->Refresh();
-    }
-
-private:
-    TableChange change_;
-    Form3Window* window_;
-    bool applied_ = false;
-};
-
 // The grid's cell editor: the typed text reaches the model once the editor
 // has closed, so that a refusal's message window cannot take the focus from
 // an editor still open (whose focus loss would commit it a second time).
@@ -89,29 +63,32 @@ public:
     }
 };
 
-// The findings panel's lines, read from Form3's findings when shown: a
+// The findings panel's lines, read from the state's findings when shown: a
 // check of a large file may give tens of thousands.
 class FindingsModel : public QAbstractListModel {
 public:
-    using QAbstractListModel::QAbstractListModel;
+    FindingsModel(const TableFindings& findings, QObject* parent) : QAbstractListModel(parent), findings_(findings) {}
     int rowCount(const QModelIndex& parent = QModelIndex()) const override {
-        return parent.isValid() || !Form3 ? 0 : static_cast<int>(Form3->findings.lines.size());
+        return parent.isValid() ? 0 : static_cast<int>(findings_.lines.size());
     }
     QVariant data(const QModelIndex& index, int role) const override {
         if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
-        return ToQt(Form3->findings.lines[static_cast<size_t>(index.row())].text);
+        return ToQt(findings_.lines[static_cast<size_t>(index.row())].text);
     }
     void Reset() {
         beginResetModel();
         endResetModel();
     }
+
+private:
+    const TableFindings& findings_;
 };
 
 // What the bulk price change would do as typed so far: how many of the
 // selected rows' prices change, or how many rows it applies to while the
 // percentage is not yet one.
-QString RepriceCountText(const QString& percent, const QString& step) {
-    const RepricePlan plan = PlanReprice(FromQtDropping(percent), FromQtDropping(step));
+QString RepriceCountText(const std::vector<uint32_t>& selected, const QString& percent, const QString& step) {
+    const RepricePlan plan = PlanReprice(selected, FromQtDropping(percent), FromQtDropping(step));
     if (!plan.refusal.empty() || percent.isEmpty()) return QStringLiteral("Строк к изменению: %1").arg(plan.rows);
     return QStringLiteral("Изменится цен: %1 из %2").arg(plan.changed.size()).arg(plan.rows);
 }
@@ -120,7 +97,7 @@ QString RepriceCountText(const QString& percent, const QString& step) {
 // with the number of prices it will change. "Изменить" with a percentage
 // the change refuses shows the refusal and keeps the dialog open, the text
 // selected for typing over.
-bool AskReprice(QWidget* parent, QString* percent, QString* step) {
+bool AskReprice(QWidget* parent, const std::vector<uint32_t>& selected, QString* percent, QString* step) {
     QDialog dialog(parent);
     dialog.setWindowTitle(QStringLiteral("Изменение цен"));
     auto* form = new QFormLayout(&dialog);
@@ -138,7 +115,9 @@ bool AskReprice(QWidget* parent, QString* percent, QString* step) {
     form->addRow(QStringLiteral("Процент:"), percentEdit);
     form->addRow(QStringLiteral("Округлять до:"), stepList);
     form->addRow(count);
-    const auto recount = [=] { count->setText(RepriceCountText(percentEdit->text(), stepList->currentText())); };
+    const auto recount = [=, &selected] {
+        count->setText(RepriceCountText(selected, percentEdit->text(), stepList->currentText()));
+    };
     recount();
     QObject::connect(percentEdit, &QLineEdit::textChanged, count, recount);
     QObject::connect(stepList, &QComboBox::currentTextChanged, count, recount);
@@ -146,7 +125,8 @@ bool AskReprice(QWidget* parent, QString* percent, QString* step) {
     buttons->addButton(QStringLiteral("Изменить"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
-        const RepricePlan plan = PlanReprice(FromQtDropping(percentEdit->text()), FromQtDropping(stepList->currentText()));
+        const RepricePlan plan =
+            PlanReprice(selected, FromQtDropping(percentEdit->text()), FromQtDropping(stepList->currentText()));
         if (plan.refusal.empty()) return dialog.accept();
         tk::ShowModalMessage(plan.refusal);
         percentEdit->setFocus();
@@ -162,9 +142,9 @@ bool AskReprice(QWidget* parent, QString* percent, QString* step) {
 
 }  // namespace
 
-Form3Window::Form3Window() {
+Form3Window::Form3Window(TForm3& form) : form_(form) {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(ToQt(Form3->caption));
+    setWindowTitle(ToQt(form_.caption));
     setWindowFlags(Qt::Window);
     auto* layout = new QVBoxLayout(this);
 
@@ -184,7 +164,7 @@ Form3Window::Form3Window() {
     top->addWidget(clearFlag_);
     layout->addLayout(top);
 
-    model_ = new TableModel(this);
+    model_ = new TableModel(form_, this);
     grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("grid"));
     // The rows' height is set before the rows come: set after, it resizes
@@ -213,7 +193,7 @@ Form3Window::Form3Window() {
     findings_ = new QListView(this);
     findings_->setObjectName(QStringLiteral("findings"));
     findings_->setUniformItemSizes(true);
-    findings_->setModel(new FindingsModel(findings_));
+    findings_->setModel(new FindingsModel(form_.findings, findings_));
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(grid_);
     split->addWidget(findings_);
@@ -225,8 +205,8 @@ Form3Window::Form3Window() {
     AddCommand(QStringLiteral("Добавить"), QKeySequence(Qt::Key_Insert), &Form3Window::Add);
     AddCommand(QStringLiteral("Удалить"), QKeySequence::Delete, &Form3Window::Delete);
     AddCommand(QStringLiteral("Восстановить"), QKeySequence(Qt::CTRL | Qt::Key_R), &Form3Window::Restore);
-    QPushButton* undo = AddCommand(QStringLiteral("Отменить"), QKeySequence::Undo, nullptr);
-    QPushButton* redo = AddCommand(QStringLiteral("Повторить"), QKeySequence(Qt::CTRL | Qt::Key_Y), nullptr);
+    undo_ = AddCommand(QStringLiteral("Отменить"), QKeySequence::Undo, &Form3Window::Undo);
+    redo_ = AddCommand(QStringLiteral("Повторить"), QKeySequence(Qt::CTRL | Qt::Key_Y), &Form3Window::Redo);
     AddCommand(QStringLiteral("Изменить цены"), QKeySequence(Qt::CTRL | Qt::Key_P), &Form3Window::Reprice);
     AddCommand(QStringLiteral("Ценники"), QKeySequence(Qt::CTRL | Qt::Key_T), &Form3Window::PrintTags);
     AddCommand(QStringLiteral("Проверить"), QKeySequence(Qt::Key_F9), &Form3Window::Check);
@@ -235,38 +215,28 @@ Form3Window::Form3Window() {
     AddCommand(QStringLiteral("Закрыть"), QKeySequence(Qt::CTRL | Qt::Key_W), &Form3Window::Close);
     layout->addLayout(commands_);
 
-    connect(undo, &QPushButton::clicked, &history_, &QUndoStack::undo);
-    connect(redo, &QPushButton::clicked, &history_, &QUndoStack::redo);
-    connect(&history_, &QUndoStack::canUndoChanged, undo, &QPushButton::setEnabled);
-    connect(&history_, &QUndoStack::canRedoChanged, redo, &QPushButton::setEnabled);
-    undo->setEnabled(false);
-    redo->setEnabled(false);
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), find_, [this] { find_->setFocus(); }, Qt::WindowShortcut);
-    new TableKeys(this, find_, grid_, &history_);
+    new TableKeys(this, find_, grid_, [this] { Redo(); });
 
     connect(find_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        TableFind(FromQtDropping(text));
+        TableFind(form_, FromQtDropping(text));
         model_->Reset();
     });
     connect(filter_, &QComboBox::activated, this, [this](int index) {
-        TableFilter(static_cast<RowFilter>(index));
+        TableFilter(form_, static_cast<RowFilter>(index));
         model_->Reset();
     });
-    connect(clearFlag_, &QCheckBox::clicked, this, [](bool checked) { TableSetClearFlag(checked); });
+    connect(clearFlag_, &QCheckBox::clicked, this, [this](bool checked) { TableSetClearFlag(form_, checked); });
     connect(model_, &QAbstractItemModel::modelReset, this, &Form3Window::ShowSelection);
     connect(grid_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &Form3Window::TakeSelection);
     connect(findings_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { FindingClicked(current.row()); });
     connect(findings_, &QListView::clicked, this, [this](const QModelIndex& index) { FindingClicked(index.row()); });
 
-    Form3->record = [this](TableChange&& change) { Record(std::move(change)); };
     clearFlag_->setChecked(TableClearFlag());
     ShowFindings();
+    ShowHistory();
     resize(1000, 640);
-}
-
-Form3Window::~Form3Window() {
-    if (Form3) Form3->record = nullptr;
 }
 
 QPushButton* Form3Window::AddCommand(const QString& text, const QKeySequence& keys, void (Form3Window::*act)()) {
@@ -284,48 +254,46 @@ QPushButton* Form3Window::Command(const QString& text) const {
     return nullptr;
 }
 
-// A change just made goes into the history and shows. A cell edit comes from
-// inside the grid's own commit, where the rows must stay as they are.
-void Form3Window::Record(TableChange&& change) {
-    const bool rowsChange = change.countBefore != change.countAfter;
-    history_.push(new TableCommand(std::move(change), this));
-    if (rowsChange) {
+void Form3Window::ShowChange(const TableChange& change) {
+    if (change.countBefore != change.countAfter) {
         Refresh();
         return;
     }
     model_->CellsChanged();
     clearFlag_->setChecked(TableClearFlag());
     ShowFindings();
+    ShowHistory();
 }
 
 void Form3Window::Refresh() {
     // The search and the filter may have been set aside to show a row.
     const QSignalBlocker blockFind(find_);
     const QSignalBlocker blockFilter(filter_);
-    const QString find = ToQt(Form3->rows.find);
+    const QString find = ToQt(form_.rows.find);
     if (find_->text() != find) find_->setText(find);
-    filter_->setCurrentIndex(static_cast<int>(Form3->rows.filter));
+    filter_->setCurrentIndex(static_cast<int>(form_.rows.filter));
     clearFlag_->setChecked(TableClearFlag());
     model_->Reset();  // its reset shows the selection again
     ShowFindings();
+    ShowHistory();
 }
 
-// The grid's selected rows become Form3's selection.
+// The grid's selected rows become the state's selection.
 void Form3Window::TakeSelection() {
     if (showingSelection_) return;
     std::vector<uint32_t> selected;
     for (const QModelIndex& row : grid_->selectionModel()->selectedRows()) selected.push_back(model_->SlotOf(row.row()));
-    Form3->selection = std::move(selected);
+    form_.selection = std::move(selected);
 }
 
 void Form3Window::ShowSelection() {
     // Rows in ranges of neighbours, so that selecting every row stays quick.
-    std::vector<int32_t> rowOf(Form3->rows.order.size() + 1, -1);
-    const std::vector<uint32_t>& shown = Form3->rows.shown;
+    std::vector<int32_t> rowOf(form_.rows.order.size() + 1, -1);
+    const std::vector<uint32_t>& shown = form_.rows.shown;
     for (size_t row = 0; row < shown.size(); ++row)
         if (shown[row] < rowOf.size()) rowOf[shown[row]] = static_cast<int32_t>(row);
     std::vector<int32_t> rows;
-    for (uint32_t slot : Form3->selection)
+    for (uint32_t slot : form_.selection)
         if (slot < rowOf.size() && rowOf[slot] >= 0) rows.push_back(rowOf[slot]);
     std::sort(rows.begin(), rows.end());
     QItemSelection selection;
@@ -351,57 +319,61 @@ void Form3Window::ShowFindings() {
     static_cast<FindingsModel*>(findings_->model())->Reset();
 }
 
-// A finding's row is selected, with every row shown when the search or the
-// filter hides it.
+// The undo buttons follow the history.
+void Form3Window::ShowHistory() {
+    undo_->setEnabled(form_.history.Changed());
+    redo_->setEnabled(form_.history.CanRedo());
+}
+
+// A finding's row is revealed, and the grid takes the keys.
 void Form3Window::FindingClicked(int row) {
-    if (row < 0 || static_cast<size_t>(row) >= Form3->findings.lines.size()) return;
-    const uint32_t slot = Form3->findings.lines[static_cast<size_t>(row)].slot;
+    if (row < 0 || static_cast<size_t>(row) >= form_.findings.lines.size()) return;
+    const uint32_t slot = form_.findings.lines[static_cast<size_t>(row)].slot;
     if (slot == NoSlot) return;
-    if (ShownIndex(Form3->rows, slot) < 0) {
-        TableFind("");
-        TableFilter(RowFilter::All);
-    }
-    TableSelectOnly(slot);
-    Refresh();
+    TableReveal(form_, slot);
     grid_->setFocus();
 }
 
 // ---- Commands ------------------------------------------------------------------------
 
-void Form3Window::Add() { TableAddRow(""); }
+void Form3Window::Add() { TableAddRow(form_, ""); }
 
-void Form3Window::Delete() { TableMarkSelected(true); }
+void Form3Window::Delete() { TableMarkSelected(form_, true); }
 
-void Form3Window::Restore() { TableMarkSelected(false); }
+void Form3Window::Restore() { TableMarkSelected(form_, false); }
+
+void Form3Window::Undo() { TableUndo(form_); }
+
+void Form3Window::Redo() { TableRedo(form_); }
 
 void Form3Window::Reprice() {
     QString percent, step;
-    if (!AskReprice(this, &percent, &step)) return;
-    TableReprice(FromQtDropping(percent), FromQtDropping(step));
+    if (!AskReprice(this, form_.selection, &percent, &step)) return;
+    TableReprice(form_, FromQtDropping(percent), FromQtDropping(step));
 }
 
 void Form3Window::PrintTags() {
     setEnabled(false);  // the PDF's dialog and log lines pump events: no second command meanwhile
-    TablePrintTags();
+    TablePrintTags(form_);
     setEnabled(true);
 }
 
 void Form3Window::Check() {
-    TableCheck();
+    TableCheck(form_);
     model_->Reset();
     ShowFindings();
 }
 
 void Form3Window::Save() {
     setEnabled(false);  // the save's log lines pump events: no second command meanwhile
-    const bool saved = TableSave();
+    TableSave(form_);
     setEnabled(true);
-    if (saved) history_.clear();
+    ShowHistory();  // a save starts the history anew
 }
 
 void Form3Window::Close() {
     setEnabled(false);
-    TableClose(history_.canUndo());
+    TableClose(form_);
     setEnabled(true);
 }
 
@@ -417,15 +389,22 @@ void Form3Window::closeEvent(QCloseEvent* event) {
 
 namespace tkqt {
 
-void QtBackend::TableWindowShown(bool visible) {
-    FlushMemos();
-    delete tableWindow_;
-    tableWindow_ = nullptr;
-    if (!visible) return;
-    tableWindow_ = new Form3Window;
+void QtBackend::OpenTable(TForm3& form) {
+    CloseTable();
+    tableWindow_ = new Form3Window(form);
     tableWindow_->show();
     tableWindow_->raise();
     tableWindow_->activateWindow();
+}
+
+void QtBackend::CloseTable() {
+    FlushMemos();
+    delete tableWindow_;
+    tableWindow_ = nullptr;
+}
+
+void QtBackend::TableChanged(const TableChange& change) {
+    if (tableWindow_) tableWindow_->ShowChange(change);
 }
 
 void QtBackend::TableUpdated() {

@@ -1,14 +1,13 @@
 #pragma once
 // The product table window on Qt ("Таблица товаров — NAME"): the search
 // field, the filter, the clear-command check box, the grid over the table
-// model, the findings panel and the command row. The user's input goes to
-// the table window's commands (table/form3.h); each change they make is kept
-// in a QUndoStack until the save.
+// model, the findings panel and the command row. It renders the table
+// window's state and hands the user's input to its commands (table/form3.h),
+// the undo buttons included: the history is the state's own.
 
-#include <QUndoStack>
 #include <QWidget>
 
-#include "table/table_change.h"
+#include "table/form3.h"
 
 class QCheckBox;
 class QComboBox;
@@ -24,19 +23,23 @@ class TableModel;
 
 class Form3Window : public QWidget {
 public:
-    Form3Window();
-    ~Form3Window() override;
+    explicit Form3Window(TForm3& form);
 
-    // Shows the rows, the selection, the check box and the findings anew
-    // after the table changed by other means than the grid's own edits.
+    // Shows a change just made: its cells, or every row when their number
+    // changed. A cell edit comes from inside the grid's own commit, where the
+    // rows must stay as they are.
+    void ShowChange(const TableChange& change);
+    // Shows the rows, the selection, the check box, the findings and the
+    // undo buttons anew after the table changed by other means than a change
+    // just made.
     void Refresh();
-    // Selects Form3's selection in the grid and shows its first row.
+    // Selects the state's selection in the grid and shows its first row.
     void ShowSelection();
 
+    TForm3& State() const { return form_; }
     TableModel* Model() const { return model_; }
     QTableView* Grid() const { return grid_; }
     QListView* FindingsPanel() const { return findings_; }
-    QUndoStack* History() { return &history_; }
     // A command button by its text ("Проверить"...), nullptr when none.
     QPushButton* Command(const QString& text) const;
 
@@ -45,14 +48,16 @@ protected:
 
 private:
     QPushButton* AddCommand(const QString& text, const QKeySequence& keys, void (Form3Window::*act)());
-    void Record(TableChange&& change);
     void TakeSelection();
     void ShowFindings();
+    void ShowHistory();
     void FindingClicked(int row);
 
     // Commands
     void Add();
     void Delete();
+    void Undo();
+    void Redo();
     void Restore();
     void Reprice();
     void PrintTags();
@@ -60,6 +65,7 @@ private:
     void Save();
     void Close();
 
+    TForm3& form_;
     TableModel* model_ = nullptr;
     QTableView* grid_ = nullptr;
     QLineEdit* find_ = nullptr;
@@ -67,8 +73,9 @@ private:
     QCheckBox* clearFlag_ = nullptr;
     QListView* findings_ = nullptr;
     QHBoxLayout* commands_ = nullptr;
-    QUndoStack history_;
-    bool showingSelection_ = false;  // the grid's selection is set from Form3's
+    QPushButton* undo_ = nullptr;
+    QPushButton* redo_ = nullptr;
+    bool showingSelection_ = false;  // the grid's selection is set from the state's
 };
 
 }  // namespace tkqt

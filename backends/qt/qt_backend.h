@@ -2,7 +2,8 @@
 // The Qt Widgets back-end of the toolkit layer. It mirrors the program's
 // windows and controls (tk::Window, tk::Control) as widgets, keeps them in
 // step with the model, and forwards user input to the tk::User* calls.
-// Create it after the QApplication; one instance for the program's run.
+// It is the product table window's view too (table/table_view.h) while it
+// exists. Create it after the QApplication; one instance for the program's run.
 
 #include <QElapsedTimer>
 #include <QString>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "table/table_view.h"
 #include "toolkit/services.h"
 
 class QWidget;
@@ -21,7 +23,7 @@ namespace tkqt {
 // dialog, so the window manager keeps it above that window and centres it there.
 QWidget* OwnerWindow();
 
-class QtBackend : public tk::Backend {
+class QtBackend : public tk::Backend, public TableView {
 public:
     QtBackend();
     ~QtBackend() override;
@@ -44,7 +46,9 @@ public:
     void WaitForEvents(uint32_t ms) override;
     void SetApplicationTitle(std::string_view title) override;
     void CloseMainWindow() override;
-    void TableWindowShown(bool visible) override;
+    void OpenTable(TForm3& form) override;
+    void CloseTable() override;
+    void TableChanged(const TableChange& change) override;
     void TableUpdated() override;
 
     // The widget that mirrors a window or a control; nullptr until the

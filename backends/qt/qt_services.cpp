@@ -97,9 +97,12 @@ QtBackend::QtBackend() {
     wakeTimer_.setSingleShot(true);
     wakeTimer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&memoTimer_, &QTimer::timeout, [this] { FlushMemos(); });
+    SetTableView(this);
 }
 
-QtBackend::~QtBackend() = default;
+QtBackend::~QtBackend() {
+    if (CurrentTableView() == this) SetTableView(nullptr);
+}
 
 // A modal window with the text and an OK button, titled with the
 // application title.

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QShortcut>
 #include <QTableView>
-#include <QUndoStack>
 
 namespace tkqt {
 
@@ -18,10 +17,10 @@ bool IsUndoOrRedo(const QKeyEvent* key) {
 
 }  // namespace
 
-TableKeys::TableKeys(QWidget* window, QLineEdit* text, QTableView* grid, QUndoStack* history)
+TableKeys::TableKeys(QWidget* window, QLineEdit* text, QTableView* grid, std::function<void()> redo)
     : QObject(window), text_(text), grid_(grid) {
     // The redo button's shortcut is Ctrl+Y; the other common redo key too.
-    new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), window, [history] { history->redo(); });
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), window, std::move(redo));
     text_->installEventFilter(this);
     grid_->installEventFilter(this);
 }

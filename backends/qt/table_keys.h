@@ -5,18 +5,19 @@
 // and Ctrl+Home / Ctrl+End select the row they move to.
 
 #include <QObject>
+#include <functional>
 
 class QLineEdit;
 class QTableView;
-class QUndoStack;
 
 namespace tkqt {
 
 class TableKeys : public QObject {
 public:
     // `text` is the window's own text field (the search), which would
-    // otherwise take the undo keys for its own text.
-    TableKeys(QWidget* window, QLineEdit* text, QTableView* grid, QUndoStack* history);
+    // otherwise take the undo keys for its own text; `redo` is the window's
+    // redo command.
+    TableKeys(QWidget* window, QLineEdit* text, QTableView* grid, std::function<void()> redo);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

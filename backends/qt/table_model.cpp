@@ -5,7 +5,6 @@
 #include <QFont>
 
 #include "backends/qt/qt_text.h"
-#include "table/form3.h"
 
 namespace tkqt {
 
@@ -36,29 +35,29 @@ bool Numeric(TableColumn c) {
 }  // namespace
 
 int TableModel::rowCount(const QModelIndex& parent) const {
-    if (parent.isValid() || !Form3) return 0;
-    return static_cast<int>(Form3->rows.shown.size());
+    if (parent.isValid()) return 0;
+    return static_cast<int>(form_.rows.shown.size());
 }
 
 int TableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : TableColumnCount; }
 
-uint32_t TableModel::SlotOf(int row) const { return Form3->rows.shown[static_cast<size_t>(row)]; }
+uint32_t TableModel::SlotOf(int row) const { return form_.rows.shown[static_cast<size_t>(row)]; }
 
 QVariant TableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || !Form3 || index.row() >= rowCount()) return {};
+    if (!index.isValid() || index.row() >= rowCount()) return {};
     const uint32_t slot = SlotOf(index.row());
     const TableColumn column = ColumnAt(index.column());
     switch (role) {
     case Qt::DisplayRole: return Visible(CellText(slot, column));
     case Qt::EditRole: return WithoutTrailingBlanks(ToQt(CellText(slot, column)));
     case Qt::ToolTipRole: {
-        const std::string texts = Form3->findings.TextsOf(slot);
+        const std::string texts = form_.findings.TextsOf(slot);
         return texts.empty() ? QVariant() : QVariant(ToQt(texts));
     }
     case Qt::ForegroundRole:
         return SlotDeleted(slot) ? QVariant(QBrush(QColor(0x80, 0x80, 0x80))) : QVariant();
     case Qt::BackgroundRole:
-        return Form3->findings.Has(slot) ? QVariant(QBrush(QColor(0xFF, 0xE0, 0xE0))) : QVariant();
+        return form_.findings.Has(slot) ? QVariant(QBrush(QColor(0xFF, 0xE0, 0xE0))) : QVariant();
     case Qt::FontRole:
         if (column == TableColumn::Number) {
             QFont font(QStringLiteral("Courier New"));
@@ -87,29 +86,29 @@ Qt::ItemFlags TableModel::flags(const QModelIndex& index) const {
 }
 
 bool TableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || !index.isValid() || !Form3) return false;
+    if (role != Qt::EditRole || !index.isValid()) return false;
     return SetCell(SlotOf(index.row()), index.column(), value.toString());
 }
 
 bool TableModel::SetCell(uint32_t slot, int column, const QString& text) {
     // A character Windows-1251 cannot hold is left out, as the record editor's
     // entries leave it out.
-    if (!Form3 || !TableEditCell(slot, ColumnAt(column), FromQtDropping(text))) return false;
-    const int64_t row = ShownIndex(Form3->rows, slot);
+    if (!TableEditCell(form_, slot, ColumnAt(column), FromQtDropping(text))) return false;
+    const int64_t row = ShownIndex(form_.rows, slot);
     if (row >= 0) emit dataChanged(index(static_cast<int>(row), 0), index(static_cast<int>(row), TableColumnCount - 1));
     return true;
 }
 
 void TableModel::sort(int column, Qt::SortOrder order) {
-    if (!Form3 || column < 0 || column >= TableColumnCount) return;
+    if (column < 0 || column >= TableColumnCount) return;
     // The view asks once for the order the rows already have, when sorting
     // is switched on.
     const bool descending = order == Qt::DescendingOrder;
-    if (Form3->rows.sortColumn == ColumnAt(column) && Form3->rows.descending == descending) return;
+    if (form_.rows.sortColumn == ColumnAt(column) && form_.rows.descending == descending) return;
     // The rows are all placed anew: a reset, after which the window selects
-    // Form3's selection again.
+    // the state's selection again.
     beginResetModel();
-    TableSortBy(ColumnAt(column), descending);
+    TableSortBy(form_, ColumnAt(column), descending);
     endResetModel();
 }
 

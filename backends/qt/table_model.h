@@ -1,17 +1,19 @@
 #pragma once
 // The product table window's grid model: a QAbstractTableModel straight over
-// the product table's slots, through the rows the window shows (Form3's
-// index arrays). It holds no row of its own: each cell is read from its slot
+// the product table's slots, through the rows the window shows (the table
+// window state's index arrays). It holds no row of its own: each cell is read from its slot
 // when the view asks, and an edit goes to the table window's cell command,
 // which checks it with the record editor's rules.
 
 #include <QAbstractTableModel>
 
+#include "table/form3.h"
+
 namespace tkqt {
 
 class TableModel : public QAbstractTableModel {
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    TableModel(TForm3& form, QObject* parent) : QAbstractTableModel(parent), form_(form) {}
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -31,6 +33,9 @@ public:
     void Reset();
     // Every cell anew, the same rows.
     void CellsChanged();
+
+private:
+    TForm3& form_;
 };
 
 }  // namespace tkqt

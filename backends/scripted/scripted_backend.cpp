@@ -24,7 +24,11 @@ std::string LineOf(const Action& a) { return "line " + std::to_string(a.line) + 
 
 }  // namespace
 
-ScriptedBackend::ScriptedBackend(scenario::Scenario script) : script(std::move(script)) {}
+ScriptedBackend::ScriptedBackend(scenario::Scenario script) : script(std::move(script)) { SetTableView(this); }
+
+ScriptedBackend::~ScriptedBackend() {
+    if (CurrentTableView() == this) SetTableView(nullptr);
+}
 
 const Action* ScriptedBackend::Peek() const {
     return next < script.actions.size() ? &script.actions[next] : nullptr;
@@ -69,7 +73,7 @@ void ScriptedBackend::PumpEvents() {
 }
 
 void ScriptedBackend::DeliverAtPump(bool firstOfPace) {
-    if (tableShows) {
+    if (table) {
         TablePump();
         return;
     }
@@ -125,11 +129,11 @@ void ScriptedBackend::EditorPump() {
 // A command's own pumps (the log lines of a save) deliver nothing: the user
 // waits for the command to end.
 void ScriptedBackend::TablePump() {
-    if (Form3->closing || tableBusy) return;
+    if (table->closing || tableBusy) return;
     const Action* a = Peek();
     if (!a) {
         tableBusy = true;
-        TableClose(tableHistory.Changed());
+        TableClose(*table);
         tableBusy = false;
         return;
     }
@@ -139,19 +143,18 @@ void ScriptedBackend::TablePump() {
     }
     if (!scripted::IsTableAction(*a)) ScenarioFail(2, LineOf(*a) + ": the product table window shows");
     tableBusy = true;
-    scripted::PerformTableAction(Take(), tableHistory);
+    scripted::PerformTableAction(Take(), *table);
     tableBusy = false;
 }
 
-void ScriptedBackend::TableWindowShown(bool visible) {
-    tableShows = visible;
-    tableHistory.Clear();
-    if (!visible) {
-        PrintLine("[table closed]");
-        return;
-    }
-    Form3->record = [this](TableChange&& change) { tableHistory.Push(std::move(change)); };
-    PrintLine(scripted::TableLine(tableHistory));
+void ScriptedBackend::OpenTable(TForm3& form) {
+    table = &form;
+    PrintLine(scripted::TableLine(form));
+}
+
+void ScriptedBackend::CloseTable() {
+    table = nullptr;
+    PrintLine("[table closed]");
 }
 
 void ScriptedBackend::WindowShown(tk::Window& w, bool visible) {

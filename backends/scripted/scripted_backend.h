@@ -10,12 +10,14 @@
 #include <string>
 
 #include "backends/scripted/scenario.h"
-#include "table/table_change.h"
+#include "table/table_view.h"
 #include "toolkit/services.h"
 
-class ScriptedBackend : public tk::Backend {
+// It is the product table window's view too (table/table_view.h) while it exists.
+class ScriptedBackend : public tk::Backend, public TableView {
 public:
     explicit ScriptedBackend(scenario::Scenario script);
+    ~ScriptedBackend() override;
 
     // Marks the start-up as done: from now on pumps deliver actions.
     void ProgramStarted() { started = true; }
@@ -42,7 +44,8 @@ public:
     void MemoLineAdded(tk::Control& memo, std::string_view line) override;
     void WindowShown(tk::Window& w, bool visible) override;
     void EditorFilled() override;
-    void TableWindowShown(bool visible) override;
+    void OpenTable(TForm3& form) override;
+    void CloseTable() override;
     void SetApplicationTitle(std::string_view) override {}
     void CloseMainWindow() override;
 
@@ -69,9 +72,8 @@ private:
     bool paceFresh = false;         // no pump yet in the current PaceAndPump call
     uint32_t idleCalls = 0;         // PaceAndPump calls still to pass
     bool idlePassing = false;       // the current call passes without deliveries
-    bool tableShows = false;        // the product table window shows
+    TForm3* table = nullptr;        // the product table window's state while it shows
     bool tableBusy = false;         // one of its commands runs
-    ChangeHistory tableHistory;     // its changes since the load or the save
     struct MemoLook {
         bool visible = true;
         bool enabled = true;

@@ -4,7 +4,6 @@
 
 #include "backends/scripted/control_words.h"
 #include "backends/scripted/scripted_output.h"
-#include "table/form3.h"
 
 namespace scripted {
 
@@ -33,51 +32,51 @@ std::string RowLine(uint32_t slot) {
            " taxes=" + cell(TableColumn::Taxes);
 }
 
-void PrintLook(const ChangeHistory& history) {
-    PrintLine(TableLine(history));
-    const std::vector<uint32_t>& shown = Form3->rows.shown;
+void PrintLook(const TForm3& form) {
+    PrintLine(TableLine(form));
+    const std::vector<uint32_t>& shown = form.rows.shown;
     for (size_t i = 0; i < shown.size() && i < RowsShown; ++i) PrintLine(RowLine(shown[i]));
 }
 
-void PrintFindings() {
-    for (const TableFinding& f : Form3->findings.lines) PrintLine("[finding] " + Shown(f.text));
+void PrintFindings(const TForm3& form) {
+    for (const TableFinding& f : form.findings.lines) PrintLine("[finding] " + Shown(f.text));
 }
 
 // The one selected row a cell edit goes to.
-uint32_t TheSelectedRow(const Action& a) {
-    if (Form3->selection.size() != 1) Refuse(a, "select one row first");
-    return Form3->selection.front();
+uint32_t TheSelectedRow(const Action& a, const TForm3& form) {
+    if (form.selection.size() != 1) Refuse(a, "select one row first");
+    return form.selection.front();
 }
 
-void Select(const Action& a) {
+void Select(const Action& a, TForm3& form) {
     if (a.name == "shown") {
-        TableSelectShown();
+        TableSelectShown(form);
         return;
     }
     const uint32_t slot = static_cast<uint32_t>(a.number - 1);
-    if (ShownIndex(Form3->rows, slot) < 0) Refuse(a, "record " + std::to_string(a.number) + " is not shown");
-    TableSelectOnly(slot);
+    if (ShownIndex(form.rows, slot) < 0) Refuse(a, "record " + std::to_string(a.number) + " is not shown");
+    TableSelectOnly(form, slot);
 }
 
-void Press(const Action& a, ChangeHistory& history) {
+void Press(const Action& a, TForm3& form) {
     const std::string& b = a.name;
     if (b == "add") {
-        TableAddRow("");
+        TableAddRow(form, "");
     } else if (b == "delete" || b == "restore") {
-        TableMarkSelected(b == "delete");
+        TableMarkSelected(form, b == "delete");
     } else if (b == "undo") {
-        if (const TableChange* c = history.Undo()) TableUndo(*c);
+        TableUndo(form);
     } else if (b == "redo") {
-        if (const TableChange* c = history.Redo()) TableRedo(*c);
+        TableRedo(form);
     } else if (b == "tags") {
-        TablePrintTags();
+        TablePrintTags(form);
     } else if (b == "check") {
-        TableCheck();
-        PrintFindings();
+        TableCheck(form);
+        PrintFindings(form);
     } else if (b == "save") {
-        if (TableSave()) history.Clear();
+        TableSave(form);
     } else if (b == "close") {
-        TableClose(history.Changed());
+        TableClose(form);
     } else {
         Refuse(a, "the product table window has no button '" + b + "'");
     }
@@ -91,29 +90,28 @@ bool IsTableAction(const Action& a) {
     return a.verb == Verb::Show || a.verb == Verb::Flag || (a.verb == Verb::Press && IsSharedButton(a.name));
 }
 
-void PerformTableAction(const Action& a, ChangeHistory& history) {
+void PerformTableAction(const Action& a, TForm3& form) {
     switch (a.verb) {
-    case Verb::Find: TableFind(a.text); return;
-    case Verb::Filter: TableFilter(static_cast<RowFilter>(a.number)); return;
-    case Verb::Sort: TableSort(static_cast<TableColumn>(a.number)); return;
-    case Verb::Select: Select(a); return;
+    case Verb::Find: TableFind(form, a.text); return;
+    case Verb::Filter: TableFilter(form, static_cast<RowFilter>(a.number)); return;
+    case Verb::Sort: TableSort(form, static_cast<TableColumn>(a.number)); return;
+    case Verb::Select: Select(a, form); return;
     case Verb::Cell:
-        TableEditCell(TheSelectedRow(a),
+        TableEditCell(form, TheSelectedRow(a, form),
                       static_cast<TableColumn>(WordIndex(TableColumnWords, a.name)), a.text);
         return;
-    case Verb::Flag: TableSetClearFlag(a.number != 0); return;
-    case Verb::Reprice: TableReprice(a.text, a.name); return;
-    case Verb::Press: Press(a, history); return;
-    case Verb::Show: PrintLook(history); return;
+    case Verb::Flag: TableSetClearFlag(form, a.number != 0); return;
+    case Verb::Reprice: TableReprice(form, a.text, a.name); return;
+    case Verb::Press: Press(a, form); return;
+    case Verb::Show: PrintLook(form); return;
     default: Refuse(a, "this is no action of the product table window");
     }
 }
 
-std::string TableLine(const ChangeHistory& history) {
-    const TForm3& f = *Form3;
+std::string TableLine(const TForm3& f) {
     return "[table] file=" + Quoted(f.path) + " rows=" + std::to_string(f.rows.order.size()) +
            " shown=" + std::to_string(f.rows.shown.size()) + " selected=" + std::to_string(f.selection.size()) +
-           " changed=" + (history.Changed() ? "yes" : "no") +
+           " changed=" + (f.Changed() ? "yes" : "no") +
            " findings=" + std::to_string(f.findings.lines.size());
 }
 

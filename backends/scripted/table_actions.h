@@ -6,18 +6,18 @@
 #include <string>
 
 #include "backends/scripted/scenario.h"
-#include "table/table_change.h"
+#include "table/form3.h"
 
 namespace scripted {
 
 // True when the action is one the product table window takes: its own
 // verbs, and `show`, `flag`, `press delete` and `press save`, which it shares.
 bool IsTableAction(const scenario::Action& a);
-// Performs the action on Form3; changes go to and come from `history`. An
-// action the user could not take (a row not shown, a cell with not one row
-// selected) ends the run with status 2.
-void PerformTableAction(const scenario::Action& a, ChangeHistory& history);
+// Performs the action on the window's state. An action the user could not
+// take (a row not shown, a cell with not one row selected) ends the run with
+// status 2.
+void PerformTableAction(const scenario::Action& a, TForm3& form);
 // The "[table] ..." line of the window as it is now.
-std::string TableLine(const ChangeHistory& history);
+std::string TableLine(const TForm3& form);
 
 }  // namespace scripted

@@ -84,7 +84,7 @@ void BM_ReadTextLineFloor(benchmark::State& state) {
     for (auto _ : state) {
         std::FILE* file = std::fopen(commonFile.c_str(), "rb");
         unsigned lines = 0;
-        while (ReadTextLine(file, RecordReadBound, line) == Ok) ++lines;
+        while (ReadTextLine(file, RecordReadBound, line) == ReadLineResult::Ok) ++lines;
         std::fclose(file);
         benchmark::DoNotOptimize(lines);
     }

@@ -67,9 +67,7 @@ struct OpenTable {
     explicit OpenTable(const std::string& path = commonFile) {
         Load(path);
         PrepareTableWindow(form, path.c_str());
-        Form3 = &form;
     }
-    ~OpenTable() { Form3 = nullptr; }
 };
 
 void BM_PlainLoad(benchmark::State& state) {
@@ -97,7 +95,7 @@ void BM_OpenWindow(benchmark::State& state) {
     for (auto _ : state) {
         ui.memo.clear();
         OpenTable open(FileOf(state));
-        auto* window = new tkqt::Form3Window;
+        auto* window = new tkqt::Form3Window(open.form);
         window->show();
         QApplication::processEvents();
         delete window;
@@ -111,8 +109,8 @@ void BM_SearchKeystroke(benchmark::State& state) {
     const std::string texts[] = {W("м"), W("мо"), W("мол")};
     size_t i = 0;
     for (auto _ : state) {
-        TableFind(texts[i++ % 3]);
-        benchmark::DoNotOptimize(Form3->rows.shown.size());
+        TableFind(open.form, texts[i++ % 3]);
+        benchmark::DoNotOptimize(open.form.rows.shown.size());
     }
 }
 
@@ -120,21 +118,19 @@ void BM_Sort(benchmark::State& state) {
     TestBackend ui;
     OpenTable open;
     const auto column = static_cast<TableColumn>(state.range(0));
-    for (auto _ : state) TableSort(column);  // each call reverses the last
+    for (auto _ : state) TableSort(open.form, column);  // each call reverses the last
 }
 
 // A change of every row's price, undone between the runs.
 void BM_RepriceAll(benchmark::State& state) {
     TestBackend ui;
     OpenTable open;
-    ChangeHistory history;
-    Form3->record = [&](TableChange&& c) { history.Push(std::move(c)); };
-    TableSelectShown();
+    TableSelectShown(open.form);
     for (auto _ : state) {
-        if (!TableReprice("10", "0.01")) state.SkipWithError("nothing changed");
+        if (!TableReprice(open.form, "10", "0.01")) state.SkipWithError("nothing changed");
         state.PauseTiming();
-        TableUndo(*history.Undo());
-        history.Clear();
+        TableUndo(open.form);
+        open.form.history.Clear();
         state.ResumeTiming();
     }
 }
@@ -147,8 +143,8 @@ void BM_CellEdit(benchmark::State& state) {
     const char* codes[] = {"12345678", "1"};
     size_t i = 0;
     for (auto _ : state) {
-        if (!TableEditCell(100, TableColumn::Code, codes[i++ % 2])) state.SkipWithError("refused");
-        benchmark::DoNotOptimize(Form3->findings.lines.size());
+        if (!TableEditCell(open.form, 100, TableColumn::Code, codes[i++ % 2])) state.SkipWithError("refused");
+        benchmark::DoNotOptimize(open.form.findings.lines.size());
     }
 }
 
@@ -156,7 +152,7 @@ void BM_CellEdit(benchmark::State& state) {
 void BM_CheckTable(benchmark::State& state) {
     TestBackend ui;
     OpenTable open;
-    for (auto _ : state) TableCheck();
+    for (auto _ : state) TableCheck(open.form);
 }
 
 void BM_PreflightFile(benchmark::State& state) {

@@ -15,7 +15,6 @@
 #include "app/start_options.h"
 #include "backends/qt/qt_backend.h"
 #include "tests/qt/qt_test_util.h"
-#include "textio/work_directory.h"
 
 namespace {
 
@@ -41,13 +40,14 @@ protected:
         StartOptions options;
         options.userDir = true;
         std::string error;
-        EXPECT_TRUE(ApplyStartOptions(options, error)) << error;
         Session session;
+        EXPECT_TRUE(ApplyStartOptions(options, session, error)) << error;
         CreateMainWindow(session);
         backend.FlushMemos();
         auto* memo = backend.WidgetOf(Form1->window)->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
         const QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));
         DestroyMainWindow();
+        workDirectory = session.workDirectory;
         return lines;
     }
 
@@ -55,6 +55,7 @@ protected:
     QTemporaryDir home;
     QString previousDir;
     QByteArray previousHome;
+    std::string workDirectory;  // the one the last start chose
 };
 
 TEST_F(FirstStartTest, MakesThePerUserDirectoryWithTheSampleAndKeepsAChangedOne) {
@@ -63,7 +64,7 @@ TEST_F(FirstStartTest, MakesThePerUserDirectoryWithTheSampleAndKeepsAChangedOne)
     ASSERT_GE(memo.size(), 2);
     EXPECT_EQ(memo[0], QStringLiteral("Регистрация трассировки в файл:"));
     EXPECT_EQ(memo[1], dir.filePath(QStringLiteral("log/bd.log")));
-    EXPECT_EQ(Q(WorkDirectory), dir.path());
+    EXPECT_EQ(Q(workDirectory), dir.path());
     for (const char* sub : {"log", "bd_tovar", "report"}) EXPECT_TRUE(dir.exists(QString::fromLatin1(sub))) << sub;
     QFile sample(dir.filePath(QStringLiteral("bd_tovar/пример.tov")));
     ASSERT_TRUE(sample.exists());

@@ -15,7 +15,7 @@
 namespace {
 
 void CloseDroppingChanges(tkqt::Form3Window* w) {
-    if (w->History()->canUndo()) OnNextModal([](QWidget* box) { ClickButton(box, QStringLiteral("Нет")); });
+    if (w->State().Changed()) OnNextModal([](QWidget* box) { ClickButton(box, QStringLiteral("Нет")); });
     w->Command(QStringLiteral("Закрыть"))->click();
 }
 
@@ -72,7 +72,7 @@ TEST_F(TableWindowTest, UndoAndRedoKeysReachTheTableFromEveryWidget) {
         PressKey(editor, Qt::Key_Z, QString(), Qt::ControlModifier);
         EXPECT_EQ(editor->text(), QStringLiteral("12.50"));
         EXPECT_EQ(Cell(w, 0, TableColumn::Deleted), deleted);
-        EXPECT_EQ(w->History()->count(), 1);
+        EXPECT_EQ(w->State().history.changes.size(), 1u);
         PressKey(editor, Qt::Key_Escape);
         CloseDroppingChanges(w);
     });
@@ -125,10 +125,10 @@ TEST_F(TableWindowTest, CtrlHomeAndCtrlEndSelectTheRowTheyMoveTo) {
         };
         PressKey(grid, Qt::Key_End, QString(), Qt::ControlModifier);
         EXPECT_EQ(selectedRows(), QList<int>{2});
-        EXPECT_EQ(Form3->selection, std::vector<uint32_t>{2});
+        EXPECT_EQ(w->State().selection, std::vector<uint32_t>{2});
         PressKey(grid, Qt::Key_Home, QString(), Qt::ControlModifier);
         EXPECT_EQ(selectedRows(), QList<int>{0});
-        EXPECT_EQ(Form3->selection, std::vector<uint32_t>{0});
+        EXPECT_EQ(w->State().selection, std::vector<uint32_t>{0});
         CloseDroppingChanges(w);
     });
 }

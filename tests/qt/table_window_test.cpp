@@ -141,7 +141,7 @@ TEST_F(TableWindowTest, HeadersSortAndTheNumberColumnGivesTheFileOrderBack) {
         EXPECT_EQ(Column(w, TableColumn::Number), QStringList({"2", "1", "3"}));  // М, Х, я: case folded
         click(TableColumn::Number);
         EXPECT_EQ(Column(w, TableColumn::Number), QStringList({"1", "2", "3"}));
-        EXPECT_EQ(Form3->selection, std::vector<uint32_t>{0});
+        EXPECT_EQ(w->State().selection, std::vector<uint32_t>{0});
         Click(w, "Закрыть");
     });
 }
@@ -168,7 +168,7 @@ TEST_F(TableWindowTest, AClickOnAFindingSelectsItsRowEvenWhenTheFilterHidesIt) {
         const QModelIndexList selected = w->Grid()->selectionModel()->selectedRows();
         ASSERT_EQ(selected.size(), 1);
         EXPECT_EQ(Cell(w, selected.front().row(), TableColumn::Number), QStringLiteral("3"));
-        EXPECT_EQ(Form3->selection, std::vector<uint32_t>{2});
+        EXPECT_EQ(w->State().selection, std::vector<uint32_t>{2});
         Click(w, "Закрыть");
     });
 }
@@ -263,11 +263,11 @@ TEST_F(TableWindowTest, CommandsGoThroughTheUndoStackAndTheRepriceDialog) {
         EXPECT_EQ(Cell(w, 0, TableColumn::Deleted), QStringLiteral("Да"));
         Click(w, "Добавить");
         ASSERT_EQ(w->Model()->rowCount(), 4);
-        EXPECT_EQ(Form3->selection, std::vector<uint32_t>{3});
+        EXPECT_EQ(w->State().selection, std::vector<uint32_t>{3});
         const QModelIndexList added = w->Grid()->selectionModel()->selectedRows();
         ASSERT_EQ(added.size(), 1);
         EXPECT_EQ(added.front().row(), 3);  // the grid shows the new row, selected
-        EXPECT_EQ(w->History()->count(), 2);
+        EXPECT_EQ(w->State().history.changes.size(), 2u);
         Click(w, "Отменить");
         EXPECT_EQ(w->Model()->rowCount(), 3);
         Click(w, "Отменить");
@@ -291,7 +291,7 @@ TEST_F(TableWindowTest, CommandsGoThroughTheUndoStackAndTheRepriceDialog) {
         });
         Click(w, "Изменить цены");
         EXPECT_EQ(Column(w, TableColumn::Price), QStringList({"14.00", "89.90", "0.00"}));
-        EXPECT_EQ(w->History()->count(), 1);  // the undone changes gave way to the prices
+        EXPECT_EQ(w->State().history.changes.size(), 1u);  // the undone changes gave way to the prices
         OnNextModal([](QWidget* box) { ClickButton(box, QStringLiteral("Нет")); });
         Click(w, "Закрыть");
     });
