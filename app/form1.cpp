@@ -120,10 +120,11 @@ bool Polling = false;
 // list item chosen) and poll on after it.
 void StartBarcodePolling() {
     if (!Form1->window.visible || Polling) return;  // Exit has closed the window, or it polls already
-    ScannerStop = 0;
+    ScannerSettings& scanner = Form1->session.scanner;
+    scanner.stop = false;
     PaceAndPump(10);
     // A list change or Exit handled during that pause has asked it to stop.
-    if (ScannerStop == 1) return;
+    if (scanner.stop) return;
     ScanIntoField();
 }
 
@@ -131,13 +132,15 @@ void StartBarcodePolling() {
 
 void ScanIntoField() {
     Polling = true;
-    PollScannerInto(Form1->Edit1, {.openPause = 30,
-                                   .pause = 30,
-                                   .stopped = [] { return ScannerStop == 1; },
-                                   .reading = [] { return true; },
-                                   .followSettings = true,
-                                   // The scanner's Enter looks the barcode up, as the user's does.
-                                   .onReturn = [] { tk::UserEnter(Form1->Edit1); }});
+    ScannerSettings& scanner = Form1->session.scanner;
+    PollScannerInto(Form1->Edit1, scanner,
+                    {.openPause = 30,
+                     .pause = 30,
+                     .stopped = [&scanner] { return scanner.stop; },
+                     .reading = [] { return true; },
+                     .followSettings = true,
+                     // The scanner's Enter looks the barcode up, as the user's does.
+                     .onReturn = [] { tk::UserEnter(Form1->Edit1); }});
     Polling = false;
 }
 
@@ -245,11 +248,11 @@ void TForm1::box_upChange() {
     const bool records = group == 1;
     tk::SetVisible(com, records);
     tk::SetVisible(Label8, records);
-    tk::SetVisible(speed, records && ScannerPortIndex != 0);
+    tk::SetVisible(speed, records && session.scanner.portIndex != 0);
     if (group == 0) FillCheckMenu();
     if (group == 1) FillRecordMenu();
     if (group == 2) FillConvertMenu();
-    ScannerStop = 1;
+    session.scanner.stop = true;
 }
 
 void TForm1::box_dwChange() {
@@ -275,18 +278,20 @@ void TForm1::box_dwChange() {
         StartBarcodePolling();
         return;
     }
-    ScannerStop = 1;
+    session.scanner.stop = true;
 }
 
 void TForm1::comChange() {
-    ScannerSettingsChanged = 1;
-    if (com.itemIndex >= 0 && com.itemIndex <= 16) ScannerPortIndex = com.itemIndex;
-    tk::SetVisible(speed, ScannerPortIndex != 0);
+    ScannerSettings& scanner = session.scanner;
+    scanner.changed = true;
+    if (com.itemIndex >= 0 && com.itemIndex <= 16) scanner.portIndex = com.itemIndex;
+    tk::SetVisible(speed, scanner.portIndex != 0);
 }
 
 void TForm1::speedChange() {
-    ScannerSettingsChanged = 1;
-    if (speed.itemIndex >= 0 && speed.itemIndex <= 8) ScannerBaud = ScannerSpeeds[speed.itemIndex];
+    ScannerSettings& scanner = session.scanner;
+    scanner.changed = true;
+    if (speed.itemIndex >= 0 && speed.itemIndex <= 8) scanner.baud = ScannerSpeeds[speed.itemIndex];
 }
 
 // ---- Buttons ---------------------------------------------------------------------
@@ -294,7 +299,7 @@ void TForm1::speedChange() {
 void TForm1::BitBtn2Click() {
     if (OperationRunning) return;
     session.log.abortRequested = false;
-    ScannerStop = 1;
+    session.scanner.stop = true;
     const int group = box_up.itemIndex, item = box_dw.itemIndex;
     const MenuItem* entry = nullptr;
     if (group == 0 && item >= 0 && item < static_cast<int>(std::size(CheckItems))) entry = &CheckItems[item];
@@ -324,7 +329,7 @@ void TForm1::BitBtn2Click() {
         // record editor does.
         tk::SetVisible(BitBtn2, false);
         LogLine("Таблица товаров");
-        if (RunProductTable(window) != OpSucceeded) LogOperationNotDone();
+        if (RunProductTable(session, window) != OpSucceeded) LogOperationNotDone();
         tk::SetVisible(BitBtn2, true);
     } else if (group == 1 && item == 4) {
         tk::SetVisible(BitBtn2, false);
@@ -353,7 +358,7 @@ void TForm1::BitBtn4Click() {
 // operation. False when the key was refused; `kind` is then not set.
 static bool LookUp(TForm1& form, bool edit, KeyKind& kind) {
     RunningGuard running;
-    ScannerStop = 1;
+    form.session.scanner.stop = true;
     std::snprintf(LookupKey, sizeof LookupKey, "%s", form.Edit1.text.c_str());
 
     const int item = form.box_dw.itemIndex;
@@ -388,7 +393,7 @@ static void RunLookup(TForm1& form, bool edit) {
 
 void TForm1::BitBtn1Click() {
     session.log.abortRequested = true;
-    ScannerStop = 1;
+    session.scanner.stop = true;
     PaceAndPump(10);
     FinishWork(session);
     tk::HideWindow(window);
@@ -424,7 +429,7 @@ void CreateMainWindow(Session& session) {
     UseOperationLog(&session.log);
     UseWorkDirectory(&session.workDirectory);
     SetProgressBar(&Form1->Progress1);
-    CreateEditorWindow(&Form1->window);
+    CreateEditorWindow(session.scanner, &Form1->window);
     StartUp(*Form1);
     tk::ShowWindow(Form1->window);
 }

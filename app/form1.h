@@ -48,7 +48,7 @@ extern char LookupKey[LookupKeySize];     // the text of Edit1 when View or Edit
 extern bool OperationRunning;   // an Execute, View or Edit operation is under way
 
 // The main window's barcode polling: scanned barcodes go into Edit1 until
-// ScannerStop is set (scanner/scanner.h).
+// the session's scanner settings say stop.
 void ScanIntoField();
 
 // Creates Form1 (with its start-up) on the current back-end, working on

@@ -11,6 +11,6 @@ OpResult ImportFromSpreadsheetWithReview() {
     if (result != OpSucceeded || !report.findings || report.resultPath.empty()) return result;
     const char* path = report.resultPath.c_str();
     if (tk::AskUser("Открыть результат в таблице?", path, tk::YesNo) == tk::IdYes)
-        RunProductTableOf(Form1->window, path);
+        RunProductTableOf(Form1->session, Form1->window, path);
     return result;
 }

@@ -49,23 +49,23 @@ void RemoveLeftovers(const std::string& workDirectory) {
     }
 }
 
-void FillSpeedList(tk::Control& speed) {
+void FillSpeedList(ScannerSettings& scanner, tk::Control& speed) {
     for (uint32_t baud : ScannerSpeeds) tk::AddItem(speed, std::to_string(baud));
     tk::SetItemIndex(speed, 3);
-    ScannerBaud = 9600;
+    scanner.baud = 9600;
 }
 
 // Lists "Нет" and every port from 1 to 16 that opens.
-void FillPortList(tk::Control& com) {
+void FillPortList(ScannerSettings& scanner, tk::Control& com) {
     tk::AddItem(com, "Нет");
-    std::memset(PortNumbers, 0, sizeof PortNumbers);
+    std::memset(scanner.portNumbers, 0, sizeof scanner.portNumbers);
     int listed = 0;
     for (int port = 1; port <= 16; ++port) {
         const PortOpenResult result = OpenScannerPort(port, 9600);
         CloseScannerPort();
         if (result != PortOpened) continue;
         tk::AddItem(com, "Com " + std::to_string(port));
-        PortNumbers[++listed] = static_cast<uint8_t>(port);
+        scanner.portNumbers[++listed] = static_cast<uint8_t>(port);
     }
     tk::SetItemIndex(com, 0);
 }
@@ -83,82 +83,82 @@ void OpenTraceFile(OperationLog& log, const std::string& workDirectory) {
 
 std::string ConfigPath() { return InWorkDirectory("bd.cfg"); }
 
-void ReadScannerConfig(tk::Control& com, tk::Control& speed) {
+void ReadScannerConfig(ScannerSettings& scanner, tk::Control& com, tk::Control& speed) {
     unsigned char bytes[2];
     size_t got = 0;
     if (std::FILE* f = OpenRegularFile(ConfigPath().c_str())) {
         got = std::fread(bytes, 1, 2, f);
         std::fclose(f);
     }
-    ApplyScannerConfig(com, speed, bytes, got);
+    ApplyScannerConfig(scanner, com, speed, bytes, got);
 }
 
-void WriteScannerConfig() {
-    if (ScannerPortIndex < 0 || ScannerPortIndex > 16) return;
+void WriteScannerConfig(const ScannerSettings& scanner) {
+    if (scanner.portIndex < 0 || scanner.portIndex > 16) return;
     int speed = -1;
     for (int i = 0; i < 9; ++i)
-        if (ScannerSpeeds[i] == ScannerBaud) speed = i;
+        if (ScannerSpeeds[i] == scanner.baud) speed = i;
     if (speed < 0) return;
     // Written whole or not at all, and a link in its place is replaced, never
     // written through.
     AtomicFile out;
     if (!out.Begin(ConfigPath().c_str())) return;
-    std::fprintf(out.Stream(), "%c%c", 0x30 + PortNumbers[ScannerPortIndex], '0' + speed);
+    std::fprintf(out.Stream(), "%c%c", 0x30 + scanner.portNumbers[scanner.portIndex], '0' + speed);
     if (out.Finish()) out.Replace();
 }
 
 }  // namespace
 
 void PrepareWork(Session& session, tk::Control& com, tk::Control& speed) {
-    FillSpeedList(speed);
+    FillSpeedList(session.scanner, speed);
     // The work directory comes before the port probe, so that its ports.cfg
     // maps the ports that are probed.
     ChooseWorkDirectory(session.workDirectory);
     RemoveLeftovers(session.workDirectory);
     LoadPortMap();
-    FillPortList(com);
+    FillPortList(session.scanner, com);
 }
 
 void BeginWork(Session& session, tk::Control& com, tk::Control& speed) {
     OpenTraceFile(session.log, session.workDirectory);
-    ReadScannerConfig(com, speed);
+    ReadScannerConfig(session.scanner, com, speed);
     session.log.abortRequested = false;
-    ScannerStop = 0;
+    session.scanner.stop = false;
 }
 
-void ApplyScannerConfig(tk::Control& com, tk::Control& speed, const unsigned char* bytes,
-                        size_t count) {
+void ApplyScannerConfig(ScannerSettings& scanner, tk::Control& com, tk::Control& speed,
+                        const unsigned char* bytes, size_t count) {
     if (count < 2) {
-        ScannerBaud = 9600;
-        ScannerPortIndex = 1;
+        scanner.baud = 9600;
+        scanner.portIndex = 1;
         return;
     }
     tk::SetItemIndex(com, 0);
-    ScannerPortIndex = 0;
+    scanner.portIndex = 0;
     const int wanted = bytes[0] - 0x30;
     int match = -1;
     const int listed = static_cast<int>(com.items.size());
     for (int i = 0; i < listed && i < 17; ++i)
-        if (PortNumbers[i] == wanted) {
+        if (scanner.portNumbers[i] == wanted) {
             match = i;
             break;
         }
     if (match < 0 && listed > 1) match = 1;
     if (match >= 0) {
         tk::SetItemIndex(com, match);
-        ScannerPortIndex = match;
+        scanner.portIndex = match;
     }
     if (bytes[1] >= '0' && bytes[1] <= '8') {
-        ScannerBaud = ScannerSpeeds[bytes[1] - '0'];
+        scanner.baud = ScannerSpeeds[bytes[1] - '0'];
         tk::SetItemIndex(speed, bytes[1] - '0');
     } else {
-        ScannerBaud = 9600;
-        ScannerPortIndex = 1;
+        scanner.baud = 9600;
+        scanner.portIndex = 1;
     }
 }
 
 void FinishWork(Session& session) {
-    WriteScannerConfig();
+    WriteScannerConfig(session.scanner);
     LogLine("Работа завершена");
     session.log.CloseTrace();
 }

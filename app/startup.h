@@ -21,8 +21,8 @@ void BeginWork(Session& session, tk::Control& com, tk::Control& speed);
 void FinishWork(Session& session);
 
 // Applies the bytes read from bd.cfg (`count` of them, only the first two
-// matter) to the scanner state and the `com` and `speed` lists: byte 1 is
+// matter) to the scanner settings and the `com` and `speed` lists: byte 1 is
 // 0x30 plus the port number, byte 2 the speed digit '0'..'8'. Fewer than two
 // bytes give the defaults.
-void ApplyScannerConfig(tk::Control& com, tk::Control& speed, const unsigned char* bytes,
-                        size_t count);
+void ApplyScannerConfig(ScannerSettings& scanner, tk::Control& com, tk::Control& speed,
+                        const unsigned char* bytes, size_t count);

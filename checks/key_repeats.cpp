@@ -39,7 +39,8 @@ uint64_t ValueOf(RepeatKey which, const char* digits) {
 
 struct KeyRepeats::Table {
     uint64_t keys[TableSlots];  // slot i: the key value of record i + 1; read only where the index points
-    uint16_t index[IndexCells];
+    uint16_t index[IndexCells];  // valid once a key was noted
+    bool noted = false;
 
     // The index cell that holds the key's first slot, or the empty cell where
     // it belongs.
@@ -51,11 +52,10 @@ struct KeyRepeats::Table {
     }
 };
 
-// The key slots are left as they come (a slot is read only once written); the
-// indexes start empty.
-KeyRepeats::KeyRepeats() : tables_(new Table[4]) {
-    for (int t = 0; t < 4; ++t) std::memset(tables_[t].index, 0, sizeof tables_[t].index);
-}
+// A table's index is cleared when its first key is noted: a table nothing is
+// noted in is neither cleared nor searched (a file without deleted records
+// never touches their tables).
+KeyRepeats::KeyRepeats() : tables_(new Table[4]) {}
 
 KeyRepeats::~KeyRepeats() = default;
 KeyRepeats::KeyRepeats(KeyRepeats&&) noexcept = default;
@@ -66,6 +66,10 @@ uint32_t KeyRepeats::Note(RepeatKey which, const char* digits, uint32_t recordNu
     const uint64_t value = ValueOf(which, digits);
     const uint32_t slot = recordNumber - 1;
     table.keys[slot] = value;
+    if (!table.noted) {
+        std::memset(table.index, 0, sizeof table.index);
+        table.noted = true;
+    }
     uint16_t& held = table.index[table.CellOf(which, value)];
     if (held != 0) return held;
     held = static_cast<uint16_t>(slot + 1);
@@ -74,5 +78,6 @@ uint32_t KeyRepeats::Note(RepeatKey which, const char* digits, uint32_t recordNu
 
 uint32_t KeyRepeats::Find(RepeatKey which, const char* digits) const {
     const Table& table = tables_[static_cast<int>(which)];
+    if (!table.noted) return 0;
     return table.index[table.CellOf(which, ValueOf(which, digits))];
 }

@@ -126,33 +126,40 @@ void ReportRepeats(const char* line, Feed& feed) {
         const char* code = line + CodeField.offset;
         const unsigned width = CodeField.width;
         const KeyMatch m = MatchKey(feed.keys, RepeatKey::Code, RepeatKey::DeletedCode, code, deleted, record);
-        MessageText message;
-        if (m.repeats)
-            message.Append("Запись ").Append(record).Append(". Код ").Append(code, width).Append(" повторяет запись ");
-        else if (deleted)
-            message.Append("Запись ").Append(record).Append(". Код ").Append(code, width)
-                .Append(" есть у действующей записи ");
-        else
-            message.Append("Запись ").Append(record).Append(". Код ").Append(code, width)
-                .Append(" есть у удаленной записи ");
-        ReportMatch(feed, m, FindingRule::CodeRepeat, FindingRule::DeletedCode, message);
+        // A key that meets no earlier record puts no message together.
+        if (m.repeats || m.shares) {
+            MessageText message;
+            if (m.repeats)
+                message.Append("Запись ").Append(record).Append(". Код ").Append(code, width)
+                    .Append(" повторяет запись ");
+            else if (deleted)
+                message.Append("Запись ").Append(record).Append(". Код ").Append(code, width)
+                    .Append(" есть у действующей записи ");
+            else
+                message.Append("Запись ").Append(record).Append(". Код ").Append(code, width)
+                    .Append(" есть у удаленной записи ");
+            ReportMatch(feed, m, FindingRule::CodeRepeat, FindingRule::DeletedCode, message);
+        }
     }
     const char* barcode = line + BarcodeField.offset;
     if (WholeDigitField(line, BarcodeField) && ClassifyBarcode(barcode) != BarcodeKind::None) {
         const unsigned width = BarcodeField.width;
         const KeyMatch m =
             MatchKey(feed.keys, RepeatKey::Barcode, RepeatKey::DeletedBarcode, barcode, deleted, record);
-        MessageText message;
-        if (m.repeats)
-            message.Append("Запись ").Append(record).Append(". Штрих-код ").Append(barcode, width)
-                .Append(" повторяет запись ");
-        else if (deleted)
-            message.Append("Запись ").Append(record).Append(". Штрих-код ").Append(barcode, width)
-                .Append(" есть у действующей записи ");
-        else
-            message.Append("Запись ").Append(record).Append(". Штрих-код ").Append(barcode, width)
-                .Append(" есть у удаленной записи ");
-        ReportMatch(feed, m, FindingRule::BarcodeRepeat, FindingRule::DeletedBarcode, message);
+        // A key that meets no earlier record puts no message together.
+        if (m.repeats || m.shares) {
+            MessageText message;
+            if (m.repeats)
+                message.Append("Запись ").Append(record).Append(". Штрих-код ").Append(barcode, width)
+                    .Append(" повторяет запись ");
+            else if (deleted)
+                message.Append("Запись ").Append(record).Append(". Штрих-код ").Append(barcode, width)
+                    .Append(" есть у действующей записи ");
+            else
+                message.Append("Запись ").Append(record).Append(". Штрих-код ").Append(barcode, width)
+                    .Append(" есть у удаленной записи ");
+            ReportMatch(feed, m, FindingRule::BarcodeRepeat, FindingRule::DeletedBarcode, message);
+        }
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include "convert/repricing_document.h"
 #include "operation/log.h"
+#include "operation/read_progress.h"
+#include "operation/record_loop.h"
 #include "productdb/file_history.h"
 #include "productdb/load_save.h"
 #include "productdb/record_file.h"
@@ -17,6 +19,11 @@
 #include "textio/output_file.h"
 #include "textio/result_target.h"
 #include "toolkit/services.h"
+
+// The progress bar over a comparison in the window: the file loaded first
+// fills its first third, the other file the second, the walk and the lines
+// it writes the last.
+static constexpr int FirstLoadEnd = 33, SecondLoadEnd = 66;
 
 // Loads the open file at `path` into `table` after the name checks of the
 // record operations. False after the messages of a refusal or a failed load.
@@ -60,9 +67,11 @@ static bool LoadVersion(const char* path, const std::string& id, ProductTable& t
 
 namespace {
 
-// The window's change lines: the memo and the result file.
+// The window's change lines: the memo and the result file, the memo's in
+// blocks of one pump each (the walk itself still pumps at its pacing points).
 struct MemoAndFile : ChangeSink {
     OutputFile& out;
+    LogBlocks blocks{RecordLoopSteps::PaceBound(LoopVariant::Processing)};
     explicit MemoAndFile(OutputFile& out) : out(out) {}
     bool Line(const char* text) override {
         LogLine(text);
@@ -115,6 +124,7 @@ static OpResult CompareLoadedFiles(Comparison& comparison, const char* earlier, 
     char resultPath[PathBufferSize];
     if (!comparison.IndexBoth(earlier, later)) return OpFailed;
     ComparisonCounts counts;
+    const ProgressStage walk(SecondLoadEnd, 100);
     if (CompareIntoResultFile(comparison, earlier, later, resultPath, counts) != OpSucceeded) return OpFailed;
     // Printing needs a display's fonts; without a printer there is nothing to
     // offer. Added records alone still have their tags.
@@ -129,29 +139,48 @@ static OpResult CompareLoadedFiles(Comparison& comparison, const char* earlier, 
 OpResult CompareCommonFiles() {
     char earlier[PathBufferSize], later[PathBufferSize];
     Comparison comparison(Products);
-    if (!ChooseAndLoad("Прежний файл (что сейчас в ЮРМ)", "Файл прежний:", earlier, comparison.Earlier()) ||
-        !comparison.IndexEarlier(earlier) || !ChooseAndLoad("Новый файл", "Файл новый:", later, comparison.Later()))
-        return OpFailed;
+    {
+        const ProgressStage first(0, FirstLoadEnd);
+        if (!ChooseAndLoad("Прежний файл (что сейчас в ЮРМ)", "Файл прежний:", earlier, comparison.Earlier()) ||
+            !comparison.IndexEarlier(earlier))
+            return OpFailed;
+    }
+    {
+        const ProgressStage second(FirstLoadEnd, SecondLoadEnd);
+        if (!ChooseAndLoad("Новый файл", "Файл новый:", later, comparison.Later())) return OpFailed;
+    }
     return CompareLoadedFiles(comparison, earlier, later);
 }
 
 OpResult CompareWithLastCheckedVersion() {
     char later[PathBufferSize];
     Comparison comparison(Products);
-    if (!ChooseAndLoad("Новый файл", "Файл новый:", later, comparison.Later())) return OpFailed;
+    {
+        const ProgressStage first(0, FirstLoadEnd);
+        if (!ChooseAndLoad("Новый файл", "Файл новый:", later, comparison.Later())) return OpFailed;
+    }
     VersionLine ready;
     if (!NewestReadyVersion(later, ready)) {
         NotifyUser("У файла нет версии, отмеченной как готовая к загрузке");
         return OpFailed;
     }
-    if (!LoadVersion(later, ready.id, comparison.Earlier())) return OpFailed;
+    {
+        const ProgressStage second(FirstLoadEnd, SecondLoadEnd);
+        if (!LoadVersion(later, ready.id, comparison.Earlier())) return OpFailed;
+    }
     return CompareLoadedFiles(comparison, VersionPath(later, ready.id).c_str(), later);
 }
 
 OpResult CompareVersionWithPresent(const char* path, const std::string& id) {
     Comparison comparison(Products);
-    if (!LoadVersion(path, id, comparison.Earlier()) || !OpenAndLoad("Файл новый:", path, comparison.Later()))
-        return OpFailed;
+    {
+        const ProgressStage first(0, FirstLoadEnd);
+        if (!LoadVersion(path, id, comparison.Earlier())) return OpFailed;
+    }
+    {
+        const ProgressStage second(FirstLoadEnd, SecondLoadEnd);
+        if (!OpenAndLoad("Файл новый:", path, comparison.Later())) return OpFailed;
+    }
     return CompareLoadedFiles(comparison, VersionPath(path, id).c_str(), path);
 }
 

@@ -2,14 +2,20 @@
 
 #include <csv.h>
 
-// Whether the field must be quoted to read back as one field.
-static bool NeedsQuotes(const std::string& field) {
-    return field.find_first_of(";\"\r\n") != std::string::npos;
+#include <string>
+
+// Whether the field must be quoted to read back as one field. One pass over
+// the field: a search for each of the four characters would read it four
+// times.
+static bool NeedsQuotes(std::string_view field) {
+    for (const char c : field)
+        if (c == ';' || c == '"' || c == '\r' || c == '\n') return true;
+    return false;
 }
 
 // One field added to the row: as it is, or quoted by libcsv (which doubles
 // the quotes inside).
-static void AddCsvField(std::string& row, const std::string& field) {
+static void AddCsvField(std::string& row, std::string_view field) {
     if (!NeedsQuotes(field)) {
         row += field;
         return;
@@ -21,7 +27,7 @@ static void AddCsvField(std::string& row, const std::string& field) {
 
 // The row is put together first and written with one call, instead of a
 // stream call for every field and separator.
-bool WriteCsvRow(std::FILE* file, const std::vector<std::string>& fields) {
+bool WriteCsvRow(std::FILE* file, std::span<const std::string_view> fields) {
     std::string row;
     row.reserve(128);
     for (size_t i = 0; i < fields.size(); ++i) {

@@ -4,10 +4,10 @@
 // (its quotes doubled) exactly when it holds ';', '"', CR or LF.
 
 #include <cstdio>
-#include <string>
-#include <vector>
+#include <span>
+#include <string_view>
 
 inline constexpr char CsvExportSeparator = ';';
 
 // Writes one row of Windows-1251 fields and CR LF. False when a write failed.
-bool WriteCsvRow(std::FILE* file, const std::vector<std::string>& fields);
+bool WriteCsvRow(std::FILE* file, std::span<const std::string_view> fields);

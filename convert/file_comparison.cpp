@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "operation/log.h"
+#include "operation/read_progress.h"
 #include "operation/record_loop.h"
 #include "records/record_texts.h"
 
@@ -164,6 +165,7 @@ OpResult Comparison::Walk(ChangeSink& sink, ComparisonCounts& counts) {
     const size_t earlierCount = earlierIndex_.size(), laterCount = laterIndex_.size();
     size_t i = 0, j = 0;
     for (uint32_t step = 1; i < earlierCount || j < laterCount; ++step) {
+        ShowStepProgress(i + j, uint64_t{earlierCount} + laterCount);
         if (!loop.BeforeLine(step)) return OpFailed;
         const uint32_t earlierSlot = i < earlierCount ? earlierIndex_[i].slot : 0;
         const uint32_t laterSlot = j < laterCount ? laterIndex_[j].slot : 0;
@@ -189,5 +191,6 @@ OpResult Comparison::Walk(ChangeSink& sink, ComparisonCounts& counts) {
     std::snprintf(walk.line, sizeof walk.line,
                   "Добавлено: %u, удалено: %u, изменена цена: %u, изменено прочее: %u, без изменений: %u",
                   counts.added, counts.removed, counts.repriced, counts.changed, counts.unchanged);
+    ShowStepProgress(1, 1);
     return sink.Line(walk.line) ? OpSucceeded : OpFailed;
 }

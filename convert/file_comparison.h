@@ -60,8 +60,9 @@ public:
     bool IndexEarlier(const char* earlierPath);
 
     // The merge walk over the indexes of IndexBoth, with the pacing, progress
-    // and abort steps of a processing loop per step. Every change line and at
-    // the end the summary line go to `sink`; Repricing() is filled anew.
+    // and abort steps of a processing loop per step, the progress bar showing
+    // the share of both indexes walked. Every change line and at the end the
+    // summary line go to `sink`; Repricing() is filled anew.
     // OpSucceeded done; OpFailed aborted (logged) or a line could not be written.
     OpResult Walk(ChangeSink& sink, ComparisonCounts& counts);
 

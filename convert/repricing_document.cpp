@@ -92,28 +92,36 @@ private:
     const char* laterPath;
 };
 
-// Prints through the program's printer and tells how it went.
+// Prints through the program's printer and tells how it went; what was
+// written where is also added to `written` (when given), its lines
+// separated by carriage returns.
 OpResult PrintAndReport(const tk::RepricingSource* act, const tk::PriceTagSource& tags,
-                        const tk::PrintTarget& target) {
+                        const tk::PrintTarget& target, std::string* written = nullptr) {
     // Both a file and a printer: the file first, then the same pages printed.
     if (target.pdfPath && target.printerName) {
         tk::PrintTarget file = target, paper = target;
         file.printerName = nullptr;
         paper.pdfPath = nullptr;
-        return PrintAndReport(act, tags, file) == OpSucceeded ? PrintAndReport(act, tags, paper) : OpFailed;
+        return PrintAndReport(act, tags, file, written) == OpSucceeded ? PrintAndReport(act, tags, paper, written)
+                                                                        : OpFailed;
     }
     tk::Printer* printer = tk::CurrentPrinter();
     const tk::PrintResult result =
         printer ? printer->Print(act, tags, target) : tk::PrintResult::NotWritten;
     const char* name = target.printerName ? target.printerName : target.pdfPath;
     switch (result) {
-    case tk::PrintResult::Done:
-        if (target.printerName)
-            LogLine(act ? "Акт переоценки и ценники отправлены на принтер:" : "Ценники отправлены на принтер:");
-        else
-            LogLine(act ? "Акт переоценки и ценники записаны в файл:" : "Ценники записаны в файл:");
+    case tk::PrintResult::Done: {
+        const char* done = target.printerName
+                               ? (act ? "Акт переоценки и ценники отправлены на принтер:" : "Ценники отправлены на принтер:")
+                               : (act ? "Акт переоценки и ценники записаны в файл:" : "Ценники записаны в файл:");
+        LogLine(done);
         LogLine(name);
+        if (written) *written += std::string(written->empty() ? "" : "\r") + done + "\r" + name;
         return OpSucceeded;
+    }
+    case tk::PrintResult::Cancelled:
+        LogLine("Прервано оператором");
+        return OpFailed;
     case tk::PrintResult::NoSuchPrinter:
         NotifyUser((std::string("Принтер не найден: ") + name).c_str());
         return OpFailed;
@@ -131,7 +139,7 @@ OpResult PrintAndReport(const tk::RepricingSource* act, const tk::PriceTagSource
 // through the result-file dialog, its name checked by `acceptPdf`, or the
 // chosen printer. A template other than the remembered one is remembered.
 OpResult OfferPrinting(const tk::RepricingSource* act, const tk::PriceTagSource& tags,
-                       const std::function<bool(const char*)>& acceptPdf) {
+                       const std::function<bool(const char*)>& acceptPdf, std::string* written = nullptr) {
     tk::Printer* printer = tk::CurrentPrinter();
     const tk::TagTemplate& preset = RememberedTagTemplate();
     tk::PrintChoice choice{tk::PrintChoice::Kind::Pdf, &preset, {}};
@@ -146,7 +154,7 @@ OpResult OfferPrinting(const tk::RepricingSource* act, const tk::PriceTagSource&
     target.layout = choice.layout;
     if (choice.kind == tk::PrintChoice::Kind::Printer) {
         target.printerName = choice.printerName.c_str();
-        return PrintAndReport(act, tags, target);
+        return PrintAndReport(act, tags, target, written);
     }
     char pdf[PathBufferSize];
     if (!ChooseResultFile("pdf", pdf, act ? "Сохранить акт и ценники" : "Сохранить ценники")) {
@@ -155,7 +163,7 @@ OpResult OfferPrinting(const tk::RepricingSource* act, const tk::PriceTagSource&
     }
     if (!acceptPdf(pdf)) return OpFailed;
     target.pdfPath = pdf;
-    return PrintAndReport(act, tags, target);
+    return PrintAndReport(act, tags, target, written);
 }
 
 }  // namespace
@@ -180,6 +188,6 @@ OpResult PrintPriceTagsDocument(const tk::PriceTagSource& tags, const tk::PrintT
     return PrintAndReport(nullptr, tags, target);
 }
 
-OpResult PrintPriceTags(const ProductTable& table, const uint32_t* slots, uint32_t count) {
-    return OfferPrinting(nullptr, SlotPriceTags(table, slots, count), [](const char*) { return true; });
+OpResult PrintPriceTags(const ProductTable& table, const uint32_t* slots, uint32_t count, std::string* written) {
+    return OfferPrinting(nullptr, SlotPriceTags(table, slots, count), [](const char*) { return true; }, written);
 }

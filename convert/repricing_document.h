@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "productdb/product_table.h"
 
@@ -54,6 +55,10 @@ OpResult PrintPriceTagsDocument(const tk::PriceTagSource& tags, const tk::PrintT
 
 // Price tags of chosen records of a table (such as the selected rows of a
 // window): the print dialog, then the tags of `slots` in their order on the
-// printer or in the PDF file chosen. OpSucceeded printed; OpFailed declined
-// ("Отказ от печати", "Отказ от создания файла") or not printed.
-OpResult PrintPriceTags(const ProductTable& table, const uint32_t* slots, uint32_t count);
+// printer or in the PDF file chosen; the memo's lines saying where they went
+// are also put in `written` (when given), separated by carriage returns.
+// OpSucceeded printed; OpFailed declined ("Отказ от печати", "Отказ от
+// создания файла"), stopped by the user midway ("Прервано оператором") or
+// not printed.
+OpResult PrintPriceTags(const ProductTable& table, const uint32_t* slots, uint32_t count,
+                        std::string* written = nullptr);

@@ -1,8 +1,9 @@
 #include "convert/spreadsheet_export.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "checks/record_check.h"
 #include "convert/csv_writer.h"
@@ -35,16 +36,19 @@ struct TableOut {
         if (!BeginOutput(file)) return false;
         const std::string& temporary = file.atomic.TemporaryPath();
         if (kind == SheetKind::Xlsx) return xlsx.Open(temporary, DirectoryOf(temporary)) || Failed();
-        return WriteCsvRow(file.atomic.Stream(), {ExportHeader.begin(), ExportHeader.end()}) || Failed();
+        std::string_view header[ExportHeader.size()];
+        std::copy(ExportHeader.begin(), ExportHeader.end(), header);
+        return WriteCsvRow(file.atomic.Stream(), header) || Failed();
     }
     bool Write(uint32_t number, const RecordTexts& r) {
         if (kind == SheetKind::Xlsx) return xlsx.WriteRecord(number, r) || Failed();
         std::string price = r.price;
         for (char& c : price)
             if (c == '.') c = ',';
-        return WriteCsvRow(file.atomic.Stream(), {std::to_string(number), r.deleted ? "да" : "",
-                                                  r.barcode, r.code, GuardedName(r.name), price, r.dept, r.taxes}) ||
-               Failed();
+        const std::string numberText = std::to_string(number), name = GuardedName(r.name);
+        const std::string_view row[] = {numberText, r.deleted ? "да" : "", r.barcode, r.code,
+                                        name,       price,                 r.dept,    r.taxes};
+        return WriteCsvRow(file.atomic.Stream(), row) || Failed();
     }
     // The table complete under its name; false after the write failure's message.
     bool Finish() {

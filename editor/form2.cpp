@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/editor_exchange.h"
+#include "editor/editor_view.h"
 #include "operation/log.h"
 #include "productdb/product_table.h"
 #include "records/field_rules.h"
@@ -18,8 +19,8 @@
 TForm2* Form2 = nullptr;
 tk::Window* EditorOwner = nullptr;
 
-void CreateEditorWindow(tk::Window* owner) {
-    Form2 = new TForm2;
+void CreateEditorWindow(ScannerSettings& scanner, tk::Window* owner) {
+    Form2 = new TForm2(scanner);
     EditorOwner = owner;
 }
 
@@ -66,7 +67,7 @@ constexpr int ButtonX = 384, ButtonW = 119, ButtonH = 41;
 
 }  // namespace
 
-TForm2::TForm2() {
+TForm2::TForm2(ScannerSettings& scanner) : scanner(scanner) {
     using tk::Kind;
     window.name = "Form2";
     window.caption = "БД товаров";
@@ -150,7 +151,7 @@ void TForm2::Run() {
     ShowModeLayout();
     FillFields();
     FocusFirstField();
-    tk::EditorFilled();
+    if (EditorView* view = CurrentEditorView()) view->EditorFilled();
     PollScanner();
     tk::HideWindow(window);
     CloseScannerPort();
@@ -239,11 +240,12 @@ bool TForm2::FieldsChanged() const {
 // Opens the scanner port for this run and polls it into the barcode field
 // until a button sets the result; viewing holds the port but reads nothing.
 void TForm2::PollScanner() {
-    PollScannerInto(Edit4, {.openPause = 10,
-                            .pause = 50,
-                            .stopped = [] { return EditorResult != EditorResultValue::Running; },
-                            .reading = [] { return EditorMode != EditorModeValue::View; },
-                            .followSettings = false});
+    PollScannerInto(Edit4, scanner,
+                    {.openPause = 10,
+                     .pause = 50,
+                     .stopped = [] { return EditorResult != EditorResultValue::Running; },
+                     .reading = [] { return EditorMode != EditorModeValue::View; },
+                     .followSettings = false});
 }
 
 // ---- Buttons -----------------------------------------------------------------------

@@ -2,10 +2,15 @@
 // The record editor window.
 
 #include "editor/editor_exchange.h"
+#include "scanner/scanner_settings.h"
 #include "toolkit/controls.h"
 
 struct TForm2 {
-    TForm2();  // builds the components (the window stays hidden)
+    // Builds the components (the window stays hidden); its barcode field
+    // polls the scanner that `scanner` names.
+    explicit TForm2(ScannerSettings& scanner);
+
+    ScannerSettings& scanner;
 
     tk::Window window;
     tk::Control Label1, Label12, Label8, Label2, Label13, Label10, Label3, Label14, Label11;
@@ -51,7 +56,8 @@ extern TForm2* Form2;   // created with the main window, one object for all runs
 extern tk::Window* EditorOwner;  // the main window, hidden while the editor runs
 
 // Creates Form2 (hidden) for the main window `owner` (none in tests of the
-// editor alone); called while the main window is created.
-void CreateEditorWindow(tk::Window* owner = nullptr);
+// editor alone), polling the scanner `scanner` names; called while the main
+// window is created.
+void CreateEditorWindow(ScannerSettings& scanner, tk::Window* owner = nullptr);
 // Releases Form2 after the main event loop has ended.
 void DestroyEditorWindow();

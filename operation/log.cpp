@@ -47,6 +47,23 @@ LogCapture::LogCapture(std::function<void(const char* text)> handler)
 
 LogCapture::~LogCapture() { activeCapture = previous_; }
 
+// The lines logged between two pumps (1 but inside a LogBlocks), and those
+// logged since the last pump.
+static uint32_t linesPerPump = 1;
+static uint32_t linesSincePump = 0;
+
+LogBlocks::LogBlocks(uint32_t perPump) : previousLinesPerPump_(linesPerPump) {
+    linesPerPump = perPump > 0 ? perPump : 1;
+    linesSincePump = 0;
+}
+
+LogBlocks::~LogBlocks() {
+    linesPerPump = previousLinesPerPump_;
+    if (linesSincePump == 0) return;
+    linesSincePump = 0;
+    PaceAndPump(0);
+}
+
 void LogLine(const char* text) {
     if (LogCapture* capture = activeCapture) {
         // What the handler logs itself goes to the capture in force before.
@@ -61,6 +78,8 @@ void LogLine(const char* text) {
         std::fprintf(trace, "%s\r\n", text);
         std::fflush(trace);
     }
+    if (++linesSincePump < linesPerPump) return;
+    linesSincePump = 0;
     PaceAndPump(0);
 }
 

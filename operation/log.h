@@ -36,7 +36,8 @@ bool TakeAbortRequest();
 void SetLogMemo(tk::Control* memo);
 
 // Adds the text as one memo line and, when the trace file is open, writes it
-// there followed by CR LF and flushes it; then PaceAndPump(0).
+// there followed by CR LF and flushes it; then PaceAndPump(0) (within a
+// LogBlocks, once per block).
 void LogLine(const char* text);
 // While a LogCapture lives, LogLine hands each text to its handler instead
 // of the memo and the trace file, and pumps no events; the capture begun
@@ -54,6 +55,23 @@ private:
     friend void LogLine(const char* text);
     std::function<void(const char* text)> handler_;
     LogCapture* previous_;
+};
+
+// While a LogBlocks lives, LogLine pumps events once per `linesPerPump`
+// lines instead of after each one, and once more at its end for the lines
+// since the last pump: a loop that logs a line for nearly every record
+// (the comparison's change lines) would otherwise spend a pump's
+// millisecond on each. The lines still reach the memo and the trace file one
+// by one, in their order.
+class LogBlocks {
+public:
+    explicit LogBlocks(uint32_t linesPerPump);
+    ~LogBlocks();
+    LogBlocks(const LogBlocks&) = delete;
+    LogBlocks& operator=(const LogBlocks&) = delete;
+
+private:
+    uint32_t previousLinesPerPump_;
 };
 
 // LogLine of a printf-formatted text (at most 511 characters are kept).

@@ -105,7 +105,7 @@ static bool WriteTable(std::FILE* file, bool appendClearCommand) {
 
 // The save; with `relock`, the new file is locked before it is renamed, and
 // the lock handed to `relock` once it is in place.
-static OpResult Save(const char* path, SaveVariant variant, const FileIdentity& loaded, FileLock* relock) {
+static OpResult SaveTableFile(const char* path, SaveVariant variant, const FileIdentity& loaded, FileLock* relock) {
     if (!AgreeToOverwriteChanged(path, loaded)) return OpFailed;
     AtomicFile out;
     if (!out.Begin(path)) {
@@ -135,9 +135,9 @@ static OpResult Save(const char* path, SaveVariant variant, const FileIdentity& 
 }
 
 OpResult SaveProductTable(const char* path, SaveVariant variant, const FileIdentity& loaded) {
-    return Save(path, variant, loaded, nullptr);
+    return SaveTableFile(path, variant, loaded, nullptr);
 }
 
 OpResult SaveProductTable(const char* path, SaveVariant variant, FileLock& lock) {
-    return Save(path, variant, lock.Identity(), &lock);
+    return SaveTableFile(path, variant, lock.Identity(), &lock);
 }

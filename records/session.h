@@ -6,6 +6,7 @@
 #include <string>
 
 #include "operation/log.h"
+#include "scanner/scanner_settings.h"
 
 struct Session {
     OperationLog log;  // the trace file and the abort flag
@@ -13,4 +14,5 @@ struct Session {
     // command line (--work-dir) is set before start-up, which then takes it
     // as it is; otherwise start-up chooses it.
     std::string workDirectory;
+    ScannerSettings scanner;  // the port and speed chosen, the polling's flags
 };

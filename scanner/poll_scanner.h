@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "scanner/scanner_settings.h"
+
 namespace tk { struct Control; }
 
 struct PollingRules {
@@ -23,10 +25,11 @@ struct PollingRules {
     std::function<void()> onReturn = nullptr;
 };
 
-// Runs as a nested event loop inside the handler that starts it; every other
-// event of the window is handled inside its pumping. A port that cannot be
-// opened is reported once ("Ошибка инициализации порта"). Leaves the port
-// closed.
-void PollScannerInto(tk::Control& field, const PollingRules& rules);
+// Polls the port and speed that `settings` name. Runs as a nested event loop
+// inside the handler that starts it; every other event of the window is
+// handled inside its pumping. A port that cannot be opened is reported once
+// ("Ошибка инициализации порта"). Leaves the port closed.
+void PollScannerInto(tk::Control& field, ScannerSettings& settings, const PollingRules& rules);
 // The same polling, handing each barcode read to `take` instead of a field.
-void PollScanner(const PollingRules& rules, const std::function<void(const char* barcode)>& take);
+void PollScanner(ScannerSettings& settings, const PollingRules& rules,
+                 const std::function<void(const char* barcode)>& take);

@@ -17,10 +17,11 @@
 
 namespace {
 
-// Polls the scanner set in the main window until the window closes; each
-// barcode read goes to the table.
-void PollUntilClosed(TForm3& form) {
-    PollScanner({.openPause = 10,
+// Polls the scanner set in the main window (`scanner`) until the window
+// closes; each barcode read goes to the table.
+void PollUntilClosed(TForm3& form, ScannerSettings& scanner) {
+    PollScanner(scanner,
+                {.openPause = 10,
                  .pause = 50,
                  .stopped = [&form] { return form.closing; },
                  .reading = [] { return true; },
@@ -44,12 +45,12 @@ namespace {
 
 // Runs the window on the loaded table until it closes, the main window
 // hidden meanwhile.
-OpResult RunLoadedTable(TForm3& form, const char* path, tk::Window& mainWindow) {
+OpResult RunLoadedTable(TForm3& form, const char* path, Session& session, tk::Window& mainWindow) {
     PrepareTableWindow(form, path);
     form.view = CurrentTableView();
     tk::HideWindow(mainWindow);
     if (form.view) form.view->OpenTable(form);
-    PollUntilClosed(form);
+    PollUntilClosed(form, session.scanner);
     if (form.view) form.view->CloseTable();
     form.view = nullptr;
     tk::ShowWindow(mainWindow);
@@ -61,22 +62,22 @@ OpResult RunLoadedTable(TForm3& form, const char* path, tk::Window& mainWindow) 
 
 }  // namespace
 
-OpResult RunProductTable(tk::Window& mainWindow) {
+OpResult RunProductTable(Session& session, tk::Window& mainWindow) {
     char path[PathBufferSize] = "";
     TForm3 form;
     {
         const FileHandle file = OpenChosenRecordFile(path, RecordUse::Change, form.lock);
         if (!file || LoadProductTable(file.get()) != OpSucceeded) return OpFailed;
     }
-    return RunLoadedTable(form, path, mainWindow);
+    return RunLoadedTable(form, path, session, mainWindow);
 }
 
-OpResult RunProductTableOf(tk::Window& mainWindow, const char* path) {
+OpResult RunProductTableOf(Session& session, tk::Window& mainWindow, const char* path) {
     TForm3 form;
     {
         const FileHandle file(OpenInputFile(path));
         if (!file || !LockChosenFile(form.lock, file.get(), path) || LoadProductTable(file.get()) != OpSucceeded)
             return OpFailed;
     }
-    return RunLoadedTable(form, path, mainWindow);
+    return RunLoadedTable(form, path, session, mainWindow);
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "records/session.h"
 #include "table/table_change.h"
 #include "table/table_findings.h"
 #include "table/table_rows.h"
@@ -40,13 +41,14 @@ struct TForm3 {
 
 // The operation of "6.Таблица товаров": chooses a common file as the record
 // operations do, loads it, and runs the window until it closes, with the
-// main window hidden meanwhile. OpSucceeded; OpFailed no file, a failed load, or the
-// window closed with its changes dropped (all logged).
-OpResult RunProductTable(tk::Window& mainWindow);
+// main window hidden meanwhile; the scanner the session names is polled.
+// OpSucceeded; OpFailed no file, a failed load, or the window closed with
+// its changes dropped (all logged).
+OpResult RunProductTable(Session& session, tk::Window& mainWindow);
 
 // The same window on the common file at `path` (Windows-1251), with no
 // choice: the result of an operation the user wants to look at.
-OpResult RunProductTableOf(tk::Window& mainWindow, const char* path);
+OpResult RunProductTableOf(Session& session, tk::Window& mainWindow, const char* path);
 
 // Fills the window's state for the table as loaded from `path`: the caption,
 // every row in file order, and the findings of the check before loading.
@@ -85,7 +87,9 @@ bool TableReprice(TForm3& form, const std::string& percent, const std::string& s
 void TableCheck(TForm3& form);
 // "Ценники": the price tags of the selected rows not marked deleted, in the
 // order of the selection, as a PDF file chosen in the result dialog (the
-// comparison's tag sheet). False when none was written (no such row: told).
+// comparison's tag sheet); what was written where, and how many tags, is
+// then told in a message over this window. False when none was written (no
+// such row: told; cancelled).
 bool TablePrintTags(const TForm3& form);
 // The record operations' save (bak copy, write checks, memo lines). A row
 // added in the window still with a code of zeros (not marked deleted) is

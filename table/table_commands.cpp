@@ -267,5 +267,12 @@ bool TablePrintTags(const TForm3& form) {
         tk::ShowModalMessage("Не выбраны записи для ценников");
         return false;
     }
-    return PrintPriceTags(Products, tags.data(), static_cast<uint32_t>(tags.size())) == OpSucceeded;
+    std::string written;
+    if (PrintPriceTags(Products, tags.data(), static_cast<uint32_t>(tags.size()), &written) != OpSucceeded)
+        return false;
+    // The main window's memo is hidden behind this window: the confirmation shows here.
+    char count[40];
+    std::snprintf(count, sizeof count, "\rЦенников: %zu", tags.size());
+    tk::ShowModalMessage(written + count);
+    return true;
 }

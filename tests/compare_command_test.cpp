@@ -178,11 +178,16 @@ TEST(CompareCommand, PdfActAndTagsReadBack) {
     EXPECT_EQ(PdfSymbols(dir.path / "act.pdf"), pair.symbols);
 }
 
-// The act names every product in full: a name of 40 capitals and one of 40
-// letters without a blank wrap inside the name column, with no "…", every
-// word within the column as pdftotext -bbox places it.
+// The act names every product and both files in full: a name of 40
+// capitals and one of 40 letters without a blank wrap inside the name
+// column, with no "…", every word within the column as pdftotext -bbox
+// places it; an earlier file deep in folders (as a version in the history
+// is) keeps its whole path and date in the heading.
 TEST(CompareCommand, ActNamesAreWholeWithinTheirColumn) {
     ScratchDir dir("bdtovar-compare");
+    const std::string deep = "bd_tovar/.история/goods.tov/" + std::string(60, 'p');
+    fs::create_directories(dir.path / deep);
+    const fs::path earlierFile = dir.path / deep / "2026-12-31_15-47-30.tov";
     const std::vector<std::string> names = {"ШОКОЛАД МОЛОЧНЫЙ С ЦЕЛЬНЫМ ФУНДУКОМ 100Г",
                                             "ЖЕВАТЕЛЬНАЯРЕЗИНКАСОСВЕЖАЮЩИМЯТНЫМВКУСОМ"};
     std::vector<std::string> earlier, later;
@@ -190,15 +195,29 @@ TEST(CompareCommand, ActNamesAreWholeWithinTheirColumn) {
         earlier.push_back(Rec(i + 1, names[i], 1000, Ean13("46000000000" + std::to_string(i))));
         later.push_back(Rec(i + 1, names[i], 1200, Ean13("46000000000" + std::to_string(i))));
     }
-    WriteBytes(dir.path / "old.tov", Lines(earlier));
+    WriteBytes(earlierFile, Lines(earlier));
     WriteBytes(dir.path / "new.tov", Lines(later));
-    ASSERT_EQ(Compare(dir.path, {"old.tov", "new.tov", "--pdf", "act.pdf"}).status, 1);
+    ASSERT_EQ(Compare(dir.path, {earlierFile.string(), "new.tov", "--pdf", "act.pdf"}).status, 1);
 
-    // The name column: 48 to 120 mm from the page's left edge.
+    // The heading's file line, read without the reader's blanks and line
+    // ends, ends with the file's date.
+    std::string heading = PdfText(dir.path / "act.pdf");
+    heading = heading.substr(0, heading.find("Новый файл:"));
+    std::erase_if(heading, [](char c) { return c == ' ' || c == '\n'; });
+    EXPECT_TRUE(std::regex_search(heading, std::regex("Прежнийфайл:" + earlierFile.string() +
+                                                      ",от\\d\\d\\.\\d\\d\\.\\d{4}\\d\\d:\\d\\d")))
+        << heading;
+
+    // The name column: 48 to 120 mm from the page's left edge, below its
+    // title (the heading above it is as tall as its file lines need).
     const double mm = 72 / 25.4, left = 48 * mm, right = 120 * mm;
+    const std::vector<PdfWord> words = PdfWords(dir.path / "act.pdf");
+    const auto title = std::find_if(words.begin(), words.end(),
+                                    [](const PdfWord& w) { return w.page == 0 && w.text == "Наименование"; });
+    ASSERT_NE(title, words.end());
     std::string column;
-    for (const PdfWord& w : PdfWords(dir.path / "act.pdf")) {
-        if (w.page != 0 || w.xMin < left || w.xMin > right || w.yMin < 60 * mm) continue;
+    for (const PdfWord& w : words) {
+        if (w.page != 0 || w.xMin < left || w.xMin > right || w.yMin <= title->yMax) continue;
         EXPECT_LE(w.xMax, right) << w.text;
         EXPECT_EQ(w.text.find("…"), std::string::npos) << w.text;
         column += w.text;

@@ -35,11 +35,10 @@ protected:
         PtyScannerFixture::SetUp();
         // Port 1 is the pseudo-terminal; port 2 names no device.
         WritePortsConfig(slavePath + "\n\n");
-        PortNumbers[1] = 1;
-        PortNumbers[2] = 2;
-        ScannerPortIndex = 1;
-        ScannerBaud = 9600;
-        CreateEditorWindow();
+        scanner.portNumbers[1] = 1;
+        scanner.portNumbers[2] = 2;
+        scanner.portIndex = 1;
+        CreateEditorWindow(scanner);
         deadline = Clock::now() + 10s;
     }
 
@@ -72,6 +71,7 @@ protected:
         std::snprintf(RecordNumberText, sizeof RecordNumberText, "1");
     }
 
+    ScannerSettings scanner;  // the port the main window would have chosen
     Clock::time_point deadline;
 };
 
@@ -124,7 +124,7 @@ TEST_F(EditorScanner, ViewModeOpensThePortButNeverReadsIt) {
 
 TEST_F(EditorScanner, APortThatCannotBeOpenedIsReportedOnceAndTheRunGoesOn) {
     EditorMode = EditorModeValue::Add;
-    ScannerPortIndex = 2;  // no device
+    scanner.portIndex = 2;  // no device
     backend.onPump = [&] {
         if (backend.pumps == 50) tk::UserClick(Form2->BitBtn3);  // Cancel
     };
@@ -136,7 +136,7 @@ TEST_F(EditorScanner, APortThatCannotBeOpenedIsReportedOnceAndTheRunGoesOn) {
 
 TEST_F(EditorScanner, WithNoScannerChosenNoPortIsOpened) {
     EditorMode = EditorModeValue::Add;
-    ScannerPortIndex = 0;
+    scanner.portIndex = 0;
     bool portFree = false;
     backend.onPump = [&] {
         if (backend.pumps == 50) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "operation/log.h"
 #include "operation/record_loop.h"
 #include "tests/test_backend.h"
@@ -31,6 +33,28 @@ TEST(PaceAndPump, WaitsMoreThanTheGivenTimeOrEndsAtWrapAround) {
         EXPECT_LE(elapsed, c.maxElapsed) << c.ms;
         EXPECT_GE(backend.pumps, 2u);  // events are pumped at least twice
         EXPECT_EQ(backend.paces, 1u);
+    }
+}
+
+// Inside LogBlocks the lines reach the memo one by one, with one pump per
+// block and one for the lines left at its end; outside it, one per line.
+TEST(LogBlocks, PumpsOncePerBlockAndOnceForTheRest) {
+    struct Case {
+        uint32_t lines;
+        uint32_t paces;
+    };
+    for (const Case& c : {Case{0, 0}, Case{3, 1}, Case{7, 3}, Case{9, 3}}) {
+        SCOPED_TRACE(c.lines);
+        TestBackend backend;
+        {
+            const LogBlocks blocks(3);
+            for (uint32_t n = 0; n < c.lines; ++n) LogLine(std::to_string(n).c_str());
+        }
+        EXPECT_EQ(backend.paces, c.paces);
+        ASSERT_EQ(backend.memo.size(), c.lines);
+        for (uint32_t n = 0; n < c.lines; ++n) EXPECT_EQ(backend.memo[n], std::to_string(n));
+        LogLine("after");
+        EXPECT_EQ(backend.paces, c.paces + 1);
     }
 }
 

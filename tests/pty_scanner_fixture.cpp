@@ -27,7 +27,6 @@ void PtyScannerFixture::TearDown() {
     if (master >= 0) close(master);
     if (slave >= 0) close(slave);
     UseWorkDirectory(nullptr);
-    ScannerPortIndex = 0;
     scratch.reset();
 }
 

@@ -35,12 +35,6 @@ protected:
         // Port 1 is the pseudo-terminal, port 2 an empty line, port 3 a device
         // that does not exist; the file ends there.
         WritePortsConfig(slavePath + "\n\n/dev/no-such-scanner-tty\n");
-        PortNumbers[1] = 1;
-        PortNumbers[2] = 2;
-        ScannerPortIndex = 0;
-        ScannerBaud = 9600;
-        ScannerStop = 0;
-        ScannerSettingsChanged = 0;
     }
 
     // The speed the slave side's line is set to.
@@ -261,7 +255,7 @@ protected:
         std::filesystem::current_path(cwd);
         session.workDirectory = tempDir;
         backend.messages.clear();  // the start-up's own: no log/ for a trace file
-        ASSERT_EQ(PortNumbers[1], 1);
+        ASSERT_EQ(session.scanner.portNumbers[1], 1);
         deadline = Clock::now() + 10s;
     }
     void TearDown() override {
@@ -274,7 +268,7 @@ protected:
     void ChoosePort(int position) { tk::UserSelect(Form1->com, position); }
     // Ends the polling if a test's expectation never comes true.
     void StopAtDeadline() {
-        if (Clock::now() > deadline) ScannerStop = 1;
+        if (Clock::now() > deadline) session.scanner.stop = true;
     }
     bool PortIsFree() {
         QSerialPort other;
@@ -299,7 +293,7 @@ TEST_F(ScannerPolling, AChangeOfSpeedReopensThePortAtTheNewSpeed) {
             step = 2;
         } else if (step == 2 && FieldText() == "46000001") {
             speedAtSecondBarcode = LineSpeed();
-            ScannerStop = 1;
+            session.scanner.stop = true;
             step = 3;
         }
     };
@@ -311,7 +305,7 @@ TEST_F(ScannerPolling, AChangeOfSpeedReopensThePortAtTheNewSpeed) {
 }
 
 TEST_F(ScannerPolling, WithNoScannerLookupByBarcodeOpensNoPortUntilOneIsChosen) {
-    ASSERT_EQ(ScannerPortIndex, 1);  // no bd.cfg: the first listed port...
+    ASSERT_EQ(session.scanner.portIndex, 1);  // no bd.cfg: the first listed port...
     ChoosePort(1);
     ChoosePort(0);  // ...until "Нет" is chosen
     int step = 0;
@@ -344,7 +338,7 @@ TEST_F(ScannerPolling, AnEmptyBarcodeEmptiesTheField) {
         StopAtDeadline();
         if (!sent) Send("\r");
         sent = true;
-        if (FieldText().empty()) ScannerStop = 1;
+        if (FieldText().empty()) session.scanner.stop = true;
     };
     ScanIntoField();
     EXPECT_EQ(FieldText(), "");

@@ -352,7 +352,7 @@ TEST(TableWindowScenarios, WhatAUserCannotDoIsAScenarioError) {
 }
 
 // "Ценники" for the selected rows not marked deleted, as a PDF chosen in the
-// result dialog: pdftotext finds each tag's texts, zbarimg decodes the valid
+// result dialog and confirmed in a message over the window: pdftotext finds each tag's texts, zbarimg decodes the valid
 // barcode; a selection of deleted rows alone is told, a cancelled dialog
 // writes nothing.
 TEST(TableWindowScenarios, PriceTagsOfTheSelectedRows) {
@@ -364,7 +364,9 @@ TEST(TableWindowScenarios, PriceTagsOfTheSelectedRows) {
     EXPECT_EQ(Joined(Normalised(r)),
               Joined(Join({Opened("goods.tov", 3, 1),
                            {"[dialog result Сохранить ценники $W/report *.pdf|*.pdf] report/tags.pdf", "Файл результирующий:",
-                            "report/tags.pdf", "Ценники записаны в файл:", "report/tags.pdf", "[message] Не выбраны записи для ценников",
+                            "report/tags.pdf", "Ценники записаны в файл:", "report/tags.pdf",
+                            "[message] Ценники записаны в файл:\\rreport/tags.pdf\\rЦенников: 2",
+                            "[message] Не выбраны записи для ценников",
                             "[dialog result Сохранить ценники $W/report *.pdf|*.pdf] cancel", "Отказ от создания файла",
                             Table("goods.tov", 3, 3, 1, false, 1), Row1, Row2, Row3},
                            Closed})));

@@ -4,7 +4,7 @@
 
 // ---- The upper half of Windows-1251 ------------------------------------------------
 // Unicode code points of the bytes 0x80-0xFF; 0 marks the one unassigned byte (0x98).
-static const uint16_t upperHalf[128] = {
+static constexpr uint16_t upperHalf[128] = {
     0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
     0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,  // 88
     0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
@@ -23,31 +23,45 @@ static const uint16_t upperHalf[128] = {
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,  // F8
 };
 
-// Appends the UTF-8 form of a code point below 0x10000.
-static void AppendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+// The UTF-8 form of a code point below 0x10000: its length and bytes.
+struct Utf8Form {
+    unsigned char length;
+    char bytes[3];
+};
+
+static constexpr Utf8Form Utf8Of(uint32_t cp) {
+    if (cp < 0x80) return {1, {static_cast<char>(cp), 0, 0}};
+    if (cp < 0x800)
+        return {2, {static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F)), 0}};
+    return {3, {static_cast<char>(0xE0 | (cp >> 12)), static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
+                static_cast<char>(0x80 | (cp & 0x3F))}};
 }
 
-std::string Cp1251ToUtf8(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() * 2);
-    for (unsigned char c : text) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-            continue;
+// The UTF-8 form of every byte, worked out once: the converter copies bytes
+// instead of encoding each character of every line it is given.
+struct Utf8Table {
+    Utf8Form forms[256];
+    constexpr Utf8Table() : forms{} {
+        for (unsigned b = 0; b < 256; ++b) {
+            const uint32_t cp = b < 0x80 ? b : upperHalf[b - 0x80];
+            forms[b] = Utf8Of(cp ? cp : 0xFFFD);
         }
-        const uint16_t cp = upperHalf[c - 0x80];
-        AppendUtf8(out, cp ? cp : 0xFFFD);
+        forms[0] = Utf8Of(0);
     }
+};
+static constexpr Utf8Table utf8Table;
+
+std::string Cp1251ToUtf8(std::string_view text) {
+    std::string out(text.size() * 3, '\0');
+    char* end = out.data();
+    for (unsigned char c : text) {
+        const Utf8Form& form = utf8Table.forms[c];
+        end[0] = form.bytes[0];
+        end[1] = form.bytes[1];
+        end[2] = form.bytes[2];
+        end += form.length;
+    }
+    out.resize(static_cast<size_t>(end - out.data()));
     return out;
 }
 

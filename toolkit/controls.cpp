@@ -146,7 +146,6 @@ void HideWindow(Window& w) {
     activeBackend->WindowShown(w, false);
 }
 
-void EditorFilled() { activeBackend->EditorFilled(); }
 void SetApplicationTitle(std::string_view title) { activeBackend->SetApplicationTitle(title); }
 void CloseMainWindow() { activeBackend->CloseMainWindow(); }
 

@@ -62,6 +62,7 @@ enum class PrintResult {
     NotWritten,     // the PDF file could not be written
     NoSuchPrinter,  // the print server has no printer of that name
     Refused,        // the printer did not take the job
+    Cancelled,      // the user stopped it midway: no file left, the job dropped
 };
 
 // Where the user sends a document in the print dialog, on which template.

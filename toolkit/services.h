@@ -68,8 +68,6 @@ public:
     virtual void WindowShown(Window& w, bool visible) = 0;
     // The control is to take the keyboard focus.
     virtual void FocusControl(Control&) {}
-    // The record editor has filled its fields for a run.
-    virtual void EditorFilled() {}
     virtual void SetApplicationTitle(std::string_view title) = 0;
     // The main window is closed; the program ends once control is back in
     // the main event loop.
@@ -92,7 +90,6 @@ bool RunColumnDialog(ColumnDialog& dialog);
 uint32_t GetTickCount();
 void ShowWindow(Window& w);
 void HideWindow(Window& w);
-void EditorFilled();
 void SetApplicationTitle(std::string_view title);
 void CloseMainWindow();
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "backends/qt/print/owner_window.h"
 #include "table/table_view.h"
 #include "toolkit/services.h"
 
@@ -19,9 +20,7 @@ class QWidget;
 
 namespace tkqt {
 
-// The program's window the user looks at: the owner of a modal box or
-// dialog, so the window manager keeps it above that window and centres it there.
-QWidget* OwnerWindow();
+using tkprint::OwnerWindow;
 
 class QtBackend : public tk::Backend, public TableView {
 public:

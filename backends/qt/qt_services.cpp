@@ -70,14 +70,6 @@ private:
 
 }  // namespace
 
-QWidget* OwnerWindow() {
-    if (QWidget* active = QApplication::activeWindow()) return active;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->isVisible() && top->isWindow() && !qobject_cast<QMenu*>(top) && top->windowType() == Qt::Window)
-            return top;
-    return nullptr;
-}
-
 namespace {
 
 // The nearest existing directory of `dir` (itself or a parent), so that a

@@ -24,9 +24,13 @@ std::string LineOf(const Action& a) { return "line " + std::to_string(a.line) + 
 
 }  // namespace
 
-ScriptedBackend::ScriptedBackend(scenario::Scenario script) : script(std::move(script)) { SetTableView(this); }
+ScriptedBackend::ScriptedBackend(scenario::Scenario script) : script(std::move(script)) {
+    SetEditorView(this);
+    SetTableView(this);
+}
 
 ScriptedBackend::~ScriptedBackend() {
+    if (CurrentEditorView() == this) SetEditorView(nullptr);
     if (CurrentTableView() == this) SetTableView(nullptr);
 }
 

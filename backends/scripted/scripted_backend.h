@@ -10,11 +10,13 @@
 #include <string>
 
 #include "backends/scripted/scenario.h"
+#include "editor/editor_view.h"
 #include "table/table_view.h"
 #include "toolkit/services.h"
 
-// It is the product table window's view too (table/table_view.h) while it exists.
-class ScriptedBackend : public tk::Backend, public TableView {
+// It is the record editor's and the product table window's view too
+// (editor/editor_view.h, table/table_view.h) while it exists.
+class ScriptedBackend : public tk::Backend, public EditorView, public TableView {
 public:
     explicit ScriptedBackend(scenario::Scenario script);
     ~ScriptedBackend() override;

@@ -119,7 +119,7 @@ TEST_F(BarcodeScanTest, AnItemChosenDuringTheScannersLookupEndsThePolling) {
         }
         if (chosen && sinceChosen.elapsed() > 5000) {
             pollingLingered = true;
-            ScannerStop = 1;
+            session.scanner.stop = true;
         }
     });
     scanner.start(20);

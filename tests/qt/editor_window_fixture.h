@@ -20,7 +20,7 @@ class EditorWindowTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        ScannerPortIndex = 0;  // no scanner: no port message in these runs
+        session.scanner.portIndex = 0;  // no scanner: no port message in these runs
         ClearOldDbFlag = false;
         RecordFields = RecordFieldSet{};
         std::snprintf(RecordFields.status, sizeof RecordFields.status, "7");

@@ -23,7 +23,7 @@ double ProcessCpuMs() {
 constexpr int IdleMs = 10000;
 
 TEST_F(MainWindowTest, DISABLED_IdleProcessorTime) {
-    ScannerPortIndex = 0;
+    session.scanner.portIndex = 0;
     // The record editor, open and untouched.
     double start = 0, used = 0;
     EditorMode = EditorModeValue::Add;

@@ -45,7 +45,7 @@ void ExpectCrisp(QWidget* window) {
 }
 
 TEST_F(MainWindowTest, LayoutsKeepTheirSizeWithNothingCutOrCovered) {
-    ScannerPortIndex = 1;  // the speed list shows too
+    session.scanner.portIndex = 1;  // the speed list shows too
     const struct {
         int group, item;
         const char* name;
@@ -69,7 +69,7 @@ TEST_F(MainWindowTest, LayoutsKeepTheirSizeWithNothingCutOrCovered) {
 }
 
 TEST_F(MainWindowTest, EditorLayoutsKeepTheirSizeWithNothingCutOrCovered) {
-    ScannerPortIndex = 0;
+    session.scanner.portIndex = 0;
     RecordFields = RecordFieldSet{};
     for (EditorModeValue mode : {EditorModeValue::Add, EditorModeValue::Edit, EditorModeValue::View}) {
         EditorMode = mode;

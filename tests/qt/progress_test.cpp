@@ -1,6 +1,8 @@
 // The progress bar during a run: shown at 0, the share of the file read at
 // each pacing point, 100 at the end, never going back, hidden at rest.
 
+#include <QApplication>
+#include <QComboBox>
 #include <QTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -77,6 +79,58 @@ TEST_F(MainWindowTest, TheProgressBarFollowsTheShareOfTheFileRead) {
         Find<QPushButton>("BitBtn4")->click();  // Clear
     }
     EXPECT_EQ(Main()->size(), QSize(734, 448));
+}
+
+// The comparison: the first file loaded fills the first third of the bar,
+// the second file the second, the walk and the change lines it writes the
+// last, each stage by several values.
+TEST_F(MainWindowTest, TheComparisonsProgressBarMovesOverBothFilesAndItsLines) {
+    const QDir dir(workDir.path());
+    QFile earlier(dir.filePath(QStringLiteral("old.tov"))), later(dir.filePath(QStringLiteral("new.tov")));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly) && later.open(QIODevice::WriteOnly));
+    for (int i = 1; i <= 20000; ++i) {
+        const QByteArray head = QByteArray("7") + QByteArray::number(4600000000000LL + i) +
+                                QByteArray::number(10000000 + i) + QByteArray(40, 'N');
+        earlier.write(head + "0000001000" "01" "1000\r\n");
+        later.write(head + (i % 4 ? "0000001000" : "0000001200") + "01" "1000\r\n");
+    }
+    earlier.close();
+    later.close();
+    auto* bar = Find<QProgressBar>("Progress1");
+    Choose("box_up", 2);
+    const int item = Find<QComboBox>("box_dw")->findText(QStringLiteral("6.Сравнение двух общих файлов 'TOV'"));
+    ASSERT_GE(item, 0);
+    Choose("box_dw", item);
+    QStringList chosen = {earlier.fileName(), later.fileName(), dir.filePath(QStringLiteral("changes.txt"))};
+    QList<int> atDialogs;  // the bar as each file dialog opens
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); dialog && !chosen.isEmpty()) {
+            atDialogs << bar->value();
+            dialog->selectFile(chosen.takeFirst());
+            static_cast<QDialog*>(dialog)->accept();
+        }
+    });
+    answer.start(0);
+    ValueLog log(bar);
+    Find<QPushButton>("BitBtn2")->click();
+    answer.stop();
+    EXPECT_EQ(MemoLines().last(), QStringLiteral("Сравнение успешно завершено"));
+    EXPECT_EQ(atDialogs, QList<int>({0, 33, 66}));
+    if (log.values.last() != bar->value()) log.values << bar->value();
+    EXPECT_EQ(log.values.first(), 0);
+    EXPECT_EQ(log.values.last(), 100);
+    EXPECT_TRUE(std::is_sorted(log.values.begin(), log.values.end()));
+    const auto within = [&](int from, int to) {
+        return std::count_if(log.values.begin(), log.values.end(), [&](int v) { return v > from && v < to; });
+    };
+    QStringList shown;
+    for (int v : log.values) shown << QString::number(v);
+    for (const auto& [from, to] : {std::pair{0, 33}, std::pair{33, 66}, std::pair{66, 100}}) {
+        SCOPED_TRACE(from);
+        EXPECT_GE(within(from, to), 2) << shown.join(' ').toStdString();
+    }
+    EXPECT_TRUE(bar->isHidden());
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ class TableWindowTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        ScannerPortIndex = 0;  // no scanner: no port message
+        session.scanner.portIndex = 0;  // no scanner: no port message
         ASSERT_TRUE(QDir(workDir.path()).mkdir(QStringLiteral("bd_tovar")));
         file = workDir.path() + QStringLiteral("/bd_tovar/goods.tov");
         original = Record('7', "4607001234567", "00000123", W("Хлеб белый"), "0000001250", "05", "1200") + "\r\n" +
@@ -64,7 +64,7 @@ protected:
             act(window);
         });
         timer->start(5);
-        return RunProductTable(Form1->window);
+        return RunProductTable(session, Form1->window);
     }
 
     static QString Cell(tkqt::Form3Window* w, int row, TableColumn column, int role = Qt::DisplayRole) {

@@ -16,6 +16,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
@@ -308,12 +309,13 @@ namespace {
 // shop's file with a deleted record and a few findings, searched by nothing.
 // "Ценники": the print dialog, its template chosen and remembered, then the
 // tags of the selected rows not marked deleted as a PDF file read back by
-// pdftotext and pdfinfo (a sheet of 40 labels is one A4 page).
+// pdftotext and pdfinfo (a sheet of 40 labels is one A4 page), confirmed in
+// a message over the window; one page of tags shows no progress.
 TEST_F(TableWindowTest, PriceTagsOfTheSelectedRows) {
     tkprint::DialogPrinter printer;
     tk::SetPrinter(&printer);
     const QString pdf = workDir.path() + QStringLiteral("/tags.pdf");
-    QString title;
+    QString title, message;
     const int result = RunTable([&](tkqt::Form3Window* w) {
         w->Grid()->selectAll();  // records 1, 2 (marked deleted) and 3
         OnNextModal([&](QWidget* modal) {
@@ -326,17 +328,25 @@ TEST_F(TableWindowTest, PriceTagsOfTheSelectedRows) {
                 auto* files = qobject_cast<QFileDialog*>(next);
                 ASSERT_NE(files, nullptr);
                 EXPECT_EQ(files->nameFilters(), QStringList{QStringLiteral("*.pdf (*.pdf)")});
+                OnNextModal([&](QWidget* box) {
+                    EXPECT_NE(qobject_cast<QMessageBox*>(box), nullptr);
+                    EXPECT_EQ(box->window(), box);
+                    message = static_cast<QMessageBox*>(box)->text();
+                    ClickButton(box, QStringLiteral("OK"));
+                });
                 files->selectFile(pdf);
                 static_cast<QDialog*>(files)->accept();
             });
             dialog->findChild<QPushButton*>(QStringLiteral("pdf"))->click();
         });
         Click(w, "Ценники");
+        EXPECT_EQ(w->findChild<QProgressDialog*>(), nullptr);
         Click(w, "Закрыть");
     });
     tk::SetPrinter(nullptr);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(title, QStringLiteral("Печать ценников"));
+    EXPECT_EQ(message, QStringLiteral("Ценники записаны в файл:\n%1\nЦенников: 2").arg(pdf));
     const std::string text = PdfText(pdf.toStdString());
     for (const char* shown : {"Хлеб белый", "12,50", "Код 123", "яблоки", "0,00", "Код 125"})
         EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
@@ -345,6 +355,81 @@ TEST_F(TableWindowTest, PriceTagsOfTheSelectedRows) {
     QFile settings(workDir.path() + QStringLiteral("/print.cfg"));
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
     EXPECT_EQ(settings.readAll(), QByteArray("template=a4-40\r\n"));
+}
+
+// "Ценники" of many rows: a progress window over the table window counts
+// the tags drawn page by page; "Отмена" there stops the drawing, leaving no
+// file and no confirmation, the memo saying it was stopped; left alone it
+// ends with the confirmation of all the tags.
+TEST_F(TableWindowTest, ManyPriceTagsShowTheirProgressAndCanBeCancelled) {
+    std::string bytes;
+    for (int i = 1; i <= 100; ++i) {
+        char code[12];
+        std::snprintf(code, sizeof code, "%08d", i);
+        bytes += Record('7', "4607001234567", code, W("Товар"), "0000001250", "01", "0000") + "\r\n";
+    }
+    Write(bytes);
+    tkprint::DialogPrinter printer;
+    tk::SetPrinter(&printer);
+    struct Case {
+        bool cancel;
+        bool written;
+        QString message;  // the confirmation; none when stopped
+    };
+    const QString pdf = workDir.path() + QStringLiteral("/tags.pdf");
+    for (const Case& c : {Case{true, false, {}},
+                          Case{false, true, QStringLiteral("Ценники записаны в файл:\n%1\nЦенников: 100").arg(pdf)}}) {
+        SCOPED_TRACE(c.cancel);
+        QString progressTitle, message;
+        QList<int> values;
+        QWidget* owner = nullptr;
+        QTimer watch;  // the progress window while the tags are drawn, then the confirmation
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget())) {
+                progressTitle = progress->windowTitle();
+                owner = progress->parentWidget();
+                if (values.isEmpty() || values.last() != progress->value()) values << progress->value();
+                if (c.cancel) progress->cancel();
+            } else if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                message = box->text();
+                ClickButton(box, QStringLiteral("OK"));
+            }
+        });
+        const int result = RunTable([&](tkqt::Form3Window* w) {
+            w->Grid()->selectAll();
+            OnNextModal([&](QWidget* modal) {
+                auto* dialog = qobject_cast<tkprint::PrintDialog*>(modal);
+                ASSERT_NE(dialog, nullptr);
+                auto* templates = dialog->findChild<QComboBox*>(QStringLiteral("template"));
+                templates->setCurrentIndex(templates->findText(QStringLiteral("a4-40"), Qt::MatchStartsWith));
+                OnNextModal([&](QWidget* next) {
+                    auto* files = qobject_cast<QFileDialog*>(next);
+                    ASSERT_NE(files, nullptr);
+                    watch.start(0);
+                    files->selectFile(pdf);
+                    static_cast<QDialog*>(files)->accept();
+                });
+                dialog->findChild<QPushButton*>(QStringLiteral("pdf"))->click();
+            });
+            Click(w, "Ценники");
+            watch.stop();
+            EXPECT_EQ(owner, w);
+            Click(w, "Закрыть");
+        });
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(progressTitle, QStringLiteral("Печать ценников"));
+        EXPECT_FALSE(values.isEmpty());
+        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(QFile::exists(pdf), c.written);
+        const QStringList memo = MemoLines();
+        if (c.written) {
+            EXPECT_EQ(PdfPageSizes(pdf.toStdString()).size(), 3u);  // 40 a sheet
+            EXPECT_EQ(values.last(), 100) << memo.join('\n').toStdString();
+        } else {
+            EXPECT_TRUE(memo.contains(QStringLiteral("Прервано оператором"))) << memo.join('\n').toStdString();
+        }
+    }
+    tk::SetPrinter(nullptr);
 }
 
 TEST_F(TableWindowTest, DISABLED_Screenshots) {

@@ -105,7 +105,7 @@ TEST_F(XServerBoxesTest, AQuestionAtRestPaintsOverTheMainWindow) {
 TEST_F(XServerBoxesTest, AMessageInTheBarcodePollingPaints) {
     // No scanner: the polling waits without a port (a serial device of the
     // machine, perhaps held by another program, would give a message first).
-    ScannerPortIndex = 0;
+    session.scanner.portIndex = 0;
     Choose("box_up", 1);
     QTimer::singleShot(500, [this] {
         LookAtNextBox("barcode polling");
@@ -118,7 +118,7 @@ TEST_F(XServerBoxesTest, AMessageInTheBarcodePollingPaints) {
 // Over the editor a refusal, then the three-way question over the main
 // window the moment the editor has gone.
 TEST_F(XServerBoxesTest, BoxesOverTheEditorAndAfterItPaint) {
-    ScannerPortIndex = 0;
+    session.scanner.portIndex = 0;
     ASSERT_TRUE(QDir(workDir.path()).mkdir(QStringLiteral("bd_tovar")));
     const QString file = QDir(workDir.path()).filePath(QStringLiteral("bd_tovar/a.tov"));
     QFile records(file);

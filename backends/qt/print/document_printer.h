@@ -6,6 +6,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+#include "backends/qt/print/price_tag_pages.h"
 #include "toolkit/printing.h"
 
 namespace tkprint {
@@ -14,12 +15,18 @@ class DocumentPrinter : public tk::Printer {
 public:
     tk::PrintResult Print(const tk::RepricingSource* act, const tk::PriceTagSource& tags,
                           const tk::PrintTarget& target) override;
+
+protected:
+    // The same, `step` told before each page of tags (Cancelled when it stops).
+    tk::PrintResult PrintStepped(const tk::RepricingSource* act, const tk::PriceTagSource& tags,
+                                 const tk::PrintTarget& target, const TagPageStep& step);
 };
 
 // The document's pages on a device already painted on: the act (when
-// `act`), then the tags on `layout`'s pages.
-void PaintDocument(QPagedPaintDevice& device, QPainter& painter, const tk::RepricingSource* act,
-                   const tk::PriceTagSource& tags, const tk::TagTemplate& layout);
+// `act`), then the tags on `layout`'s pages, `step` told before each page of
+// them. False when the step stopped the drawing.
+bool PaintDocument(QPagedPaintDevice& device, QPainter& painter, const tk::RepricingSource* act,
+                   const tk::PriceTagSource& tags, const tk::TagTemplate& layout, const TagPageStep& step = {});
 // The first page's layout and the title of that document.
 QPageLayout FirstPageLayout(const tk::RepricingSource* act, const tk::TagTemplate& layout);
 QString DocumentTitle(const tk::RepricingSource* act);

@@ -15,8 +15,8 @@ QPageLayout TagPageLayout(const tk::TagTemplate& layout) {
     return QPageLayout(page, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
-void PaintPriceTags(QPagedPaintDevice& device, QPainter& painter, const tk::PriceTagSource& tags,
-                    const tk::TagTemplate& layout, bool newPage) {
+bool PaintPriceTags(QPagedPaintDevice& device, QPainter& painter, const tk::PriceTagSource& tags,
+                    const tk::TagTemplate& layout, bool newPage, const TagPageStep& step) {
     device.setPageLayout(TagPageLayout(layout));
     TagPainter tagPainter(painter, layout);
     tk::PriceTag tag;
@@ -25,6 +25,7 @@ void PaintPriceTags(QPagedPaintDevice& device, QPainter& painter, const tk::Pric
     for (uint32_t i = 0; i < count; ++i) {
         const int place = int(i % perPage);
         if (place == 0) {
+            if (step && !step(i, count)) return false;
             if (newPage || i > 0) device.newPage();
             tagPainter.DrawCutMarks();
         }
@@ -32,6 +33,7 @@ void PaintPriceTags(QPagedPaintDevice& device, QPainter& painter, const tk::Pric
         tagPainter.Draw(layout.left + (place % layout.columns) * layout.tagWidth,
                         layout.top + (place / layout.columns) * layout.tagHeight, tag);
     }
+    return !step || step(count, count);
 }
 
 }  // namespace tkprint

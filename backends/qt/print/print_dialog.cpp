@@ -6,11 +6,14 @@
 #include <QFormLayout>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 #include "textio/cp1251.h"
+#include "backends/qt/print/owner_window.h"
 #include "backends/qt/print/page_units.h"
 #include "backends/qt/print/printer_job.h"
 
@@ -31,6 +34,30 @@ public:
 private:
     const tk::PriceTagSource& tags;
     uint32_t count;
+};
+
+// The progress of a document of more than one page of tags, over the window
+// that asked for it: the tags drawn of all, and "Отмена", which stops the
+// drawing before the next page. Its value pumps the events.
+class TagProgress {
+public:
+    TagProgress(uint32_t total, QWidget* owner)
+        : dialog(QStringLiteral("Ценники: 0 из %1").arg(total), QStringLiteral("Отмена"), 0, int(total), owner) {
+        dialog.setObjectName(QStringLiteral("tagProgress"));
+        dialog.setWindowTitle(QStringLiteral("Печать ценников"));
+        dialog.setWindowModality(Qt::WindowModal);
+        dialog.setAutoClose(false);
+        dialog.setAutoReset(false);
+        dialog.setMinimumDuration(0);
+    }
+    bool Step(uint32_t done, uint32_t total) {
+        dialog.setLabelText(QStringLiteral("Ценники: %1 из %2").arg(done).arg(total));
+        dialog.setValue(int(done));
+        return !dialog.wasCanceled();
+    }
+
+private:
+    QProgressDialog dialog;
 };
 
 }  // namespace
@@ -112,7 +139,7 @@ void PrintDialog::ChoosePrinter() {
 tk::PrintChoice DialogPrinter::Choose(const tk::RepricingSource* act, const tk::PriceTagSource& tags,
                                       const tk::TagTemplate& preset) {
     chosen = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    PrintDialog dialog(act, tags, preset, *chosen, QApplication::activeWindow());
+    PrintDialog dialog(act, tags, preset, *chosen, OwnerWindow());
     dialog.exec();
     tk::PrintChoice choice{dialog.Outcome(), &dialog.Layout(), {}};
     if (choice.kind == tk::PrintChoice::Kind::Printer) {
@@ -128,11 +155,15 @@ tk::PrintChoice DialogPrinter::Choose(const tk::RepricingSource* act, const tk::
 
 tk::PrintResult DialogPrinter::Print(const tk::RepricingSource* act, const tk::PriceTagSource& tags,
                                      const tk::PrintTarget& target) {
+    std::optional<TagProgress> progress;
+    if (tags.TagCount() > uint32_t(target.layout->PerPage()))
+        progress.emplace(tags.TagCount(), OwnerWindow());
+    const TagPageStep step = [&](uint32_t done, uint32_t total) { return !progress || progress->Step(done, total); };
     if (target.printerName && chosen) {
         const std::unique_ptr<QPrinter> paper = std::move(chosen);
-        return PrintWith(*paper, act, tags, *target.layout);
+        return PrintWith(*paper, act, tags, *target.layout, step);
     }
-    return DocumentPrinter::Print(act, tags, target);
+    return PrintStepped(act, tags, target, step);
 }
 
 }  // namespace tkprint

@@ -36,7 +36,9 @@ private:
 };
 
 // The window's printer: the dialog above, then the printer the system's
-// dialog set up (its copies and other settings kept) or a PDF file.
+// dialog set up (its copies and other settings kept) or a PDF file. A
+// document of more than one page of tags shows its progress over the window
+// that asked for it, with "Отмена" (then Cancelled).
 class DialogPrinter : public DocumentPrinter {
 public:
     tk::PrintChoice Choose(const tk::RepricingSource* act, const tk::PriceTagSource& tags,

@@ -22,7 +22,7 @@ struct NoTags : tk::PriceTagSource {
 
 // One job: the act (when `act`), then the tags.
 tk::PrintResult PrintJob(QPrinter& printer, const tk::RepricingSource* act, const tk::PriceTagSource& tags,
-                         const tk::TagTemplate& layout) {
+                         const tk::TagTemplate& layout, const TagPageStep& step) {
     printer.setResolution(Dpi);
     printer.setFullPage(true);
     printer.setPageLayout(FirstPageLayout(act, layout));
@@ -30,7 +30,10 @@ tk::PrintResult PrintJob(QPrinter& printer, const tk::RepricingSource* act, cons
     printer.setCreator(QStringLiteral("bdtovar"));
     QPainter painter;
     if (!painter.begin(&printer)) return tk::PrintResult::Refused;
-    PaintDocument(printer, painter, act, tags, layout);
+    if (!PaintDocument(printer, painter, act, tags, layout, step)) {
+        printer.abort();
+        return tk::PrintResult::Cancelled;
+    }
     if (!painter.end() || printer.printerState() == QPrinter::Error ||
         (printer.outputFormat() == QPrinter::NativeFormat && !ServerTookJob()))
         return tk::PrintResult::Refused;
@@ -42,21 +45,23 @@ tk::PrintResult PrintJob(QPrinter& printer, const tk::RepricingSource* act, cons
 // The act and the tags go as two jobs: a print server sets one paper for a
 // whole job, and the tags are often on other paper (label sheets, a roll).
 tk::PrintResult PrintWith(QPrinter& printer, const tk::RepricingSource* act,
-                          const tk::PriceTagSource& tags, const tk::TagTemplate& layout) {
+                          const tk::PriceTagSource& tags, const tk::TagTemplate& layout,
+                          const TagPageStep& step) {
     if (act && tags.TagCount() > 0) {
-        const tk::PrintResult actJob = PrintJob(printer, act, NoTags(), layout);
-        return actJob == tk::PrintResult::Done ? PrintJob(printer, nullptr, tags, layout) : actJob;
+        const tk::PrintResult actJob = PrintJob(printer, act, NoTags(), layout, {});
+        return actJob == tk::PrintResult::Done ? PrintJob(printer, nullptr, tags, layout, step) : actJob;
     }
-    return PrintJob(printer, act, tags, layout);
+    return PrintJob(printer, act, tags, layout, step);
 }
 
 tk::PrintResult PrintOn(const QString& printerName, const tk::RepricingSource* act,
-                        const tk::PriceTagSource& tags, const tk::TagTemplate& layout) {
+                        const tk::PriceTagSource& tags, const tk::TagTemplate& layout,
+                        const TagPageStep& step) {
     if (QPrinterInfo::printerInfo(printerName).isNull()) return tk::PrintResult::NoSuchPrinter;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPrinterName(printerName);
     if (!printer.isValid()) return tk::PrintResult::NoSuchPrinter;
-    return PrintWith(printer, act, tags, layout);
+    return PrintWith(printer, act, tags, layout, step);
 }
 
 }  // namespace tkprint

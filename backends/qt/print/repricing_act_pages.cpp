@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QPdfWriter>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <algorithm>
 
 #include "backends/qt/print/page_units.h"
@@ -94,8 +95,8 @@ private:
         y = ActLayout::Top + 19;
         TextLine(QStringLiteral("Организация: ____________________________________________________"));
         TextLine(QStringLiteral("Основание: изменение цен в базе товаров"));
-        TextLine(FileLine("Прежний файл:", act.EarlierPath()));
-        TextLine(FileLine("Новый файл:", act.LaterPath()));
+        WholeTextLine(FileLine("Прежний файл:", act.EarlierPath()));
+        WholeTextLine(FileLine("Новый файл:", act.LaterPath()));
         y += 3;
     }
 
@@ -103,6 +104,23 @@ private:
         DrawElided(painter, MmRect(ActLayout::Left, y, ActLayout::Width, 6),
                    Qt::AlignLeft | Qt::AlignVCenter, text);
         y += 6;
+    }
+
+    // A line that names a file: never cut, since the file and its date are
+    // what the act stands on (a version in the history has a long path). Too
+    // wide for one line, it wraps to further ones and the heading grows.
+    void WholeTextLine(const QString& text) {
+        const int lines = WrappedLineCount(painter, Mm(ActLayout::Width), text);
+        if (lines == 1) {
+            TextLine(text);
+            return;
+        }
+        const QFontMetricsF metrics(painter.font(), painter.device());
+        const double spacing = metrics.lineSpacing() * 25.4 / Dpi;  // in millimetres
+        // The first line where a one-line text sits centred in its 6 mm.
+        const double top = (6 - metrics.height() * 25.4 / Dpi) / 2;
+        DrawWrapped(painter, MmRect(ActLayout::Left, y + top, ActLayout::Width, lines * spacing + 1), text);
+        y += 6 + (lines - 1) * spacing;
     }
 
     void TableHeader() {

@@ -1,0 +1,11 @@
+#include "editor/editor_view.h"
+
+namespace {
+
+EditorView* currentView = nullptr;
+
+}  // namespace
+
+void SetEditorView(EditorView* view) { currentView = view; }
+
+EditorView* CurrentEditorView() { return currentView; }
