@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "operation/log.h"
 #include "operation/read_progress.h"
@@ -23,7 +24,10 @@ using CodeKey = Comparison::CodeKey;
 
 // The earlier file gets a second fixed table of the product table's size, so
 // that neither file needs storage that grows with it. A load clears it whole.
-Comparison::Comparison(ProductTable& later) : earlier_(new ProductTable), later_(later) { earlier_->count = 0; }
+Comparison::Comparison(ProductTable& later, LineSink say)
+    : earlier_(new ProductTable), later_(later), say_(std::move(say)) {
+    earlier_->count = 0;
+}
 Comparison::~Comparison() = default;
 
 // ---- Indexing ----------------------------------------------------------------------
@@ -57,24 +61,25 @@ static bool FirstRepeat(const std::vector<CodeKey>& index, uint32_t& slot) {
     return found;
 }
 
-static bool RefuseRepeats(const ProductTable& table, const std::vector<CodeKey>& index, const char* path) {
+static bool RefuseRepeats(const ProductTable& table, const std::vector<CodeKey>& index, const char* path,
+                          const LineSink& say) {
     uint32_t slot = 0;
     if (!FirstRepeat(index, slot)) return false;
-    LogLinef("Код %s повторяется в файле %s. Сравнение невозможно",
+    SayLinef(say, "Код %s повторяется в файле %s. Сравнение невозможно",
              ShownRecordTexts(table.slots[slot]).code.c_str(), path);
-    LogLine("Все повторы кодов покажет проверка \"2.Дублированность кодов\"");
+    SayLine(say, "Все повторы кодов покажет проверка \"2.Дублированность кодов\"");
     return true;
 }
 
 bool Comparison::IndexEarlier(const char* earlierPath) {
     IndexByCode(*earlier_, earlierIndex_);
-    return !RefuseRepeats(*earlier_, earlierIndex_, earlierPath);
+    return !RefuseRepeats(*earlier_, earlierIndex_, earlierPath, say_);
 }
 
 bool Comparison::IndexBoth(const char* earlierPath, const char* laterPath) {
     if (!IndexEarlier(earlierPath)) return false;
     IndexByCode(later_, laterIndex_);
-    return !RefuseRepeats(later_, laterIndex_, laterPath);
+    return !RefuseRepeats(later_, laterIndex_, laterPath, say_);
 }
 
 // ---- The walk ----------------------------------------------------------------------
@@ -162,6 +167,7 @@ OpResult Comparison::Walk(ChangeSink& sink, ComparisonCounts& counts) {
     repricing_.added.clear();
     WalkStep walk{sink, counts, repricing_, {}};
     RecordLoopSteps loop(LoopVariant::Processing);
+    loop.say = say_;
     const size_t earlierCount = earlierIndex_.size(), laterCount = laterIndex_.size();
     size_t i = 0, j = 0;
     for (uint32_t step = 1; i < earlierCount || j < laterCount; ++step) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "operation/log.h"
 #include "productdb/product_table.h"
 #include "textio/op_result.h"
 
@@ -39,8 +40,10 @@ struct RepricingLists {
 // index of each, and what the last walk found.
 class Comparison {
 public:
-    // The earlier table empty; `later` is the caller's and outlives the comparison.
-    explicit Comparison(ProductTable& later);
+    // The earlier table empty; `later` is the caller's and outlives the
+    // comparison. The comparison's own lines (a repeated code, the walk's
+    // progress and abort; not the change lines) go to `say`, the log when empty.
+    explicit Comparison(ProductTable& later, LineSink say = {});
     ~Comparison();
     Comparison(const Comparison&) = delete;
     Comparison& operator=(const Comparison&) = delete;
@@ -73,6 +76,7 @@ public:
 private:
     std::unique_ptr<ProductTable> earlier_;
     ProductTable& later_;
+    LineSink say_;
     // The valid records of each table, sorted by code, equal codes in file order.
     std::vector<CodeKey> earlierIndex_, laterIndex_;
     RepricingLists repricing_;

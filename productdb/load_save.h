@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "operation/log.h"
 #include "textio/file_identity.h"
 #include "textio/file_lock.h"
 #include "textio/op_result.h"
@@ -18,8 +19,9 @@ OpResult LoadProductTable(std::FILE* file);
 struct ProductTable;
 // The same load into any table of the product table's layout, with its own
 // clear-command flag: the comparison of two files holds the earlier one in a
-// second table.
-OpResult LoadRecordTable(std::FILE* file, ProductTable& table, bool& clearFlag);
+// second table. The lines go to `say` (the log when empty) instead, the
+// loop's own among them: a load nobody is shown.
+OpResult LoadRecordTable(std::FILE* file, ProductTable& table, bool& clearFlag, const LineSink& say = {});
 
 enum class SaveVariant {
     Add,   // the clear command, if any, is already the table's last slot
