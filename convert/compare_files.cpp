@@ -28,9 +28,8 @@ static constexpr int FirstLoadEnd = 33, SecondLoadEnd = 66;
 // Loads the open file at `path` into `table` after the name checks of the
 // record operations. False after the messages of a refusal or a failed load.
 static bool LoadCompared(const FileHandle& file, const char* path, ProductTable& table) {
-    bool clearCommand = false;
     return file && AcceptRecordFileName(path) &&
-           LoadRecordTable(file.get(), table, clearCommand) == OpSucceeded;
+           LoadRecordTable(file.get(), table) == OpSucceeded;
 }
 
 // Chooses one common file in the input dialog titled `title` and loads it.
@@ -61,8 +60,7 @@ static bool LoadVersion(const char* path, const std::string& id, ProductTable& t
         LogLinef("Версия %s не найдена", id.c_str());
         return false;
     }
-    bool clearCommand = false;
-    return LoadRecordTable(file.get(), table, clearCommand) == OpSucceeded;
+    return LoadRecordTable(file.get(), table) == OpSucceeded;
 }
 
 namespace {

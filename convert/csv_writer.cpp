@@ -5,12 +5,13 @@
 #include <string>
 
 // Whether the field must be quoted to read back as one field. One pass over
-// the field: a search for each of the four characters would read it four
-// times.
+// the field without a branch per character, which the compiler turns into
+// a few vector steps (a search for each of the four characters would read
+// the field four times).
 static bool NeedsQuotes(std::string_view field) {
-    for (const char c : field)
-        if (c == ';' || c == '"' || c == '\r' || c == '\n') return true;
-    return false;
+    bool special = false;
+    for (const char c : field) special |= (c == ';') | (c == '"') | (c == '\r') | (c == '\n');
+    return special;
 }
 
 // One field added to the row: as it is, or quoted by libcsv (which doubles
@@ -28,8 +29,8 @@ static void AddCsvField(std::string& row, std::string_view field) {
 // The row is put together first and written with one call, instead of a
 // stream call for every field and separator.
 bool WriteCsvRow(std::FILE* file, std::span<const std::string_view> fields) {
-    std::string row;
-    row.reserve(128);
+    thread_local std::string row;  // kept from row to row: no allocation for each
+    row.clear();
     for (size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) row += CsvExportSeparator;
         AddCsvField(row, fields[i]);

@@ -56,9 +56,8 @@ OpResult PrintFileTags(const char* path, const std::vector<std::string>& codes,
                            !AcceptResultBesideInput(target.pdfPath, IdentifyPath(path))))
         return OpFailed;
     const FileHandle file(OpenInputFile(path));
-    bool clearCommand = false;
     if (!file || !AcceptRecordFileName(path) ||
-        LoadRecordTable(file.get(), Products, clearCommand) != OpSucceeded)
+        LoadRecordTable(file.get(), Products) != OpSucceeded)
         return OpFailed;
     std::vector<uint32_t> slots;
     if (!ChosenSlots(codes, slots)) return OpFailed;

@@ -249,7 +249,7 @@ void ImportRun::UpdateRecord(const SheetRow& row) {
     if (const char* refusal = PackRowRecord(NewRecordTexts(row, map, warnings), deleted, true, line))
         return Refuse(row, refusal);
     if (Repeats(row, line)) return;
-    if (ProductTableFull()) {
+    if (ProductTableFull(Products)) {
         // Told once: every later new row meets the same full table.
         if (!tableFullTold)
             Refuse(row, "Исчерпана длина буфера БД. Дальнейшее добавление записей в БД невозможно");

@@ -1,6 +1,8 @@
 #include "editor/add_records.h"
 
 #include <cstdio>
+#include <string>
+#include <utility>
 
 #include "editor/edit_records.h"
 #include "editor/editor_exchange.h"
@@ -21,46 +23,46 @@ static void LogTableFull() {
 // Puts the clear command into the next free slot when the check box asked
 // for it, so that the save writes it as the file's last line.
 static void AppendClearCommand() {
-    if (!ClearOldDbFlag) return;
+    if (!Products.clearCommand) return;
     std::snprintf(Products.slots[Products.count], SlotSize, "%s", ClearCommand);
     ++Products.count;
 }
 
-AddOutcome AddRecordLoop(std::FILE* file) {
+AddOutcome AddRecordLoop(std::FILE* file, const std::string& path) {
     bool changed = false;
     if (LoadProductTable(file) != OpSucceeded) return AddOutcome::DontSave;
     uint32_t index = Products.count;
     // A full file takes no record more: saving one would make a file of
     // 60000 lines, which the check refuses and which cannot be loaded again.
-    if (ProductTableFull()) {
+    if (ProductTableFull(Products)) {
         LogTableFull();
         return AddOutcome::NothingAdded;
     }
+    EditorExchange editor{.mode = EditorModeValue::Add, .filePath = path};
     for (;;) {
-        std::snprintf(RecordNumberText, sizeof RecordNumberText, "%u", index + 1);
-        EditorTexts.taxes = "0000";
-        RunRecordEditor();
-        if (EditorResult != EditorResultValue::Saved && EditorResult != EditorResultValue::NextRecord) {
+        editor.recordNumber = std::to_string(index + 1);
+        editor = RunRecordEditor(std::move(editor));
+        if (editor.result != EditorResultValue::Saved && editor.result != EditorResultValue::NextRecord) {
             LogLine("Выдана команда 'Отменить'");
             if (!changed) return AddOutcome::NothingAdded;
             if (!AgreeToKeepEarlierChanges()) return AddOutcome::DontSave;
             AppendClearCommand();
             return AddOutcome::AskThenSave;
         }
-        if (const char* refusal = WriteCheckMessage(RecordFields)) {
+        if (const char* refusal = WriteCheckMessage(editor.fields)) {
             LogLine(refusal);
             continue;  // the same new record is typed again
         }
-        WarnOfKeysOfDeletedRecords(RecordFields, index);
-        PackRecordLine(index, RecordFields);
+        WarnOfKeysOfDeletedRecords(editor.fields, index);
+        PackRecordLine(index, editor.fields);
         Products.count = ++index;
         changed = true;
-        if (ProductTableFull()) {
+        if (ProductTableFull(Products)) {
             LogTableFull();
             AppendClearCommand();  // the table keeps a slot for it
             return AddOutcome::AskThenSave;
         }
-        if (EditorResult == EditorResultValue::Saved) {
+        if (editor.result == EditorResultValue::Saved) {
             AppendClearCommand();
             return AddOutcome::AskThenSave;
         }
@@ -68,7 +70,6 @@ AddOutcome AddRecordLoop(std::FILE* file) {
 }
 
 OpResult AddRecords() {
-    EditorMode = EditorModeValue::Add;
     char path[PathBufferSize] = "";
     if (!ChooseTovName(path)) {
         LogLine("Отказ выбора (создания) файла");
@@ -77,8 +78,7 @@ OpResult AddRecords() {
     FileHandle file;
     FileLock lock;  // held until the save has put the new file in place
     if (!OpenAddTarget(path, file, lock)) return OpFailed;
-    EditorFilePath = path;
-    const AddOutcome outcome = AddRecordLoop(file.get());
+    const AddOutcome outcome = AddRecordLoop(file.get(), path);
     file.Close();
     if (outcome != AddOutcome::AskThenSave) return OpFailed;
     if (tk::AskUser("Изменения сохранить?", "Запрос выполнения", tk::YesNo) != tk::IdYes) {

@@ -3,6 +3,7 @@
 // "1.Добавить запись".
 
 #include <cstdio>
+#include <string>
 
 #include "textio/op_result.h"
 
@@ -18,5 +19,5 @@ enum class AddOutcome {
 };
 
 // Loads the open `file` (null: a new file, read as empty) and adds new
-// records after its last one.
-AddOutcome AddRecordLoop(std::FILE* file);
+// records after its last one; the editor's title names `path`.
+AddOutcome AddRecordLoop(std::FILE* file, const std::string& path);

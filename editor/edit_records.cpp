@@ -1,6 +1,8 @@
 #include "editor/edit_records.h"
 
 #include <cstdio>
+#include <string>
+#include <utility>
 
 #include "editor/editor_exchange.h"
 #include "operation/log.h"
@@ -27,7 +29,7 @@ static int AskAfterSavedRecord() {
         "Запрос сохранения внесенных изменений", tk::YesNoCancel);
 }
 
-EditOutcome EditRecordLoop(std::FILE* file, KeyKind kind, const char* key) {
+EditOutcome EditRecordLoop(std::FILE* file, KeyKind kind, const char* key, const std::string& path) {
     if (LoadProductTable(file) != OpSucceeded) return EditOutcome::DontSave;
     const uint32_t count = Products.count;
     int64_t first = 0;
@@ -35,25 +37,26 @@ EditOutcome EditRecordLoop(std::FILE* file, KeyKind kind, const char* key) {
     // A number of 0 gives the index -1, which as unsigned is past every record.
     uint32_t index = static_cast<uint32_t>(first);
     bool changed = false;
+    EditorExchange editor{.mode = EditorModeValue::Edit, .filePath = path};
     for (;;) {
-        std::snprintf(RecordNumberText, sizeof RecordNumberText, "%u", index + 1);
+        editor.recordNumber = std::to_string(index + 1);
         if (index >= count) {
             LogLine("Значение номера записи более допустимого");
             return EditOutcome::AskThenSave;
         }
-        if (UnpackRecord(index, RecordFields) == UnpackOutcome::Incorrect) return EditOutcome::DontSave;
-        RunRecordEditor();
-        if (EditorResult == EditorResultValue::Deleted) {
+        if (UnpackRecord(index, editor.fields) == UnpackOutcome::Incorrect) return EditOutcome::DontSave;
+        editor = RunRecordEditor(std::move(editor));
+        if (editor.result == EditorResultValue::Deleted) {
             Products.slots[index][0] = StatusDeleted;
             return EditOutcome::SaveNow;
         }
-        if (EditorResult != EditorResultValue::Saved) return changed && AgreeToKeepEarlierChanges() ? EditOutcome::SaveNow : EditOutcome::DontSave;
-        if (const char* refusal = WriteCheckMessage(RecordFields)) {
+        if (editor.result != EditorResultValue::Saved) return changed && AgreeToKeepEarlierChanges() ? EditOutcome::SaveNow : EditOutcome::DontSave;
+        if (const char* refusal = WriteCheckMessage(editor.fields)) {
             LogLine(refusal);
             return EditOutcome::DontSave;
         }
-        WarnOfKeysOfDeletedRecords(RecordFields, index);
-        PackRecordLine(index, RecordFields);
+        WarnOfKeysOfDeletedRecords(editor.fields, index);
+        PackRecordLine(index, editor.fields);
         changed = true;
         const int answer = AskAfterSavedRecord();
         if (answer == tk::IdCancel) {
@@ -67,13 +70,11 @@ EditOutcome EditRecordLoop(std::FILE* file, KeyKind kind, const char* key) {
 }
 
 OpResult EditRecords(KeyKind kind, const char* key) {
-    EditorMode = EditorModeValue::Edit;
     char path[PathBufferSize] = "";
     FileLock lock;  // held until the save has put the new file in place
     FileHandle file = OpenChosenRecordFile(path, RecordUse::Change, lock);
     if (!file) return OpFailed;
-    EditorFilePath = path;
-    const EditOutcome outcome = EditRecordLoop(file.get(), kind, key);
+    const EditOutcome outcome = EditRecordLoop(file.get(), kind, key, path);
     file.Close();
     if (outcome == EditOutcome::DontSave) return OpFailed;
     if (outcome == EditOutcome::AskThenSave &&

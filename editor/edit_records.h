@@ -3,6 +3,7 @@
 // button's operation.
 
 #include <cstdio>
+#include <string>
 
 #include "productdb/record_lookup.h"
 #include "textio/op_result.h"
@@ -18,8 +19,9 @@ enum class EditOutcome {
     AskThenSave,  // ran past the last record: ask, then save
 };
 
-// Loads the open `file` and edits records from the one `key` names by `kind`.
-EditOutcome EditRecordLoop(std::FILE* file, KeyKind kind, const char* key);
+// Loads the open `file` and edits records from the one `key` names by
+// `kind`; the editor's title names `path`.
+EditOutcome EditRecordLoop(std::FILE* file, KeyKind kind, const char* key, const std::string& path);
 
 // After a Cancel in a run that changed the table: "В БД были внесены
 // изменения\rСохранить?"; true on Yes.

@@ -1,21 +1,15 @@
 #include "editor/editor_exchange.h"
 
+#include <utility>
+
 #include "editor/form2.h"
 #include "toolkit/services.h"
 
-// ---- The EditorExchange ------------------------------------------------------------
-EditorModeValue EditorMode = EditorModeValue::Add;
-EditorResultValue EditorResult = EditorResultValue::Running;
-EditorTextSet EditorTexts;
-RecordFieldSet RecordFields{};
-char RecordNumberText[16] = "";
-std::string EditorFilePath;
-
-void RunRecordEditor() {
-    EditorTexts = EditorTextSet{"", "", "", "", "0", "0000"};
+EditorExchange RunRecordEditor(EditorExchange exchange) {
     if (EditorOwner) tk::HideWindow(*EditorOwner);
     do {
-        Form2->Run();
-    } while (EditorResult == EditorResultValue::Refused);
+        exchange = Form2->Run(std::move(exchange));
+    } while (exchange.result == EditorResultValue::Refused);
     if (EditorOwner) tk::ShowWindow(*EditorOwner);
+    return exchange;
 }

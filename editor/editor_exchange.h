@@ -1,6 +1,8 @@
 #pragma once
 // What a record operation and the record editor window hand each other.
 
+#include <string>
+
 #include "records/record_fields.h"
 
 enum class EditorModeValue { Add = 0, Edit = 1, View = 2 };
@@ -10,16 +12,19 @@ enum class EditorResultValue {
     Deleted = 4, NextRecord = 5, PreviousRecord = 6, Finished = 7,
 };
 
-// ---- Shared state ----------------------------------------------------------------
-extern EditorModeValue EditorMode;
-extern EditorResultValue EditorResult;
-extern EditorTextSet EditorTexts;
-extern RecordFieldSet RecordFields;
-extern char RecordNumberText[16];
-// The file the operation works on, for the window's title (empty: none).
-extern std::string EditorFilePath;
-// ClearOldDbFlag lives with the product table (productdb/product_table.h).
+// One run of the editor on one record: the operation fills it, the window
+// hands it back with the button that ended the run.
+struct EditorExchange {
+    EditorModeValue mode = EditorModeValue::Add;
+    // The record shown in Edit and View (Add shows a new record's defaults);
+    // after Save, or Next in Add, the fields as accepted from the entries.
+    RecordFieldSet fields{};
+    std::string recordNumber{};  // the text of "Номер записи"
+    std::string filePath{};      // the file the operation works on, for the title (empty: none)
+    EditorResultValue result = EditorResultValue::Running;
+};
 
-// Runs the editor window in EditorMode (set by the operation that opens the
-// editor), again at once after each refusal; hides the main window meanwhile.
-void RunRecordEditor();
+// Runs the editor window on `exchange`, again at once after each refusal;
+// hides the main window meanwhile. Returns the exchange with the result and,
+// when the fields were accepted, the accepted fields.
+EditorExchange RunRecordEditor(EditorExchange exchange);

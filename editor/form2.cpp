@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "editor/editor_exchange.h"
 #include "editor/editor_view.h"
@@ -138,16 +139,17 @@ TForm2::TForm2(ScannerSettings& scanner) : scanner(scanner) {
 // The title names the mode and the file, as the table window's does.
 void TForm2::SetCaption() {
     static const char* const modes[] = {"Добавление записи", "Исправление записи", "Просмотр записи"};
-    window.caption = modes[EditorMode == EditorModeValue::Edit ? 1 : EditorMode == EditorModeValue::View ? 2 : 0];
-    if (!EditorFilePath.empty()) window.caption += std::string(" — ") + FileNameOf(EditorFilePath.c_str());
+    window.caption = modes[run.mode == EditorModeValue::Edit ? 1 : run.mode == EditorModeValue::View ? 2 : 0];
+    if (!run.filePath.empty()) window.caption += std::string(" — ") + FileNameOf(run.filePath.c_str());
 }
 
-void TForm2::Run() {
+EditorExchange TForm2::Run(EditorExchange exchange) {
+    run = std::move(exchange);
     SetCaption();
     tk::ShowWindow(window);
-    EditorResult = EditorResultValue::Running;
-    tk::SetChecked(CheckBox1, ClearOldDbFlag);
-    tk::SetText(Edit7, RecordNumberText);
+    run.result = EditorResultValue::Running;
+    tk::SetChecked(CheckBox1, Products.clearCommand);
+    tk::SetText(Edit7, run.recordNumber);
     ShowModeLayout();
     FillFields();
     FocusFirstField();
@@ -155,12 +157,13 @@ void TForm2::Run() {
     PollScanner();
     tk::HideWindow(window);
     CloseScannerPort();
+    return run;
 }
 
 // Buttons, fields and check box as the mode shows them.
 void TForm2::ShowModeLayout() {
-    const bool view = EditorMode == EditorModeValue::View;
-    const bool edit = EditorMode == EditorModeValue::Edit;
+    const bool view = run.mode == EditorModeValue::View;
+    const bool edit = run.mode == EditorModeValue::Edit;
     tk::SetVisible(BitBtn1, !view);  // Save
     tk::SetVisible(BitBtn2, !view);  // Erase
     tk::SetVisible(BitBtn3, !view);  // Cancel
@@ -178,7 +181,7 @@ void TForm2::ShowModeLayout() {
 // The keyboard starts in the field a refusal named, else in the first
 // field to type into; View has none, so there "След.запись" takes Enter.
 void TForm2::FocusFirstField() {
-    tk::Control* first = EditorMode == EditorModeValue::View ? &BitBtn6 : &Edit1;
+    tk::Control* first = run.mode == EditorModeValue::View ? &BitBtn6 : &Edit1;
     tk::SetFocus(refusedEntry ? *refusedEntry : *first);
     refusedEntry = nullptr;
 }
@@ -196,8 +199,8 @@ static std::string Stripped(const char* digits, size_t width) {
 // The texts the record shows: a new record's defaults in Add, else the
 // looked-up record's fields.
 EditorTextSet TForm2::RecordTexts() const {
-    if (EditorMode == EditorModeValue::Add) return EditorTextSet{"", "", "", "", "0", "0000"};
-    const RecordFieldSet& f = RecordFields;
+    if (run.mode == EditorModeValue::Add) return EditorTextSet{"", "", "", "", "0", "0000"};
+    const RecordFieldSet& f = run.fields;
     EditorTextSet t;
     // The name without the blanks that pad it to its field, so that End and
     // typing go to its last character; the save pads it again.
@@ -220,8 +223,8 @@ EditorTextSet TForm2::TypedTexts() const {
 // The record's texts, or after a refusal exactly what was typed, in every
 // mode, so that no edit is lost to a mistyped field.
 void TForm2::FillFields() {
-    const EditorTextSet texts = showTyped ? EditorTexts : RecordTexts();
-    showTyped = false;
+    const EditorTextSet texts = typedAtRefusal ? *typedAtRefusal : RecordTexts();
+    typedAtRefusal.reset();
     tk::SetText(Edit1, texts.name);
     tk::SetText(Edit2, texts.price);
     tk::SetText(Edit3, texts.code);
@@ -234,7 +237,7 @@ bool TForm2::FieldsChanged() const {
     const EditorTextSet typed = TypedTexts(), shown = RecordTexts();
     return typed.name != shown.name || typed.price != shown.price || typed.code != shown.code ||
            typed.barcode != shown.barcode || typed.dept != shown.dept || typed.taxes != shown.taxes ||
-           CheckBox1.checked != ClearOldDbFlag;
+           CheckBox1.checked != Products.clearCommand;
 }
 
 // Opens the scanner port for this run and polls it into the barcode field
@@ -243,8 +246,8 @@ void TForm2::PollScanner() {
     PollScannerInto(Edit4, scanner,
                     {.openPause = 10,
                      .pause = 50,
-                     .stopped = [] { return EditorResult != EditorResultValue::Running; },
-                     .reading = [] { return EditorMode != EditorModeValue::View; },
+                     .stopped = [this] { return run.result != EditorResultValue::Running; },
+                     .reading = [this] { return run.mode != EditorModeValue::View; },
                      .followSettings = false});
 }
 
@@ -256,16 +259,15 @@ void TForm2::PollScanner() {
 void TForm2::AcceptFields(EditorResultValue successResult) {
     const EditorTextSet typed = TypedTexts();
     EditorField field = EditorField::Name;
-    if (const char* refusal = AcceptEditorFields(typed, RecordFields, &field)) {
+    if (const char* refusal = AcceptEditorFields(typed, run.fields, &field)) {
         tk::Control* const entries[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6};
         refusedEntry = entries[static_cast<int>(field)];
         tk::ShowModalMessage(refusal);
-        EditorResult = EditorResultValue::Refused;
-        EditorTexts = typed;
-        showTyped = true;
+        run.result = EditorResultValue::Refused;
+        typedAtRefusal = typed;
         return;
     }
-    EditorResult = successResult;
+    run.result = successResult;
 }
 
 void TForm2::ClearFields() {
@@ -277,42 +279,42 @@ void TForm2::ClearFields() {
 // the same event pump cannot replace the first one's result.
 
 void TForm2::BitBtn1Click() {
-    if (EditorResult != EditorResultValue::Running) return;
-    ClearOldDbFlag = CheckBox1.checked;
+    if (run.result != EditorResultValue::Running) return;
+    Products.clearCommand = CheckBox1.checked;
     AcceptFields(EditorResultValue::Saved);
 }
 
 void TForm2::BitBtn2Click() {
-    if (EditorResult != EditorResultValue::Running) return;
+    if (run.result != EditorResultValue::Running) return;
     ClearFields();
 }
 
 void TForm2::BitBtn3Click() {
-    if (EditorResult != EditorResultValue::Running) return;
+    if (run.result != EditorResultValue::Running) return;
     ClearFields();
-    EditorResult = EditorResultValue::Cancelled;
+    run.result = EditorResultValue::Cancelled;
 }
 
 void TForm2::BitBtn4Click() {
-    if (EditorResult == EditorResultValue::Running) EditorResult = EditorResultValue::Deleted;
+    if (run.result == EditorResultValue::Running) run.result = EditorResultValue::Deleted;
 }
 
 void TForm2::BitBtn5Click() {
-    if (EditorResult == EditorResultValue::Running) EditorResult = EditorResultValue::Finished;
+    if (run.result == EditorResultValue::Running) run.result = EditorResultValue::Finished;
 }
 
 void TForm2::BitBtn6Click() {
-    if (EditorResult != EditorResultValue::Running) return;
-    ClearOldDbFlag = CheckBox1.checked;
-    if (EditorMode != EditorModeValue::Add) {
-        EditorResult = EditorResultValue::NextRecord;
+    if (run.result != EditorResultValue::Running) return;
+    Products.clearCommand = CheckBox1.checked;
+    if (run.mode != EditorModeValue::Add) {
+        run.result = EditorResultValue::NextRecord;
         return;
     }
     AcceptFields(EditorResultValue::NextRecord);
 }
 
 void TForm2::BitBtn7Click() {
-    if (EditorResult == EditorResultValue::Running) EditorResult = EditorResultValue::PreviousRecord;
+    if (run.result == EditorResultValue::Running) run.result = EditorResultValue::PreviousRecord;
 }
 
 // Escape cancels (finishes a view); the page keys step to the previous or
@@ -330,9 +332,9 @@ void TForm2::KeyPressed(tk::WindowKey key) {
 // Yes is Save, No is Cancel, Cancel goes back to the window; with nothing
 // changed it is Cancel.
 void TForm2::CloseRequested() {
-    if (EditorResult != EditorResultValue::Running) return;
-    if (EditorMode == EditorModeValue::View) {
-        EditorResult = EditorResultValue::Finished;
+    if (run.result != EditorResultValue::Running) return;
+    if (run.mode == EditorModeValue::View) {
+        run.result = EditorResultValue::Finished;
         return;
     }
     if (!FieldsChanged()) return BitBtn3Click();

@@ -1,6 +1,8 @@
 #pragma once
 // The record editor window.
 
+#include <optional>
+
 #include "editor/editor_exchange.h"
 #include "scanner/scanner_settings.h"
 #include "toolkit/controls.h"
@@ -23,7 +25,12 @@ struct TForm2 {
     tk::Control BitBtn4, BitBtn6;    // Delete / Next
     tk::Control BitBtn1, BitBtn5;    // Save / Finish
 
-    void Run();  // one run of the window, until a result state is set
+    // One run of the window on `exchange`, until a button sets its result;
+    // returns it with that result (and the fields a Save accepted).
+    EditorExchange Run(EditorExchange exchange);
+
+    // The run under way, or the last one once it ended.
+    const EditorExchange& Exchange() const { return run; }
 
     void BitBtn1Click();  // Save
     void BitBtn2Click();  // Erase
@@ -47,8 +54,10 @@ private:
     void CloseRequested();
     void KeyPressed(tk::WindowKey key);
 
+    EditorExchange run;                   // the run under way, or the last one
     tk::Control* refusedEntry = nullptr;  // the entry the last refusal named
-    bool showTyped = false;               // the next run shows EditorTexts
+    // What was typed when the last run was refused: the next run shows it.
+    std::optional<EditorTextSet> typedAtRefusal;
 };
 
 // ---- Shared state ----------------------------------------------------------------

@@ -1,6 +1,8 @@
 #include "editor/view_records.h"
 
 #include <cstdio>
+#include <string>
+#include <utility>
 
 #include "editor/editor_exchange.h"
 #include "operation/log.h"
@@ -10,24 +12,24 @@
 #include "records/unpack_record.h"
 #include "textio/file_choice.h"
 
-OpResult ViewRecordLoop(std::FILE* file, KeyKind kind, const char* key) {
+OpResult ViewRecordLoop(std::FILE* file, KeyKind kind, const char* key, const std::string& path) {
     if (LoadProductTable(file) != OpSucceeded) return OpFailed;
     const uint32_t count = Products.count;
     int64_t index = 0;
     if (!FirstRecordIndex(kind, key, count, &index)) return OpFailed;
+    EditorExchange editor{.mode = EditorModeValue::View, .filePath = path};
     for (;;) {
         // The index runs from -1 (record number 0) to the 99999 a key may name.
-        std::snprintf(RecordNumberText, sizeof RecordNumberText, "%u",
-                      static_cast<unsigned>(index + 1));
+        editor.recordNumber = std::to_string(static_cast<unsigned>(index + 1));
         if (index < 0 || index >= count) {
             LogLine("Недопустимое значение номера записи");
             return OpFailed;
         }
-        if (UnpackRecord(static_cast<uint32_t>(index), RecordFields) == UnpackOutcome::Incorrect) return OpFailed;
-        RunRecordEditor();
-        if (EditorResult == EditorResultValue::NextRecord) {
+        if (UnpackRecord(static_cast<uint32_t>(index), editor.fields) == UnpackOutcome::Incorrect) return OpFailed;
+        editor = RunRecordEditor(std::move(editor));
+        if (editor.result == EditorResultValue::NextRecord) {
             index = index + 1 == count ? 0 : index + 1;
-        } else if (EditorResult == EditorResultValue::PreviousRecord) {
+        } else if (editor.result == EditorResultValue::PreviousRecord) {
             index = index == 0 ? count - 1 : index - 1;
         } else {
             LogLine("Просмотр закончен");  // Finish (or the window closed)
@@ -37,11 +39,9 @@ OpResult ViewRecordLoop(std::FILE* file, KeyKind kind, const char* key) {
 }
 
 OpResult ViewRecords(KeyKind kind, const char* key) {
-    EditorMode = EditorModeValue::View;
     char path[PathBufferSize] = "";
     FileLock unused;
     const FileHandle file = OpenChosenRecordFile(path, RecordUse::View, unused);
     if (!file) return OpFailed;
-    EditorFilePath = path;
-    return ViewRecordLoop(file.get(), kind, key);
+    return ViewRecordLoop(file.get(), kind, key, path);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "productdb/record_lookup.h"
 #include "textio/op_result.h"
@@ -14,5 +15,6 @@ OpResult ViewRecords(KeyKind kind, const char* key);
 
 // Loads the open `file`, finds the first record `key` names by `kind` and
 // shows records in the editor until Finish, stepping round with Next and Prev.
-// OpSucceeded, or OpFailed (logged). Leaves the file open.
-OpResult ViewRecordLoop(std::FILE* file, KeyKind kind, const char* key);
+// OpSucceeded, or OpFailed (logged). Leaves the file open. The editor's
+// title names `path`.
+OpResult ViewRecordLoop(std::FILE* file, KeyKind kind, const char* key, const std::string& path);

@@ -16,9 +16,8 @@ namespace {
 bool Load(const uint8_t* data, size_t size, ProductTable& table) {
     std::FILE* file = std::tmpfile();
     if (!file) return false;
-    bool clearCommand = false;
     const bool loaded = std::fwrite(data, 1, size, file) == size && std::fseek(file, 0, SEEK_SET) == 0 &&
-                        LoadRecordTable(file, table, clearCommand) == 0;
+                        LoadRecordTable(file, table) == 0;
     std::fclose(file);
     return loaded;
 }

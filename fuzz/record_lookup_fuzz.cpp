@@ -24,7 +24,7 @@ struct EditorDriver : TestBackend {
     unsigned presses = 0;
     void PumpEvents() override {
         TestBackend::PumpEvents();
-        if (!Form2 || !Form2->window.visible || EditorResult != EditorResultValue::Running) return;
+        if (!Form2 || !Form2->window.visible || Form2->Exchange().result != EditorResultValue::Running) return;
         ++presses;
         if (mode == EditorModeValue::View) {
             tk::UserClick(presses % 4 == 0 ? Form2->BitBtn5 : presses % 3 ? Form2->BitBtn6 : Form2->BitBtn7);
@@ -69,7 +69,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     driver->answers = {tk::IdYes, tk::IdYes};
     driver->dialogPaths = {"./goods.tov"};
     driver->mode = edit ? EditorModeValue::Edit : EditorModeValue::View;
-    EditorMode = driver->mode;
     if (edit)
         EditRecords(kind, LookupKey);
     else

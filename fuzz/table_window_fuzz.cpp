@@ -23,7 +23,7 @@ constexpr size_t UsedSlots = 300;
 void FillTable(const uint8_t* data, size_t size) {
     std::memset(Products.slots, 0, UsedSlots * SlotSize);
     Products.count = 0;
-    ClearOldDbFlag = false;
+    Products.clearCommand = false;
     size_t start = 0;
     while (start < size && Products.count < 200) {
         size_t end = start;

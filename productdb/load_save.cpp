@@ -23,10 +23,10 @@ static void ClearAfterText(char* slot) {
     std::memset(slot + length, 0, SlotSize - length);
 }
 
-OpResult LoadProductTable(std::FILE* file) { return LoadRecordTable(file, Products, ClearOldDbFlag); }
+OpResult LoadProductTable(std::FILE* file) { return LoadRecordTable(file, Products); }
 
-OpResult LoadRecordTable(std::FILE* file, ProductTable& table, bool& clearFlag, const LineSink& say) {
-    clearFlag = false;
+OpResult LoadRecordTable(std::FILE* file, ProductTable& table, const LineSink& say) {
+    table.clearCommand = false;
     std::memset(table.slots, 0, sizeof table.slots);
     table.count = 0;
     uint32_t n = 0;
@@ -48,7 +48,7 @@ OpResult LoadRecordTable(std::FILE* file, ProductTable& table, bool& clearFlag, 
             break;
         }
         if (IsClearCommand(slot)) {
-            clearFlag = true;
+            table.clearCommand = true;
             std::memset(slot, 0, SlotSize);
             continue;  // the clear command takes no slot and no number
         }
@@ -117,7 +117,7 @@ static OpResult SaveTableFile(const char* path, SaveVariant variant, const FileI
     }
     LogLine("Сохранение файла. Подождите");
     FileLock written;
-    bool whole = WriteTable(out.Stream(), variant == SaveVariant::Edit && ClearOldDbFlag);
+    bool whole = WriteTable(out.Stream(), variant == SaveVariant::Edit && Products.clearCommand);
     // Flushed first, so that the identity noted is the whole file's.
     if (whole && relock) whole = std::fflush(out.Stream()) == 0 && written.Take(out.Stream()) != FileLock::Outcome::Busy;
     if (!whole || !out.Finish()) {

@@ -9,23 +9,24 @@
 #include "textio/file_lock.h"
 #include "textio/op_result.h"
 
-// Empties the table and ClearOldDbFlag, then reads every line of `file` into
-// the next slot; a clear command line sets ClearOldDbFlag and takes no slot.
+// Empties the table and its clear command, then reads every line of `file`
+// into the next slot; a clear command line sets the table's clearCommand and
+// takes no slot.
 // OpSucceeded: Products.count records read ("Из файла считано %u зап." logged);
 // OpFailed: aborted, 60000 record lines, or a bad line (logged). The caller closes
 // the file. A null file reads as an empty one (a new file, not yet on disk).
 OpResult LoadProductTable(std::FILE* file);
 
 struct ProductTable;
-// The same load into any table of the product table's layout, with its own
-// clear-command flag: the comparison of two files holds the earlier one in a
-// second table. The lines go to `say` (the log when empty) instead, the
-// loop's own among them: a load nobody is shown.
-OpResult LoadRecordTable(std::FILE* file, ProductTable& table, bool& clearFlag, const LineSink& say = {});
+// The same load into any table of the product table's layout: the
+// comparison of two files holds the earlier one in a second table. The lines
+// go to `say` (the log when empty) instead, the loop's own among them: a load
+// nobody is shown.
+OpResult LoadRecordTable(std::FILE* file, ProductTable& table, const LineSink& say = {});
 
 enum class SaveVariant {
     Add,   // the clear command, if any, is already the table's last slot
-    Edit,  // the clear command is appended after the records when ClearOldDbFlag is set
+    Edit,  // the clear command is appended after the records when the table's is set
 };
 
 // Writes slots 0 .. Products.count - 1 and, in the edit variant, the clear

@@ -10,13 +10,18 @@ struct ProductTable {
     // Slots 0..count-1 are in use: the loaded lines, then the lines added by
     // the adding loop; a save writes exactly these.
     uint32_t count;
+    // The file holds the clear command line: set by the load when the file
+    // held one (it takes no slot), written after the records by the edit
+    // variant of the save.
+    bool clearCommand;
 };
 
 // ---- Shared state ----------------------------------------------------------------
 extern ProductTable Products;
-extern bool ClearOldDbFlag;   // the loaded file held a clear command line
 
 // Whether the table takes no record more: the saved file may hold at most
 // MaxRecords lines, of which the clear command, when set, takes one. A file
 // loaded at the limit is saved as long as it was.
-inline bool ProductTableFull() { return Products.count + (ClearOldDbFlag ? 1 : 0) >= MaxRecords; }
+inline bool ProductTableFull(const ProductTable& table) {
+    return table.count + (table.clearCommand ? 1 : 0) >= MaxRecords;
+}

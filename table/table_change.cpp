@@ -11,7 +11,7 @@ TableChange BeginChange(FieldSpan span, std::vector<uint32_t> indices) {
     change.before.reserve(change.slotIndices.size() * span.width);
     for (uint32_t slot : change.slotIndices) change.before.append(Products.slots[slot] + span.offset, span.width);
     change.countBefore = change.countAfter = Products.count;
-    change.flagBefore = change.flagAfter = ClearOldDbFlag;
+    change.flagBefore = change.flagAfter = Products.clearCommand;
     return change;
 }
 
@@ -21,7 +21,7 @@ void ApplyChange(const TableChange& change, bool forward) {
     for (size_t i = 0; i < change.slotIndices.size(); ++i)
         std::memcpy(Products.slots[change.slotIndices[i]] + change.span.offset, bytes.data() + i * width, width);
     Products.count = forward ? change.countAfter : change.countBefore;
-    ClearOldDbFlag = forward ? change.flagAfter : change.flagBefore;
+    Products.clearCommand = forward ? change.flagAfter : change.flagBefore;
 }
 
 void ChangeHistory::Push(TableChange change) {

@@ -15,7 +15,7 @@ struct TableChange {
     std::vector<uint32_t> slotIndices;  // the slots it changes (not `slots`: a Qt keyword)
     std::string before, after;        // span.width bytes a slot, in the order of `slotIndices`
     uint32_t countBefore = 0, countAfter = 0;  // Products.count around the change
-    bool flagBefore = false, flagAfter = false;  // ClearOldDbFlag around the change
+    bool flagBefore = false, flagAfter = false;  // the table's clear command around the change
 };
 
 // A change that will replace `span` of the given slots; before-bytes, count

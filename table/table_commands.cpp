@@ -134,7 +134,7 @@ static void NotifyTableFull() {
 
 bool TableAddRow(TForm3& form, const std::string& barcode) {
     const uint32_t slot = Products.count;
-    if (ProductTableFull()) {
+    if (ProductTableFull(Products)) {
         NotifyTableFull();
         return false;
     }
@@ -167,15 +167,15 @@ bool TableMarkSelected(TForm3& form, bool deleted) {
 }
 
 void TableSetClearFlag(TForm3& form, bool set) {
-    if (ClearOldDbFlag == set) return;
+    if (Products.clearCommand == set) return;
     // The clear command's line would make a full table's file one line too long.
-    if (set && ProductTableFull()) return NotifyTableFull();
+    if (set && ProductTableFull(Products)) return NotifyTableFull();
     TableChange change = BeginChange({0, 0}, {});
     change.flagAfter = set;
     Commit(form, std::move(change));
 }
 
-bool TableClearFlag() { return ClearOldDbFlag; }
+bool TableClearFlag() { return Products.clearCommand; }
 
 bool TableReprice(TForm3& form, const std::string& percentText, const std::string& stepText) {
     RepricePlan plan = PlanReprice(form.selection, percentText, stepText);

@@ -163,11 +163,10 @@ TEST_F(CompareFlow, RefusalsAndPrinterFailure) {
 // Abort during the walk ends it before its first step, with the step's number.
 TEST_F(CompareFlow, AbortOfTheWalk) {
     Files({Milk}, {DearMilk});
-    bool flag = false;
     std::FILE* a = std::fopen(earlier.c_str(), "rb");
     std::FILE* b = std::fopen(later.c_str(), "rb");
     Comparison comparison(Products);
-    ASSERT_EQ(LoadRecordTable(a, comparison.Earlier(), flag), 0);
+    ASSERT_EQ(LoadRecordTable(a, comparison.Earlier()), 0);
     ASSERT_EQ(LoadProductTable(b), 0);
     std::fclose(a);
     std::fclose(b);

@@ -61,23 +61,26 @@ protected:
 
     // A record to show in Edit and View mode.
     void ShowRecord() {
-        RecordFields = RecordFieldSet{};
-        std::snprintf(RecordFields.barcode, sizeof RecordFields.barcode, "0000000000042");
-        std::snprintf(RecordFields.code, sizeof RecordFields.code, "00000007");
-        std::snprintf(RecordFields.name, sizeof RecordFields.name, "%-40s", "Tea");
-        std::snprintf(RecordFields.price, sizeof RecordFields.price, "0000001250");
-        std::snprintf(RecordFields.dept, sizeof RecordFields.dept, "05");
-        std::snprintf(RecordFields.taxes, sizeof RecordFields.taxes, "1200");
-        std::snprintf(RecordNumberText, sizeof RecordNumberText, "1");
+        RecordFieldSet& f = exchange.fields;
+        f = RecordFieldSet{};
+        std::snprintf(f.barcode, sizeof f.barcode, "0000000000042");
+        std::snprintf(f.code, sizeof f.code, "00000007");
+        std::snprintf(f.name, sizeof f.name, "%-40s", "Tea");
+        std::snprintf(f.price, sizeof f.price, "0000001250");
+        std::snprintf(f.dept, sizeof f.dept, "05");
+        std::snprintf(f.taxes, sizeof f.taxes, "1200");
+        exchange.recordNumber = "1";
     }
 
     ScannerSettings scanner;  // the port the main window would have chosen
+    // The run handed to the editor, and handed back by it.
+    EditorExchange exchange;
     Clock::time_point deadline;
 };
 
 TEST_F(EditorScanner, AScannedBarcodeReplacesTheBarcodeFieldWhenAddingAndEditing) {
     for (EditorModeValue mode : {EditorModeValue::Add, EditorModeValue::Edit}) {
-        EditorMode = mode;
+        exchange.mode = mode;
         ShowRecord();
         bool sent = false, portHeld = false;
         backend.onPump = [&] {
@@ -93,10 +96,10 @@ TEST_F(EditorScanner, AScannedBarcodeReplacesTheBarcodeFieldWhenAddingAndEditing
                 tk::UserClick(Form2->BitBtn1);  // Save
             }
         };
-        RunRecordEditor();
+        exchange = RunRecordEditor(exchange);
         backend.onPump = nullptr;
-        EXPECT_EQ(EditorResult, EditorResultValue::Saved) << static_cast<int>(mode);
-        EXPECT_STREQ(RecordFields.barcode, "4600000000019") << static_cast<int>(mode);
+        EXPECT_EQ(exchange.result, EditorResultValue::Saved) << static_cast<int>(mode);
+        EXPECT_STREQ(exchange.fields.barcode, "4600000000019") << static_cast<int>(mode);
         EXPECT_TRUE(portHeld) << static_cast<int>(mode);
         EXPECT_TRUE(PortIsFree()) << static_cast<int>(mode);  // closed when the run ended
         EXPECT_TRUE(backend.messages.empty()) << static_cast<int>(mode);
@@ -104,7 +107,7 @@ TEST_F(EditorScanner, AScannedBarcodeReplacesTheBarcodeFieldWhenAddingAndEditing
 }
 
 TEST_F(EditorScanner, ViewModeOpensThePortButNeverReadsIt) {
-    EditorMode = EditorModeValue::View;
+    exchange.mode = EditorModeValue::View;
     ShowRecord();
     bool portHeld = false;
     backend.onPump = [&] {
@@ -115,27 +118,27 @@ TEST_F(EditorScanner, ViewModeOpensThePortButNeverReadsIt) {
             tk::UserClick(Form2->BitBtn5);  // Finish
         }
     };
-    RunRecordEditor();
-    EXPECT_EQ(EditorResult, EditorResultValue::Finished);
+    exchange = RunRecordEditor(exchange);
+    EXPECT_EQ(exchange.result, EditorResultValue::Finished);
     EXPECT_TRUE(portHeld);
     EXPECT_EQ(Form2->Edit4.text, "42");
     EXPECT_TRUE(backend.messages.empty());
 }
 
 TEST_F(EditorScanner, APortThatCannotBeOpenedIsReportedOnceAndTheRunGoesOn) {
-    EditorMode = EditorModeValue::Add;
+    exchange.mode = EditorModeValue::Add;
     scanner.portIndex = 2;  // no device
     backend.onPump = [&] {
         if (backend.pumps == 50) tk::UserClick(Form2->BitBtn3);  // Cancel
     };
-    RunRecordEditor();
-    EXPECT_EQ(EditorResult, EditorResultValue::Cancelled);
+    exchange = RunRecordEditor(exchange);
+    EXPECT_EQ(exchange.result, EditorResultValue::Cancelled);
     ASSERT_EQ(backend.messages.size(), 1u);
     EXPECT_EQ(U(backend.messages[0]), "Ошибка инициализации порта");
 }
 
 TEST_F(EditorScanner, WithNoScannerChosenNoPortIsOpened) {
-    EditorMode = EditorModeValue::Add;
+    exchange.mode = EditorModeValue::Add;
     scanner.portIndex = 0;
     bool portFree = false;
     backend.onPump = [&] {
@@ -144,7 +147,7 @@ TEST_F(EditorScanner, WithNoScannerChosenNoPortIsOpened) {
             tk::UserClick(Form2->BitBtn3);
         }
     };
-    RunRecordEditor();
+    exchange = RunRecordEditor(exchange);
     EXPECT_TRUE(portFree);
     EXPECT_TRUE(backend.messages.empty());
 }

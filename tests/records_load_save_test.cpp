@@ -66,7 +66,7 @@ TEST(LoadProductTable, LoadsOrRefusesEachFileShape) {
         if (lc.result == 0) {
             EXPECT_EQ(Products.count, lc.count) << lc.comment;
         }
-        EXPECT_EQ(ClearOldDbFlag, lc.clearFlag) << lc.comment;
+        EXPECT_EQ(Products.clearCommand, lc.clearFlag) << lc.comment;
         ASSERT_GE(ui.memo.size(), lc.lastLines.size()) << lc.comment;
         const std::vector<std::string> tail(ui.memo.end() - lc.lastLines.size(), ui.memo.end());
         EXPECT_EQ(Utf8(tail), lc.lastLines) << lc.comment;
@@ -101,7 +101,7 @@ TEST(LoadProductTable, TakesAtMost59999RecordLines) {
         TestBackend ui;
         ASSERT_EQ(LoadBytes(dir, full + "$$$CLR\r\n"), 0);
         EXPECT_EQ(Products.count, 59999u);
-        EXPECT_TRUE(ClearOldDbFlag);
+        EXPECT_TRUE(Products.clearCommand);
     }
     {   // the 60000th record line is refused, also as the last line
         TestBackend ui;
@@ -154,7 +154,7 @@ TEST(SaveProductTable, AddVariantCountsTheClearCommandSlot) {
     SaveFixture f = LoadedFile("save-add", FileLines({Numbered(1)}));
     std::snprintf(Products.slots[1], SlotSize, "$$$CLR");
     Products.count = 2;
-    ClearOldDbFlag = true;
+    Products.clearCommand = true;
     TestBackend ui;
     ASSERT_EQ(SaveProductTable(f.tov.c_str(), SaveVariant::Add, IdentifyPath(f.tov.c_str())), 0);
     EXPECT_EQ(ReadBytes(f.tov), FileLines({Numbered(1), "$$$CLR"}));

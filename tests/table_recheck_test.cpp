@@ -33,7 +33,6 @@ struct TableRecheck : testing::Test {
         };
         std::memset(&Products, 0, sizeof Products);
         for (const std::string& line : lines) std::strcpy(Products.slots[Products.count++], line.c_str());
-        ClearOldDbFlag = false;
         PrepareTableWindow(form, "goods.tov");
     }
 

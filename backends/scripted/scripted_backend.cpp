@@ -125,7 +125,7 @@ void ScriptedBackend::EditorPump() {
     if (a->target != Target::Editor)
         ScenarioFail(2, LineOf(*a) + ": the record editor shows");
     scripted::PerformEditorAction(Take());
-    editorRunEnding = EditorResult != EditorResultValue::Running;
+    editorRunEnding = Form2->Exchange().result != EditorResultValue::Running;
 }
 
 // The table window takes its own actions, one a pump; answers wait for their

@@ -140,7 +140,7 @@ std::string LayoutLine() {
 
 std::string EditorLine() {
     const TForm2& f = *Form2;
-    return std::string("[editor ") + ModeName(EditorMode) + "] number=" + Shown(f.Edit7.text) +
+    return std::string("[editor ") + ModeName(f.Exchange().mode) + "] number=" + Shown(f.Edit7.text) +
            " name=" + Quoted(f.Edit1.text) + " price=" + Quoted(f.Edit2.text) +
            " code=" + Quoted(f.Edit3.text) + " barcode=" + Quoted(f.Edit4.text) +
            " dept=" + Quoted(f.Edit5.text) + " taxes=" + Quoted(f.Edit6.text) +

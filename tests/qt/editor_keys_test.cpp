@@ -34,8 +34,8 @@ TEST_F(EditorWindowTest, EscapeAndThePageKeysActAsTheButtonsTheModeShows) {
             QWidget* focus = In<QWidget>(c.focus);
             focus->setFocus();
             PressKey(focus, c.key);
-            afterKey = EditorResult;
-            if (EditorResult == EditorResultValue::Running) Button(c.mode == EditorModeValue::View ? "BitBtn5" : "BitBtn3")->click();
+            afterKey = RunResult();
+            if (afterKey == EditorResultValue::Running) Button(c.mode == EditorModeValue::View ? "BitBtn5" : "BitBtn3")->click();
         });
         EXPECT_EQ(afterKey, c.result);
     }
@@ -50,8 +50,8 @@ TEST_F(EditorWindowTest, TheNameShowsWithoutItsPaddingSoEndAndTypingAddToIt) {
         TypeText(name, QStringLiteral(" ржаной"));
         Button("BitBtn1")->click();
     });
-    EXPECT_EQ(EditorResult, EditorResultValue::Saved);
-    EXPECT_EQ(std::string(RecordFields.name), W("Хлеб ржаной") + std::string(29, ' '));
+    EXPECT_EQ(exchange.result, EditorResultValue::Saved);
+    EXPECT_EQ(std::string(exchange.fields.name), W("Хлеб ржаной") + std::string(29, ' '));
 }
 
 }  // namespace

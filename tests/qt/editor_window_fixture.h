@@ -14,24 +14,33 @@
 #include "scanner/scanner.h"
 #include "tests/qt/main_window_fixture.h"
 
-extern bool ClearOldDbFlag;  // productdb/product_table.h, whose table member Qt's `slots` hides
+// The product table's member `slots` is a Qt keyword: its header is read
+// with the keyword off.
+#pragma push_macro("slots")
+#undef slots
+#include "productdb/product_table.h"
+#pragma pop_macro("slots")
 
 class EditorWindowTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         session.scanner.portIndex = 0;  // no scanner: no port message in these runs
-        ClearOldDbFlag = false;
-        RecordFields = RecordFieldSet{};
-        std::snprintf(RecordFields.status, sizeof RecordFields.status, "7");
-        std::snprintf(RecordFields.barcode, sizeof RecordFields.barcode, "4607001234567");
-        std::snprintf(RecordFields.code, sizeof RecordFields.code, "00000123");
-        std::snprintf(RecordFields.name, sizeof RecordFields.name, "%-40s", W("Хлеб").c_str());
-        std::snprintf(RecordFields.price, sizeof RecordFields.price, "0000001250");
-        std::snprintf(RecordFields.dept, sizeof RecordFields.dept, "05");
-        std::snprintf(RecordFields.taxes, sizeof RecordFields.taxes, "1200");
-        std::snprintf(RecordNumberText, sizeof RecordNumberText, "7");
+        Products.clearCommand = false;
+        RecordFieldSet& f = exchange.fields;
+        std::snprintf(f.status, sizeof f.status, "7");
+        std::snprintf(f.barcode, sizeof f.barcode, "4607001234567");
+        std::snprintf(f.code, sizeof f.code, "00000123");
+        std::snprintf(f.name, sizeof f.name, "%-40s", W("Хлеб").c_str());
+        std::snprintf(f.price, sizeof f.price, "0000001250");
+        std::snprintf(f.dept, sizeof f.dept, "05");
+        std::snprintf(f.taxes, sizeof f.taxes, "1200");
+        exchange.recordNumber = "7";
     }
+
+    // The record the runs show, as an operation hands it to the editor; each
+    // run hands it back with its result.
+    EditorExchange exchange;
 
     QWidget* Editor() const { return backend.WidgetOf(Form2->window); }
     template <class T>
@@ -46,17 +55,20 @@ protected:
     // Runs the editor in `mode`; `whileShown` acts as the user once the
     // window shows (from a timer inside the editor's own event loop).
     void RunEditor(EditorModeValue mode, std::function<void()> whileShown) {
-        EditorMode = mode;
+        exchange.mode = mode;
         QTimer::singleShot(0, whileShown);
-        RunRecordEditor();
+        exchange = RunRecordEditor(exchange);
     }
+
+    // The result of the run under way: Running while it waits for a button.
+    static EditorResultValue RunResult() { return Form2->Exchange().result; }
 
     // Runs `act` once the editor waits for a button again (a new run has
     // filled its fields), polled from a timer.
     void WhenTheNextRunWaits(std::function<void()> act) {
         auto* timer = new QTimer;
         QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
-            if (EditorResult != EditorResultValue::Running || !Form2->window.visible) return;
+            if (RunResult() != EditorResultValue::Running || !Form2->window.visible) return;
             timer->stop();
             timer->deleteLater();
             act();

@@ -19,7 +19,7 @@
 namespace {
 
 TEST_F(EditorWindowTest, ViewShowsTheRecordReadOnlyInFixedWidthFieldsWithTheirRulers) {
-    ClearOldDbFlag = true;
+    Products.clearCommand = true;
     bool looked = false;
     RunEditor(EditorModeValue::View, [&] {
         looked = true;
@@ -65,7 +65,7 @@ TEST_F(EditorWindowTest, ViewShowsTheRecordReadOnlyInFixedWidthFieldsWithTheirRu
         Button("BitBtn5")->click();  // Finish
     });
     EXPECT_TRUE(looked);
-    EXPECT_EQ(EditorResult, EditorResultValue::Finished);
+    EXPECT_EQ(exchange.result, EditorResultValue::Finished);
     EXPECT_FALSE(Editor()->isVisible());
     EXPECT_TRUE(Main()->isVisible());
 }
@@ -79,7 +79,7 @@ TEST_F(EditorWindowTest, EditShowsSaveEraseCancelDeleteAndDeleteEndsTheRun) {
         EXPECT_EQ(Button("BitBtn4")->palette().color(QPalette::ButtonText), QColor(0xFF, 0x00, 0x00));
         Button("BitBtn4")->click();
     });
-    EXPECT_EQ(EditorResult, EditorResultValue::Deleted);
+    EXPECT_EQ(exchange.result, EditorResultValue::Deleted);
 }
 
 TEST_F(EditorWindowTest, ARefusedPriceIsAnsweredAndTheTypedTextsComeBack) {
@@ -114,7 +114,7 @@ TEST_F(EditorWindowTest, ARefusedPriceIsAnsweredAndTheTypedTextsComeBack) {
     EXPECT_EQ(refusal, QStringLiteral("Неверный формат или значение в поле 'Цена'"));
     EXPECT_EQ(secondRunPrice, QStringLiteral("12.5"));
     EXPECT_EQ(secondRunName, QStringLiteral("Чай"));
-    EXPECT_EQ(EditorResult, EditorResultValue::Cancelled);
+    EXPECT_EQ(exchange.result, EditorResultValue::Cancelled);
     EXPECT_EQ(firstFocus, Entry("Edit1"));   // the first field to type into
     EXPECT_EQ(secondFocus, Entry("Edit2"));  // the refused one
 }
@@ -156,7 +156,7 @@ TEST_F(EditorWindowTest, ARefusalKeepsEveryTypedTextAndFocusesTheRefusedField) {
         });
         EXPECT_EQ(shown, typed) << c.field << " " << c.text.toStdString();
         EXPECT_EQ(focused, Entry(c.field)) << c.field;
-        EXPECT_EQ(std::string(RecordFields.price), "0000001250") << "a refusal changes no field of the record";
+        EXPECT_EQ(std::string(exchange.fields.price), "0000001250") << "a refusal changes no field of the record";
     }
 }
 
@@ -175,11 +175,11 @@ TEST_F(EditorWindowTest, TypedFieldsAreSavedIntoTheRecordFields) {
         tk::UserSetText(Form2->Edit1, W("Кофе"));
         Button("BitBtn1")->click();
     });
-    EXPECT_EQ(EditorResult, EditorResultValue::Saved);
-    EXPECT_STREQ(RecordFields.price, "0000000320");
-    EXPECT_EQ(std::string(RecordFields.name), W("Кофе") + std::string(36, ' '));
-    EXPECT_STREQ(RecordFields.code, "42");
-    EXPECT_TRUE(ClearOldDbFlag);
+    EXPECT_EQ(exchange.result, EditorResultValue::Saved);
+    EXPECT_STREQ(exchange.fields.price, "0000000320");
+    EXPECT_EQ(std::string(exchange.fields.name), W("Кофе") + std::string(36, ' '));
+    EXPECT_STREQ(exchange.fields.code, "42");
+    EXPECT_TRUE(Products.clearCommand);
 }
 
 // The title bar's close: with a field changed it asks "Сохранить изменения?"
@@ -215,10 +215,10 @@ TEST_F(EditorWindowTest, TheCloseBoxAsksWhenAFieldWasChanged) {
             }
             Editor()->close();
         });
-        EXPECT_EQ(EditorResult, c.result) << static_cast<int>(c.mode) << " " << (c.answer ? c.answer : "");
+        EXPECT_EQ(exchange.result, c.result) << static_cast<int>(c.mode) << " " << (c.answer ? c.answer : "");
         EXPECT_EQ(question, c.answer ? QStringLiteral("Сохранить изменения?") : QString());
         if (c.result == EditorResultValue::Saved) {
-            EXPECT_EQ(std::string(RecordFields.price), "0000000700");
+            EXPECT_EQ(std::string(exchange.fields.price), "0000000700");
         }
     }
 }
@@ -233,7 +233,7 @@ TEST_F(EditorWindowTest, CancelAtTheCloseQuestionGoesBackToTheWindow) {
         OnNextModal([&](QWidget* box) {
             ClickButton(box, QStringLiteral("Отмена"));
             QTimer::singleShot(0, [&] {
-                EXPECT_EQ(EditorResult, EditorResultValue::Running);
+                EXPECT_EQ(RunResult(), EditorResultValue::Running);
                 EXPECT_TRUE(Editor()->isVisible());
                 kept = Entry("Edit2")->text();
                 Button("BitBtn3")->click();
@@ -242,7 +242,7 @@ TEST_F(EditorWindowTest, CancelAtTheCloseQuestionGoesBackToTheWindow) {
         Editor()->close();
     });
     EXPECT_EQ(kept, QStringLiteral("7"));
-    EXPECT_EQ(EditorResult, EditorResultValue::Cancelled);
+    EXPECT_EQ(exchange.result, EditorResultValue::Cancelled);
 }
 
 // Pictures of the editor in its three modes for the documentation; run
@@ -253,18 +253,18 @@ TEST_F(EditorWindowTest, CancelAtTheCloseQuestionGoesBackToTheWindow) {
 TEST_F(EditorWindowTest, DISABLED_Screenshots) {
     const QString dir = qEnvironmentVariable("BDTOVAR_SHOTS_DIR");
     if (dir.isEmpty()) GTEST_SKIP() << "BDTOVAR_SHOTS_DIR is not set";
-    ClearOldDbFlag = true;
+    Products.clearCommand = true;
     const std::pair<EditorModeValue, const char*> modes[] = {{EditorModeValue::View, "editor-view"}, {EditorModeValue::Edit, "editor-edit"}, {EditorModeValue::Add, "editor-add"}};
     for (auto [mode, name] : modes) {
         RunEditor(mode, [&, name = name] {
-            if (EditorMode == EditorModeValue::Add) {
+            if (Form2->Exchange().mode == EditorModeValue::Add) {
                 TypeText(Entry("Edit1"), QStringLiteral("Молоко 3,2%"));
                 TypeText(Entry("Edit2"), QStringLiteral("54,90"));
             }
             QApplication::processEvents();
             const QString path = QDir(dir).filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
             EXPECT_TRUE(Editor()->grab().save(path)) << path.toStdString();
-            Button(EditorMode == EditorModeValue::View ? "BitBtn5" : "BitBtn3")->click();
+            Button(Form2->Exchange().mode == EditorModeValue::View ? "BitBtn5" : "BitBtn3")->click();
         });
     }
 }

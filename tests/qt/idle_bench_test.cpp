@@ -26,7 +26,6 @@ TEST_F(MainWindowTest, DISABLED_IdleProcessorTime) {
     session.scanner.portIndex = 0;
     // The record editor, open and untouched.
     double start = 0, used = 0;
-    EditorMode = EditorModeValue::Add;
     QTimer::singleShot(0, [&] {
         start = ProcessCpuMs();
         QTimer::singleShot(IdleMs, [&] {
@@ -34,7 +33,7 @@ TEST_F(MainWindowTest, DISABLED_IdleProcessorTime) {
             backend.WidgetOf(Form2->window)->close();
         });
     });
-    RunRecordEditor();
+    RunRecordEditor(EditorExchange{.mode = EditorModeValue::Add});
     std::printf("idle record editor:   %.0f ms of processor time in %d ms (%.2f%%)\n", used, IdleMs,
                 100.0 * used / IdleMs);
 

@@ -70,9 +70,7 @@ TEST_F(MainWindowTest, LayoutsKeepTheirSizeWithNothingCutOrCovered) {
 
 TEST_F(MainWindowTest, EditorLayoutsKeepTheirSizeWithNothingCutOrCovered) {
     session.scanner.portIndex = 0;
-    RecordFields = RecordFieldSet{};
     for (EditorModeValue mode : {EditorModeValue::Add, EditorModeValue::Edit, EditorModeValue::View}) {
-        EditorMode = mode;
         QTimer::singleShot(0, [this, mode] {
             QWidget* editor = backend.WidgetOf(Form2->window);
             EXPECT_EQ(editor->size(), QSize(519, 504));
@@ -81,7 +79,7 @@ TEST_F(MainWindowTest, EditorLayoutsKeepTheirSizeWithNothingCutOrCovered) {
             ExpectCrisp(editor);
             editor->close();  // ends the run as Cancel or Finish
         });
-        RunRecordEditor();
+        RunRecordEditor(EditorExchange{.mode = mode});
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -154,6 +155,10 @@ TEST_F(MainWindowTest, DISABLED_ScreenshotsOfARun) {
     OnNextModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
+        // The folder's listing comes and is sorted in the background: shown once it has.
+        QElapsedTimer listing;
+        listing.start();
+        while (listing.elapsed() < 500) QApplication::processEvents(QEventLoop::AllEvents, 20);
         Save(dialog, QStringLiteral("file-dialog"));
         // Typed as a user types it: the list of the folder is still loading.
         dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(big);

@@ -174,6 +174,24 @@ TEST_F(TableWindowTest, AClickOnAFindingSelectsItsRowEvenWhenTheFilterHidesIt) {
     });
 }
 
+// The history starts anew at a save: the undo button greys, and Close
+// has nothing to ask.
+TEST_F(TableWindowTest, ASaveStartsTheHistoryAnew) {
+    const int result = RunTable([](tkqt::Form3Window* w) {
+        w->Grid()->selectRow(0);
+        Click(w, "Удалить");
+        EXPECT_TRUE(w->Command(QStringLiteral("Отменить"))->isEnabled());
+        Click(w, "Сохранить");
+        EXPECT_FALSE(w->Command(QStringLiteral("Отменить"))->isEnabled());
+        EXPECT_FALSE(w->State().Changed());
+        Click(w, "Закрыть");
+    });
+    EXPECT_EQ(result, 0);
+    std::string expected = original;
+    expected[0] = '0';
+    EXPECT_EQ(Read(), expected);
+}
+
 TEST_F(TableWindowTest, FindingsFollowEachEditAndAnAddedRowIsSavedOnlyWithACode) {
     QStringList messages;
     RunTable([&](tkqt::Form3Window* w) {

@@ -52,7 +52,7 @@ double MeanDifference(const QImage& a, const QImage& b) {
 void WhenTheEditorWaits(std::function<void()> act) {
     auto* timer = new QTimer;
     QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
-        if (!Form2 || !Form2->window.visible || EditorResult != EditorResultValue::Running) return;
+        if (!Form2 || !Form2->window.visible || Form2->Exchange().result != EditorResultValue::Running) return;
         timer->stop();
         timer->deleteLater();
         act();
