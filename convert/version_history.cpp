@@ -36,7 +36,7 @@ bool LoadQuietly(const char* path, const std::string& id, ProductTable& table) {
         if (fd >= 0) close(fd);
         return false;
     }
-    return LoadRecordTable(file.get(), table) == OpSucceeded;
+    return LoadProductTable(file.get(), table) == OpSucceeded;
 }
 
 // The change column of every version, newest first: each against the next
