@@ -29,7 +29,7 @@ static constexpr int FirstLoadEnd = 33, SecondLoadEnd = 66;
 // record operations. False after the messages of a refusal or a failed load.
 static bool LoadCompared(const FileHandle& file, const char* path, ProductTable& table) {
     return file && AcceptRecordFileName(path) &&
-           LoadRecordTable(file.get(), table) == OpSucceeded;
+           LoadProductTable(file.get(), table) == OpSucceeded;
 }
 
 // Chooses one common file in the input dialog titled `title` and loads it.
@@ -60,7 +60,7 @@ static bool LoadVersion(const char* path, const std::string& id, ProductTable& t
         LogLinef("Версия %s не найдена", id.c_str());
         return false;
     }
-    return LoadRecordTable(file.get(), table) == OpSucceeded;
+    return LoadProductTable(file.get(), table) == OpSucceeded;
 }
 
 namespace {

@@ -270,7 +270,7 @@ void ImportRun::UpdateRecord(const SheetRow& row) {
 bool LoadTarget(const char* path, ImportRun& run) {
     const FileHandle target(OpenInputFile(path));
     if (!target || !LockChosenFile(run.lock, target.get(), path) ||
-        LoadProductTable(target.get()) != OpSucceeded)
+        LoadProductTable(target.get(), Products) != OpSucceeded)
         return false;
     for (uint32_t i = 0; i < Products.count; ++i) {
         run.Index(i);
@@ -319,7 +319,7 @@ ExchangeResult FinishImport(ImportRun& run, const char* resultPath) {
         LogLine("Файл не изменен");
     } else {
         LogLine("Сохранение внесенных изменений");
-        if (SaveProductTable(resultPath, SaveVariant::Edit, run.lock.Identity()) != OpSucceeded)
+        if (SaveProductTable(Products, resultPath, SaveVariant::Edit, run.lock.Identity()) != OpSucceeded)
             return ExchangeResult::Failed;
     }
     if (run.refused) LogLine(RefusalsLine(run.refused).c_str());

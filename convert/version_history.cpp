@@ -37,7 +37,7 @@ bool LoadQuietly(const char* path, const std::string& id, ProductTable& table, c
         if (fd >= 0) close(fd);
         return false;
     }
-    return LoadRecordTable(file.get(), table, quiet) == OpSucceeded;
+    return LoadProductTable(file.get(), table, quiet) == OpSucceeded;
 }
 
 // The change column of every version, newest first: each against the next

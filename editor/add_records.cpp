@@ -30,7 +30,7 @@ static void AppendClearCommand() {
 
 AddOutcome AddRecordLoop(std::FILE* file, const std::string& path) {
     bool changed = false;
-    if (LoadProductTable(file) != OpSucceeded) return AddOutcome::DontSave;
+    if (LoadProductTable(file, Products) != OpSucceeded) return AddOutcome::DontSave;
     uint32_t index = Products.count;
     // A full file takes no record more: saving one would make a file of
     // 60000 lines, which the check refuses and which cannot be loaded again.
@@ -85,5 +85,5 @@ OpResult AddRecords() {
         LogLine("Изменения не сохранены");
         return OpFailed;
     }
-    return SaveProductTable(path, SaveVariant::Add, lock.Identity());
+    return SaveProductTable(Products, path, SaveVariant::Add, lock.Identity());
 }

@@ -13,10 +13,10 @@
 #include "textio/file_choice.h"
 
 OpResult ViewRecordLoop(std::FILE* file, KeyKind kind, const char* key, const std::string& path) {
-    if (LoadProductTable(file) != OpSucceeded) return OpFailed;
+    if (LoadProductTable(file, Products) != OpSucceeded) return OpFailed;
     const uint32_t count = Products.count;
     int64_t index = 0;
-    if (!FirstRecordIndex(kind, key, count, &index)) return OpFailed;
+    if (!FirstRecordIndex(Products, kind, key, count, &index)) return OpFailed;
     EditorExchange editor{.mode = EditorModeValue::View, .filePath = path};
     for (;;) {
         // The index runs from -1 (record number 0) to the 99999 a key may name.

@@ -17,7 +17,7 @@ bool Load(const uint8_t* data, size_t size, ProductTable& table) {
     std::FILE* file = std::tmpfile();
     if (!file) return false;
     const bool loaded = std::fwrite(data, 1, size, file) == size && std::fseek(file, 0, SEEK_SET) == 0 &&
-                        LoadRecordTable(file, table) == 0;
+                        LoadProductTable(file, table) == 0;
     std::fclose(file);
     return loaded;
 }

@@ -224,7 +224,7 @@ bool TableSave(TForm3& form) {
     }
     LogLine("Сохранение внесенных изменений");
     // The lock moves to the file written, and a later save compares with it.
-    if (SaveProductTable(form.path.c_str(), SaveVariant::Edit, form.lock) != OpSucceeded) return false;
+    if (SaveProductTable(Products, form.path.c_str(), SaveVariant::Edit, form.lock) != OpSucceeded) return false;
     form.history.Clear();
     return true;
 }

@@ -166,8 +166,8 @@ TEST_F(CompareFlow, AbortOfTheWalk) {
     std::FILE* a = std::fopen(earlier.c_str(), "rb");
     std::FILE* b = std::fopen(later.c_str(), "rb");
     Comparison comparison(Products);
-    ASSERT_EQ(LoadRecordTable(a, comparison.Earlier()), 0);
-    ASSERT_EQ(LoadProductTable(b), 0);
+    ASSERT_EQ(LoadProductTable(a, comparison.Earlier()), 0);
+    ASSERT_EQ(LoadProductTable(b, Products), 0);
     std::fclose(a);
     std::fclose(b);
     ASSERT_TRUE(comparison.IndexBoth(earlier.c_str(), later.c_str()));
@@ -188,7 +188,7 @@ TEST_F(CompareFlow, AbortOfTheWalk) {
 TEST_F(CompareFlow, PriceTagsOfChosenRecords) {
     Files({}, {Milk, Salt, Rec("00000077", "Чай", "0000012345")});
     std::FILE* file = std::fopen(later.c_str(), "rb");
-    ASSERT_EQ(LoadProductTable(file), 0);
+    ASSERT_EQ(LoadProductTable(file, Products), 0);
     std::fclose(file);
     const uint32_t chosen[] = {2, 0};
     const std::string pdf = (dir / "report" / "tags.pdf").string();

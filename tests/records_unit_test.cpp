@@ -106,8 +106,8 @@ void FillThreeWithCode123() {
 TEST(FindRecord, ZeroFillsTheKeyAndFindsDeletedRecordsToo) {
     TestBackend ui;
     FillThreeWithCode123();
-    EXPECT_EQ(FindRecord(KeyKind::Code, "999", 4), 1);
-    EXPECT_EQ(FindRecord(KeyKind::Barcode, "3", 4), 2);
+    EXPECT_EQ(FindRecord(Products, KeyKind::Code, "999", 4), 1);
+    EXPECT_EQ(FindRecord(Products, KeyKind::Barcode, "3", 4), 2);
     EXPECT_TRUE(ui.questions.empty());
 }
 
@@ -127,7 +127,7 @@ TEST(FindRecord, AsksAtEachDuplicateAndTakesTheAnswer) {
         TestBackend ui;
         ui.answers = c.answers;
         FillThreeWithCode123();
-        EXPECT_EQ(FindRecord(KeyKind::Code, "123", 4), c.found);
+        EXPECT_EQ(FindRecord(Products, KeyKind::Code, "123", 4), c.found);
         ASSERT_EQ(ui.questions.size(), c.captions.size());
         for (size_t i = 0; i < c.captions.size(); ++i)
             EXPECT_EQ(U(ui.questions[i]),
@@ -142,17 +142,17 @@ TEST(FindRecord, BarcodeDuplicatesUseTheSameLine) {
     TestBackend ui;
     ui.answers = {tk::IdYes};
     FillThreeWithCode123();
-    EXPECT_EQ(FindRecord(KeyKind::Barcode, "1", 4), 0);
+    EXPECT_EQ(FindRecord(Products, KeyKind::Barcode, "1", 4), 0);
     EXPECT_EQ(U(ui.memo[0]), "Есть дублированные коды. Записи 1<->4");
 }
 
 TEST(FindRecord, NotifiesWhenNothingMatches) {
     TestBackend ui;
     FillThreeWithCode123();
-    EXPECT_EQ(FindRecord(KeyKind::Code, "5", 4), -1);
-    EXPECT_EQ(FindRecord(KeyKind::Barcode, "5", 4), -1);
+    EXPECT_EQ(FindRecord(Products, KeyKind::Code, "5", 4), -1);
+    EXPECT_EQ(FindRecord(Products, KeyKind::Barcode, "5", 4), -1);
     // The table's records only: slot 3 is not searched with a count of 3.
-    EXPECT_EQ(FindRecord(KeyKind::Code, "123", 1), 0);
+    EXPECT_EQ(FindRecord(Products, KeyKind::Code, "123", 1), 0);
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(U(ui.messages[0]), "Записи с указанным кодом нет");
     EXPECT_EQ(U(ui.messages[1]), "Записи с указанным штрих-кодом нет");

@@ -2,7 +2,8 @@
 # Saves PNG screenshots of the program's real windows into docs/images/.
 # Usage: tools/screenshots.sh [build-directory]   (default: build)
 # Needs xvfb-run (Debian: apt-get install xvfb xauth). The pictures come from
-# the Qt test binary: its disabled screenshot test of the main window and its
+# the Qt test binary: its disabled screenshot tests of the main window, the
+# table window, the print dialog and the price tags' progress window, and its
 # record editor test (one picture per mode), which start the windows as the
 # program does, in a temporary work directory.
 set -eu

@@ -57,7 +57,7 @@ const std::string& FileOf(const benchmark::State& state) { return state.range(0)
 
 void Load(const std::string& path = commonFile) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (LoadProductTable(file) != 0) std::abort();
+    if (LoadProductTable(file, Products) != 0) std::abort();
     std::fclose(file);
 }
 

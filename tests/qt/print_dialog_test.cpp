@@ -11,7 +11,9 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 
@@ -127,6 +129,37 @@ TEST_F(MainWindowTest, DISABLED_Screenshots_PrintDialog) {
     dialog.show();
     for (int i = 0; i < 20; ++i) QApplication::processEvents();
     EXPECT_TRUE(dialog.grab().save(QDir(shots).filePath(QStringLiteral("print-dialog.png"))));
+}
+
+// The picture of the progress window of many tags (tools/screenshots.sh):
+// 3000 tags, the sample's three over and over, taken once a few pages are
+// drawn, then cancelled.
+TEST_F(MainWindowTest, DISABLED_Screenshots_TagProgress) {
+    const QString shots = qEnvironmentVariable("BDTOVAR_SHOTS_DIR");
+    if (shots.isEmpty()) GTEST_SKIP() << "BDTOVAR_SHOTS_DIR is not set";
+    struct ManyTags : tk::PriceTagSource {
+        SampleTags sample;
+        uint32_t TagCount() const override { return 3000; }
+        void Tag(uint32_t i, tk::PriceTag& tag) const override { sample.Tag(i % 3, tag); }
+    } tags;
+    const QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/bdtovar-shots-XXXXXX"));
+    const std::string pdf = (dir.path() + QStringLiteral("/tags.pdf")).toStdString();
+    tk::PrintTarget target;
+    target.pdfPath = pdf.c_str();
+    bool saved = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (saved || !progress || progress->value() < 120) return;
+        saved = true;
+        for (int i = 0; i < 20; ++i) QApplication::processEvents();
+        EXPECT_TRUE(progress->grab().save(QDir(shots).filePath(QStringLiteral("tags-progress.png"))));
+        progress->cancel();
+    });
+    watch.start(1);
+    tkprint::DialogPrinter printer;
+    EXPECT_EQ(printer.Print(nullptr, tags, target), tk::PrintResult::Cancelled);
+    EXPECT_TRUE(saved);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // the screen shows where a box stands is the box's own rendering
 // (QWidget::grab), in every place the program shows boxes from: at rest, in
 // the barcode lookup's polling loop, over the record editor, and over the
-// main window at once after the editor has closed. Run by
+// main window at once after the editor has closed; and the progress window
+// of many price tags while they are drawn. Run by
 // tests/x_server_test.sh under xvfb-run with openbox; skipped on any other
 // platform.
 
@@ -13,15 +14,19 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 
+#include "backends/qt/print/print_dialog.h"
 #include "editor/editor_exchange.h"
 #include "editor/form2.h"
 #include "scanner/scanner.h"
 #include "tests/qt/main_window_fixture.h"
+#include "toolkit/printing.h"
 
 namespace {
 
@@ -45,6 +50,25 @@ double MeanDifference(const QImage& a, const QImage& b) {
                    std::abs(qBlue(p[x]) - qBlue(q[x]));
     }
     return sum / (3.0 * a.width() * a.height());
+}
+
+// How far the screen where `window` stands differs from the window's own
+// rendering, after time to be mapped and painted; saves both pictures into
+// BDTOVAR_SHOTS_DIR (when set) if they differ.
+double ScreenDifference(QWidget* window) {
+    Settle(400);
+    const QPoint origin = window->mapToGlobal(QPoint(0, 0));
+    const QImage screen = window->screen()
+                              ->grabWindow(0, origin.x(), origin.y(), window->width(), window->height())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+    const QImage own = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const double difference = MeanDifference(screen, own);
+    if (difference >= 2.0 && !qEnvironmentVariableIsEmpty("BDTOVAR_SHOTS_DIR")) {
+        screen.save(qEnvironmentVariable("BDTOVAR_SHOTS_DIR") + QStringLiteral("/box-screen.png"));
+        own.save(qEnvironmentVariable("BDTOVAR_SHOTS_DIR") + QStringLiteral("/box-own.png"));
+    }
+    return difference;
 }
 
 // Runs `act` once the record editor shows and waits for a button (polled
@@ -75,19 +99,7 @@ protected:
         OnNextModal([this, where, then](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             ASSERT_NE(box, nullptr) << where;
-            Settle(400);
-            const QPoint origin = box->mapToGlobal(QPoint(0, 0));
-            const QImage screen = box->screen()
-                                      ->grabWindow(0, origin.x(), origin.y(), box->width(), box->height())
-                                      .toImage()
-                                      .convertToFormat(QImage::Format_RGB32);
-            const QImage own = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            const double difference = MeanDifference(screen, own);
-            EXPECT_LT(difference, 2.0) << where << ": the screen does not show the box";
-            if (difference >= 2.0 && !qEnvironmentVariableIsEmpty("BDTOVAR_SHOTS_DIR")) {
-                screen.save(qEnvironmentVariable("BDTOVAR_SHOTS_DIR") + QStringLiteral("/box-screen.png"));
-                own.save(qEnvironmentVariable("BDTOVAR_SHOTS_DIR") + QStringLiteral("/box-own.png"));
-            }
+            EXPECT_LT(ScreenDifference(box), 2.0) << where << ": the screen does not show the box";
             ++looked;
             box->buttons().first()->click();
             if (then) then();
@@ -152,6 +164,41 @@ TEST_F(XServerBoxesTest, BoxesOverTheEditorAndAfterItPaint) {
     });
     Find<QPushButton>("BitBtn7")->click();  // Edit record 1
     EXPECT_EQ(looked, 2);
+}
+
+// Numbered tags, as many as asked for.
+struct ManyTags : tk::PriceTagSource {
+    uint32_t count;
+    explicit ManyTags(uint32_t count) : count(count) {}
+    uint32_t TagCount() const override { return count; }
+    void Tag(uint32_t i, tk::PriceTag& tag) const override {
+        std::snprintf(tag.name, sizeof tag.name, "Tag %u", i);
+        std::snprintf(tag.price, sizeof tag.price, "%u.50", i);
+        std::snprintf(tag.code, sizeof tag.code, "%u", 100 + i);
+        std::snprintf(tag.barcode, sizeof tag.barcode, "0000000000000");
+    }
+};
+
+// The progress window of many price tags paints while the pages are drawn
+// (its value pumps the events); its Cancel stops the drawing.
+TEST_F(XServerBoxesTest, ThePriceTagsProgressPaintsWhileTheTagsAreDrawn) {
+    tkprint::DialogPrinter printer;
+    const QTemporaryDir ascii(QDir::tempPath() + QStringLiteral("/bdtovar-tags-XXXXXX"));  // a Windows-1251 path as it is
+    const std::string pdf = (ascii.path() + QStringLiteral("/tags.pdf")).toStdString();
+    tk::PrintTarget target;
+    target.pdfPath = pdf.c_str();
+    double difference = 255;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (!progress || !progress->isVisible() || progress->wasCanceled()) return;
+        difference = ScreenDifference(progress);
+        progress->cancel();
+    });
+    watch.start(20);
+    EXPECT_EQ(printer.Print(nullptr, ManyTags(20000), target), tk::PrintResult::Cancelled);
+    EXPECT_LT(difference, 2.0) << "the screen does not show the progress window";
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
 }
 
 }  // namespace
