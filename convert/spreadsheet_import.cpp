@@ -53,6 +53,7 @@ struct ImportRun {
     FileLock lock;                                     // the result, while the run lasts
     std::unordered_map<std::string, CodeSlots> byCode;  // update: code field -> its records
     BarcodeOwners barcodes;                             // update: the table's barcodes
+    SheetRepeats repeats;                               // the keys of the rows accepted so far
     ColumnMap map{};
     bool headerRead = false, failed = false, tableFullTold = false;
     RecordLoopSteps loop{LoopVariant::Processing};
@@ -101,12 +102,12 @@ bool GivesBarcode(const SheetRow& row, const ColumnMap& map) {
 bool ImportRun::Repeats(const SheetRow& row, const char* line) {
     char refusal[160];
     const auto cell = [&](SheetField field) { return CellText(CellOf(row, map, field), field); };
-    if (const uint32_t earlier = RowWithCode(line)) {
+    if (const uint32_t earlier = repeats.RowWithCode(line)) {
         std::snprintf(refusal, sizeof refusal, "Код %s повторяет строку %u", cell(SheetField::Code).c_str(),
                       earlier);
     } else if (!GivesBarcode(row, map)) {
         return false;
-    } else if (const uint32_t earlierBarcode = RowWithBarcode(line)) {
+    } else if (const uint32_t earlierBarcode = repeats.RowWithBarcode(line)) {
         std::snprintf(refusal, sizeof refusal, "Штрих-код %s повторяет строку %u",
                       cell(SheetField::Barcode).c_str(), earlierBarcode);
     } else if (const uint32_t holder = update ? barcodes.OtherHolder(line) : NoSlot; holder != NoSlot) {
@@ -121,7 +122,7 @@ bool ImportRun::Repeats(const SheetRow& row, const char* line) {
 
 // The row is accepted: its keys are those of its row from now on.
 void ImportRun::Keep(const SheetRow& row, const char* line) {
-    NoteSheetRow(line, GivesBarcode(row, map), row.number);
+    repeats.Note(line, GivesBarcode(row, map), row.number);
     Accept(row);
 }
 
@@ -334,7 +335,6 @@ ExchangeResult ImportSpreadsheet(const char* tablePath, const char* resultPath, 
     run.update = update;
     run.choices = columns;
     run.settled = settled;
-    ForgetSheetRows();
     // Never through a link, over a directory, or over the table itself.
     if (!AcceptResultTarget(resultPath) || !AcceptResultBesideInput(resultPath, IdentifyPath(tablePath)))
         return ExchangeResult::Failed;

@@ -53,8 +53,8 @@ AddOutcome AddRecordLoop(std::FILE* file, const std::string& path) {
             LogLine(refusal);
             continue;  // the same new record is typed again
         }
-        WarnOfKeysOfDeletedRecords(editor.fields, index);
-        PackRecordLine(index, editor.fields);
+        WarnOfKeysOfDeletedRecords(Products, editor.fields, index);
+        PackRecordLine(Products, index, editor.fields);
         Products.count = ++index;
         changed = true;
         if (ProductTableFull(Products)) {

@@ -44,7 +44,7 @@ EditOutcome EditRecordLoop(std::FILE* file, KeyKind kind, const char* key, const
             LogLine("Значение номера записи более допустимого");
             return EditOutcome::AskThenSave;
         }
-        if (UnpackRecord(index, editor.fields) == UnpackOutcome::Incorrect) return EditOutcome::DontSave;
+        if (UnpackRecord(Products, index, editor.fields) == UnpackOutcome::Incorrect) return EditOutcome::DontSave;
         editor = RunRecordEditor(std::move(editor));
         if (editor.result == EditorResultValue::Deleted) {
             Products.slots[index][0] = StatusDeleted;
@@ -55,8 +55,8 @@ EditOutcome EditRecordLoop(std::FILE* file, KeyKind kind, const char* key, const
             LogLine(refusal);
             return EditOutcome::DontSave;
         }
-        WarnOfKeysOfDeletedRecords(editor.fields, index);
-        PackRecordLine(index, editor.fields);
+        WarnOfKeysOfDeletedRecords(Products, editor.fields, index);
+        PackRecordLine(Products, index, editor.fields);
         changed = true;
         const int answer = AskAfterSavedRecord();
         if (answer == tk::IdCancel) {

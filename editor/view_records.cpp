@@ -25,7 +25,7 @@ OpResult ViewRecordLoop(std::FILE* file, KeyKind kind, const char* key, const st
             LogLine("Недопустимое значение номера записи");
             return OpFailed;
         }
-        if (UnpackRecord(static_cast<uint32_t>(index), editor.fields) == UnpackOutcome::Incorrect) return OpFailed;
+        if (UnpackRecord(Products, static_cast<uint32_t>(index), editor.fields) == UnpackOutcome::Incorrect) return OpFailed;
         editor = RunRecordEditor(std::move(editor));
         if (editor.result == EditorResultValue::NextRecord) {
             index = index + 1 == count ? 0 : index + 1;

@@ -23,12 +23,13 @@ static void ClearAfterText(char* slot) {
     std::memset(slot + length, 0, SlotSize - length);
 }
 
-OpResult LoadProductTable(std::FILE* file, ProductTable& table) {
+OpResult LoadProductTable(std::FILE* file, ProductTable& table, const LineSink& say) {
     table.clearCommand = false;
     std::memset(table.slots, 0, sizeof table.slots);
     table.count = 0;
     uint32_t n = 0;
     RecordLoopSteps loop(LoopVariant::Loading, file);
+    loop.say = say;
     for (;;) {
         if (!loop.BeforeLine(n + 1)) break;
         char* slot = table.slots[n];
@@ -36,12 +37,12 @@ OpResult LoadProductTable(std::FILE* file, ProductTable& table) {
         if (result == ReadLineResult::EndOfFile) {
             std::memset(slot, 0, SlotSize);
             table.count = n;
-            LogLinef("Из файла считано %u зап.", static_cast<unsigned>(n));
+            SayLinef(say, "Из файла считано %u зап.", static_cast<unsigned>(n));
             return OpSucceeded;
         }
         if (result != ReadLineResult::Ok) {
             std::memset(slot, 0, SlotSize);
-            LineErrorReport(n + 1, result);
+            LineErrorReport(n + 1, result, nullptr, say);
             break;
         }
         if (IsClearCommand(slot)) {

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "operation/log.h"
 #include "textio/file_identity.h"
 #include "textio/file_lock.h"
 #include "textio/op_result.h"
@@ -16,7 +17,9 @@ struct ProductTable;
 // OpSucceeded: table.count records read ("Из файла считано %u зап." logged);
 // OpFailed: aborted, 60000 record lines, or a bad line (logged). The caller closes
 // the file. A null file reads as an empty one (a new file, not yet on disk).
-OpResult LoadProductTable(std::FILE* file, ProductTable& table);
+// Given `say`, every line of the load goes there instead of the log, the
+// loop's own among them: a load nobody is shown.
+OpResult LoadProductTable(std::FILE* file, ProductTable& table, const LineSink& say = {});
 
 enum class SaveVariant {
     Add,   // the clear command, if any, is already the table's last slot

@@ -124,7 +124,7 @@ bool TableEditCell(TForm3& form, uint32_t slot, TableColumn column, const std::s
     if (std::memcmp(line, Products.slots[slot], SlotSize) == 0) return true;
     change.after.assign(line, SlotSize);
     Commit(form, std::move(change));
-    WarnOfKeysOfDeletedRecords(typed, slot);
+    WarnOfKeysOfDeletedRecords(Products, typed, slot);
     return true;
 }
 

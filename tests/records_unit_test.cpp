@@ -56,7 +56,7 @@ TEST(UnpackRecord, ClassifiesEveryShapeOfLine) {
         TestBackend ui;
         PutSlot(0, c.line);
         RecordFieldSet fields{};
-        EXPECT_EQ(UnpackRecord(0, fields), c.outcome) << c.comment;
+        EXPECT_EQ(UnpackRecord(Products, 0, fields), c.outcome) << c.comment;
         const char* line = c.outcome == UnpackOutcome::Valid     ? nullptr
                            : c.outcome == UnpackOutcome::Deleted ? "Выбранная запись помечена как удаленная"
                                                                  : "Выбранная запись некорректна";
@@ -73,7 +73,7 @@ TEST(UnpackRecord, SplitsTheFieldsAndMakesTheNameFortyCharacters) {
     TestBackend ui;
     PutSlot(0, Record("7", "4607001234567", "00000123", W("Хлеб\tржаной"), "0000001250", "05", "1200"));
     RecordFieldSet fields{};
-    ASSERT_EQ(UnpackRecord(0, fields), UnpackOutcome::Valid);
+    ASSERT_EQ(UnpackRecord(Products, 0, fields), UnpackOutcome::Valid);
     EXPECT_STREQ(fields.status, "7");
     EXPECT_STREQ(fields.barcode, "4607001234567");
     EXPECT_STREQ(fields.code, "00000123");
@@ -87,7 +87,7 @@ TEST(UnpackRecord, EmptiesTheFieldsOfADeletedRecord) {
     TestBackend ui;
     PutSlot(0, Record("0", "4607001234567", "00000123", "x", "0000001250", "05", "1200"));
     RecordFieldSet fields{};
-    ASSERT_EQ(UnpackRecord(0, fields), UnpackOutcome::Deleted);
+    ASSERT_EQ(UnpackRecord(Products, 0, fields), UnpackOutcome::Deleted);
     for (const char* field : {fields.status, fields.barcode, fields.code,
                               fields.name, fields.price, fields.dept})
         EXPECT_STREQ(field, "");

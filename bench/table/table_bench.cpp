@@ -161,7 +161,8 @@ void BM_PreflightFile(benchmark::State& state) {
     for (auto _ : state) {
         std::FILE* file = std::fopen(commonFile.c_str(), "rb");
         findings = 0;
-        RunPreflight(file, [&](const Finding&) { ++findings; });
+        PreflightRun run;
+        RunPreflight(file, run, [&](const Finding&) { ++findings; });
         std::fclose(file);
         ui.memo.clear();
     }
