@@ -21,6 +21,7 @@
 #include "bench/generated_records.h"
 #include "checks/preflight_check.h"
 #include "productdb/load_save.h"
+#include "productdb/product_table.h"
 #include "table/form3.h"
 #include "tests/test_backend.h"
 
