@@ -12,7 +12,6 @@
 
 #include "checks/file_kind.h"
 #include "checks/preflight_check.h"
-#include "operation/log.h"
 #include "productdb/file_history.h"
 #include "textio/cp1251.h"
 #include "textio/regular_file.h"
@@ -110,6 +109,9 @@ void PrintSummaryJson(const std::string& path, const PreflightTally& tally, bool
                {"ready", ready}});
 }
 
+// One line of the text form, as UTF-8.
+void PrintLine(const char* text) { std::printf("%s\n", Cp1251ToUtf8(text).c_str()); }
+
 // One file: its findings and summary on standard output. Gives its status.
 int CheckOneFile(const std::string& path, bool json) {
     const std::string refusal = NameRefusal(path);
@@ -120,23 +122,21 @@ int CheckOneFile(const std::string& path, bool json) {
     std::FILE* file = OpenFileToCheck(path);
     if (!file) return Unusable;
 
-    // Every line the check logs is the memo's: printed in the text form; in
-    // the JSON form the findings and the summary object say it instead.
-    LogCapture toOutput([json](const char* text) {
-        if (!json) std::printf("%s\n", Cp1251ToUtf8(text).c_str());
-    });
+    // In the text form the findings and the summary are printed as the memo
+    // shows them; in the JSON form the finding and summary objects say it.
     if (!json) std::printf("%s\n", path.c_str());
     FindingJson findingJson(path);
     // Progress only for a person watching: on standard error, when it is a
     // terminal; standard output stays the findings alone.
     const bool watched = isatty(fileno(stderr)) == 1;
+    PreflightRun run;
     const PreflightEnd end = RunPreflight(
-        file,
+        file, run,
         [json, &findingJson](const Finding& finding) {
             if (json)
                 findingJson.Print(finding);
             else
-                LogLine(finding.message);
+                PrintLine(finding.message);
         },
         [watched](const char* text) {
             if (watched) std::fprintf(stderr, "%s\n", Cp1251ToUtf8(text).c_str());
@@ -146,7 +146,7 @@ int CheckOneFile(const std::string& path, bool json) {
         Refuse(path, "read error");
         return Unusable;
     }
-    const PreflightTally& tally = PreflightTotals();
+    const PreflightTally& tally = run.Totals();
     const bool ready = end == PreflightEnd::Complete && ReadyForLoading(tally);
     // The history keeps the mark of exactly the contents checked.
     std::string programPath;
@@ -155,7 +155,7 @@ int CheckOneFile(const std::string& path, bool json) {
     if (json)
         PrintSummaryJson(path, tally, ready);
     else if (end == PreflightEnd::Complete)
-        WritePreflightSummary(tally, LogLine);
+        WritePreflightSummary(tally, PrintLine);
     return ready ? AllFit : NotFit;
 }
 

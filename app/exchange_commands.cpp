@@ -10,9 +10,9 @@
 #include "convert/spreadsheet_import.h"
 #include "operation/log.h"
 #include "productdb/record_file.h"
-#include "textio/ascii_case.h"
 #include "textio/cp1251.h"
 #include "textio/file_choice.h"
+#include "textio/letter_case.h"
 #include "textio/os_files.h"
 
 namespace {

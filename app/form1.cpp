@@ -23,8 +23,6 @@
 
 // ---- Shared state ----------------------------------------------------------------
 TForm1* Form1 = nullptr;
-char LookupKey[LookupKeySize];
-bool OperationRunning = false;
 
 namespace {
 
@@ -45,8 +43,11 @@ void Define(tk::Window& w, tk::Control& c, tk::Kind kind, const char* name, int 
 // Marks an operation as running for the lifetime of the guard, so that a
 // button pressed inside the operation's event pumping starts nothing.
 struct RunningGuard {
-    RunningGuard() { OperationRunning = true; }
-    ~RunningGuard() { OperationRunning = false; }
+    explicit RunningGuard(TForm1& form) : form(form) { form.operationRunning = true; }
+    ~RunningGuard() { form.operationRunning = false; }
+    RunningGuard(const RunningGuard&) = delete;
+    RunningGuard& operator=(const RunningGuard&) = delete;
+    TForm1& form;
 };
 
 struct MenuItem {
@@ -181,7 +182,7 @@ TForm1::TForm1(Session& session) : session(session) {
     Define(window, Progress1, Kind::Progress, "Progress1", 16, 150, 702, 5);
     Progress1.visible = false;
     Memo1.menu.push_back({"Сохранить протокол…", [this] { SaveProtocol(Memo1); },
-                          [] { return !OperationRunning; }});
+                          [this] { return !operationRunning; }});
 
     box_up.onEvent = [this] { box_upChange(); };
     box_dw.onEvent = [this] { box_dwChange(); };
@@ -297,7 +298,7 @@ void TForm1::speedChange() {
 // ---- Buttons ---------------------------------------------------------------------
 
 void TForm1::BitBtn2Click() {
-    if (OperationRunning) return;
+    if (operationRunning) return;
     session.log.abortRequested = false;
     session.scanner.stop = true;
     const int group = box_up.itemIndex, item = box_dw.itemIndex;
@@ -307,7 +308,7 @@ void TForm1::BitBtn2Click() {
     OpResult (*run)() = entry ? entry->run : nullptr;
     if (group == 2 && item == CompareItem && CheckBox1.checked) run = CompareWithLastCheckedVersion;
 
-    RunningGuard running;
+    RunningGuard running{*this};
     ReadProgressGuard progress;
     if (entry) {
         tk::SetVisible(BitBtn2, false);
@@ -357,14 +358,15 @@ void TForm1::BitBtn4Click() {
 // View and Edit share everything but the mode, the start line and the
 // operation. False when the key was refused; `kind` is then not set.
 static bool LookUp(TForm1& form, bool edit, KeyKind& kind) {
-    RunningGuard running;
+    RunningGuard running{form};
     form.session.scanner.stop = true;
-    std::snprintf(LookupKey, sizeof LookupKey, "%s", form.Edit1.text.c_str());
+    char key[LookupKeySize];  // the text of Edit1 when View or Edit was pressed
+    std::snprintf(key, sizeof key, "%s", form.Edit1.text.c_str());
 
     const int item = form.box_dw.itemIndex;
     if (item < 1 || item > 3) return false;
     const KeyRule& rule = KeyRules[item - 1];
-    if (const char* refusal = KeyRefusal(LookupKey, rule)) {
+    if (const char* refusal = KeyRefusal(key, rule)) {
         NotifyUser(refusal);
         return false;
     }
@@ -374,7 +376,7 @@ static bool LookUp(TForm1& form, bool edit, KeyKind& kind) {
     tk::SetVisible(form.BitBtn7, false);
     tk::SetVisible(form.BitBtn3, false);
     kind = rule.kind;
-    const OpResult result = edit ? EditRecords(kind, LookupKey) : ViewRecords(kind, LookupKey);
+    const OpResult result = edit ? EditRecords(kind, key) : ViewRecords(kind, key);
     tk::SetVisible(form.BitBtn6, true);
     tk::SetVisible(form.BitBtn7, true);
     if (result != OpSucceeded) LogOperationNotDone();
@@ -384,7 +386,7 @@ static bool LookUp(TForm1& form, bool edit, KeyKind& kind) {
 // The keyboard goes back to the key field, ready for the next key (and not
 // to a button that a stray Space would press).
 static void RunLookup(TForm1& form, bool edit) {
-    if (OperationRunning) return;
+    if (form.operationRunning) return;
     KeyKind kind;
     const bool ran = LookUp(form, edit, kind);
     tk::SetFocus(form.Edit1);

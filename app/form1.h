@@ -11,6 +11,7 @@ struct TForm1 {
     explicit TForm1(Session& session);
 
     Session& session;
+    bool operationRunning = false;  // an Execute, View or Edit operation is under way
 
     tk::Window window;
     tk::Control Label1, Label2, Label8, Label3, Label7;
@@ -44,8 +45,6 @@ struct TForm1 {
 
 // ---- Shared state ----------------------------------------------------------------
 extern TForm1* Form1;
-extern char LookupKey[LookupKeySize];     // the text of Edit1 when View or Edit was pressed
-extern bool OperationRunning;   // an Execute, View or Edit operation is under way
 
 // The main window's barcode polling: scanned barcodes go into Edit1 until
 // the session's scanner settings say stop.

@@ -1,6 +1,7 @@
 // "2.Дублированность кодов" and "3.Дублированность штрих-кодов": one
 // operation over the shared engine, told apart by its member.
 #include <cstdio>
+#include <memory>
 
 #include "checks/duplicate_checks.h"
 #include "checks/duplicate_keys.h"
@@ -27,7 +28,8 @@ static OpResult CheckDuplicates(DuplicateMember member) {
     const bool partialMode = IsPartialKind(kind);  // the accepted one: the others were refused
     if (partialMode || codes) LogLine(FileKindHeading(kind));
 
-    return FindDuplicateKeys(file.get(), member, partialMode);
+    const auto table = std::make_unique<DuplicateKeyTable>();
+    return FindDuplicateKeys(file.get(), member, partialMode, *table);
 }
 
 OpResult CheckDuplicateCodes() { return CheckDuplicates(DuplicateMember::Codes); }

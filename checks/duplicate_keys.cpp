@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "checks/key_value.h"
 #include "checks/record_check.h"
@@ -10,20 +11,10 @@
 #include "textio/digits.h"
 #include "textio/line_io.h"
 
-// ---- Shared state ----------------------------------------------------------------
-char DuplicateKeyTable[TableSlots][MaxKeyWidth + 1];
-
-// ---- The comparison pass's index ---------------------------------------------------
-// The keyed slots sorted by (key, slot), each packed as key value * 2^16 +
-// slot number (a 13-digit key and a slot below 60000 fit in 64 bits), and for
-// each slot the next slot with the same key. Fixed in size like the key table.
-static uint64_t sortedKeys[TableSlots];
-static uint32_t nextSameKey[TableSlots];
-static bool firstOfRepeatedKey[TableSlots];
-static constexpr unsigned SlotBits = 16;
-static_assert(TableSlots <= (1u << SlotBits), "a slot number fits in the low bits");
-
 namespace {
+
+constexpr unsigned SlotBits = 16;
+static_assert(TableSlots <= (1u << SlotBits), "a slot number fits in the low bits");
 
 struct MemberRules {
     FieldSpan keyField;        // where the key stands in a record line
@@ -75,7 +66,7 @@ static bool StoreKey(const char* line, uint32_t recordNumber, const MemberRules&
     return true;
 }
 
-OpResult FindDuplicateKeys(std::FILE* file, DuplicateMember member, bool partialMode) {
+OpResult FindDuplicateKeys(std::FILE* file, DuplicateMember member, bool partialMode, DuplicateKeyTable& table) {
     const MemberRules& rules = RulesOf(member);
     RecordLoopSteps loop(LoopVariant::Loading, file);
     bool errorMark = false;
@@ -89,7 +80,7 @@ OpResult FindDuplicateKeys(std::FILE* file, DuplicateMember member, bool partial
             LineErrorReport(recordNumber, result);
             return OpFailed;
         }
-        if (!StoreKey(line, recordNumber, rules, partialMode, DuplicateKeyTable[recordNumber - 1], errorMark))
+        if (!StoreKey(line, recordNumber, rules, partialMode, table.keys[recordNumber - 1], errorMark))
             return OpFailed;
         if (!loop.AfterLine()) return OpFailed;
     }
@@ -99,34 +90,43 @@ OpResult FindDuplicateKeys(std::FILE* file, DuplicateMember member, bool partial
         LogLine("Обнаружены ошибки");
         return OpFailed;
     }
-    return CompareDuplicateKeys(n, member);
+    return CompareDuplicateKeys(table, n, member);
 }
 
 // ---- Comparison pass ---------------------------------------------------------------
 
-// Links every keyed slot among 0..n-1 to the next slot with the same key and
-// marks the first slot of every key that occurs more than once. Sorting the
-// packed (key, slot) values puts each key's occurrences together in file order.
-static void IndexRepeatedKeys(uint32_t n, unsigned width) {
-    uint32_t keyed = 0;
-    for (uint32_t i = 0; i < n; ++i) {
-        nextSameKey[i] = NoSlot;
-        firstOfRepeatedKey[i] = false;
-        if (!IsMask(DuplicateKeyTable[i])) sortedKeys[keyed++] = KeyValue(DuplicateKeyTable[i], width) << SlotBits | i;
-    }
-    std::sort(sortedKeys, sortedKeys + keyed);
-    const auto keyOf = [](uint32_t k) { return sortedKeys[k] >> SlotBits; };
-    const auto slotOf = [](uint32_t k) { return static_cast<uint32_t>(sortedKeys[k] & ((1u << SlotBits) - 1)); };
-    for (uint32_t k = 0; k + 1 < keyed; ++k) {
+// The comparison pass's index over slots 0..n-1: for each slot the next slot
+// with the same key, and whether it is the first slot of a key that occurs
+// more than once.
+struct RepeatIndex {
+    std::vector<uint32_t> nextSameKey;
+    std::vector<uint8_t> firstOfRepeatedKey;  // 1: the first slot of a repeated key
+};
+
+// Links every keyed slot to the next slot with the same key and marks the
+// first slot of every repeated key. Sorting the keyed slots packed as key
+// value * 2^16 + slot number (a 13-digit key and a slot below 60000 fit in 64
+// bits) puts each key's occurrences together in file order.
+static RepeatIndex IndexRepeatedKeys(const DuplicateKeyTable& table, uint32_t n, unsigned width) {
+    RepeatIndex index{std::vector<uint32_t>(n, NoSlot), std::vector<uint8_t>(n, 0)};
+    std::vector<uint64_t> sortedKeys;
+    sortedKeys.reserve(n);
+    for (uint32_t i = 0; i < n; ++i)
+        if (!IsMask(table.keys[i])) sortedKeys.push_back(KeyValue(table.keys[i], width) << SlotBits | i);
+    std::sort(sortedKeys.begin(), sortedKeys.end());
+    const auto keyOf = [&](size_t k) { return sortedKeys[k] >> SlotBits; };
+    const auto slotOf = [&](size_t k) { return static_cast<uint32_t>(sortedKeys[k] & ((1u << SlotBits) - 1)); };
+    for (size_t k = 0; k + 1 < sortedKeys.size(); ++k) {
         if (keyOf(k) != keyOf(k + 1)) continue;
-        nextSameKey[slotOf(k)] = slotOf(k + 1);
-        if (k == 0 || keyOf(k - 1) != keyOf(k)) firstOfRepeatedKey[slotOf(k)] = true;
+        index.nextSameKey[slotOf(k)] = slotOf(k + 1);
+        if (k == 0 || keyOf(k - 1) != keyOf(k)) index.firstOfRepeatedKey[slotOf(k)] = 1;
     }
+    return index;
 }
 
-OpResult CompareDuplicateKeys(uint32_t n, DuplicateMember member) {
+OpResult CompareDuplicateKeys(const DuplicateKeyTable& table, uint32_t n, DuplicateMember member) {
     const MemberRules& rules = RulesOf(member);
-    IndexRepeatedKeys(n, rules.keyField.width);
+    const RepeatIndex index = IndexRepeatedKeys(table, n, rules.keyField.width);
     LogLine("Проверка начата");
     // The outer step of the all-pairs scan, slot by slot: only the first
     // occurrence of a repeated key gives lines there, one per later occurrence.
@@ -134,10 +134,10 @@ OpResult CompareDuplicateKeys(uint32_t n, DuplicateMember member) {
     bool found = false;
     for (uint32_t i = 0; i < n; ++i) {
         if (!loop.BeforeLine(i + 1)) return OpFailed;
-        if (!firstOfRepeatedKey[i]) continue;
+        if (!index.firstOfRepeatedKey[i]) continue;
         found = true;
-        for (uint32_t j = nextSameKey[i]; j != NoSlot; j = nextSameKey[j])
-            LogLinef(rules.duplicateLine, DuplicateKeyTable[i], static_cast<unsigned>(i + 1),
+        for (uint32_t j = index.nextSameKey[i]; j != NoSlot; j = index.nextSameKey[j])
+            LogLinef(rules.duplicateLine, table.keys[i], static_cast<unsigned>(i + 1),
                      static_cast<unsigned>(j + 1));
     }
     LogLine("Проверка завершена:");

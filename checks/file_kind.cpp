@@ -1,6 +1,6 @@
 #include "checks/file_kind.h"
 
-#include "textio/ascii_case.h"
+#include "textio/letter_case.h"
 
 FileKind DecideFileKind(const char* baseName, const char* ext) {
     if (EqualNoCase(ext, "spr")) return FileKind::Spr;

@@ -15,15 +15,6 @@ constexpr uint32_t IndexCells = 1u << IndexBits;
 static_assert(IndexCells >= 2 * TableSlots, "the index is at most half full");
 static_assert(TableSlots < 0xFFFF, "a slot number + 1 fits in a cell");
 
-struct KeyTable {
-    uint64_t keys[TableSlots];  // slot i: the key value of record i + 1
-    uint16_t index[IndexCells];
-    bool noted = false;  // a key was noted since the last ForgetKeys
-};
-
-// ---- Shared state ----------------------------------------------------------------
-KeyTable tables[4];  // by RepeatKey
-
 bool IsCode(RepeatKey which) { return which == RepeatKey::Code || which == RepeatKey::DeletedCode; }
 
 // The first cell to probe for a key. Keys that follow one another (codes
@@ -44,42 +35,49 @@ uint64_t ValueOf(RepeatKey which, const char* digits) {
     return KeyValue(digits, IsCode(which) ? CodeField.width : BarcodeField.width);
 }
 
-// The index cell that holds the key's first slot, or the empty cell where it
-// belongs.
-uint16_t& CellOf(RepeatKey which, KeyTable& table, uint64_t value) {
-    for (uint32_t cell = Cell(which, value);; cell = (cell + 1) & (IndexCells - 1)) {
-        uint16_t& held = table.index[cell];
-        if (held == 0 || table.keys[held - 1] == value) return held;
-    }
-}
-
 }  // namespace
 
-// A table nothing was noted in is empty already: its index is neither
-// cleared nor searched (a file without deleted records never touches their
-// tables).
-void ForgetKeys() {
-    for (KeyTable& table : tables) {
-        if (!table.noted) continue;
-        std::memset(table.index, 0, sizeof table.index);
-        table.noted = false;
-    }
-}
+struct KeyRepeats::Table {
+    uint64_t keys[TableSlots];  // slot i: the key value of record i + 1; read only where the index points
+    uint16_t index[IndexCells];  // valid once a key was noted
+    bool noted = false;
 
-uint32_t NoteKey(RepeatKey which, const char* digits, uint32_t recordNumber) {
-    KeyTable& table = tables[static_cast<int>(which)];
+    // The index cell that holds the key's first slot, or the empty cell where
+    // it belongs.
+    uint32_t CellOf(RepeatKey which, uint64_t value) const {
+        for (uint32_t cell = Cell(which, value);; cell = (cell + 1) & (IndexCells - 1)) {
+            const uint16_t held = index[cell];
+            if (held == 0 || keys[held - 1] == value) return cell;
+        }
+    }
+};
+
+// A table's index is cleared when its first key is noted: a table nothing is
+// noted in is neither cleared nor searched (a file without deleted records
+// never touches their tables).
+KeyRepeats::KeyRepeats() : tables_(new Table[4]) {}
+
+KeyRepeats::~KeyRepeats() = default;
+KeyRepeats::KeyRepeats(KeyRepeats&&) noexcept = default;
+KeyRepeats& KeyRepeats::operator=(KeyRepeats&&) noexcept = default;
+
+uint32_t KeyRepeats::Note(RepeatKey which, const char* digits, uint32_t recordNumber) {
+    Table& table = tables_[static_cast<int>(which)];
     const uint64_t value = ValueOf(which, digits);
     const uint32_t slot = recordNumber - 1;
     table.keys[slot] = value;
-    table.noted = true;
-    uint16_t& held = CellOf(which, table, value);
+    if (!table.noted) {
+        std::memset(table.index, 0, sizeof table.index);
+        table.noted = true;
+    }
+    uint16_t& held = table.index[table.CellOf(which, value)];
     if (held != 0) return held;
     held = static_cast<uint16_t>(slot + 1);
     return 0;
 }
 
-uint32_t FindKey(RepeatKey which, const char* digits) {
-    KeyTable& table = tables[static_cast<int>(which)];
+uint32_t KeyRepeats::Find(RepeatKey which, const char* digits) const {
+    const Table& table = tables_[static_cast<int>(which)];
     if (!table.noted) return 0;
-    return CellOf(which, table, ValueOf(which, digits));
+    return table.index[table.CellOf(which, ValueOf(which, digits))];
 }

@@ -1,8 +1,5 @@
 #include "checks/preflight_check.h"
 
-#include <string>
-#include <vector>
-
 #include "operation/log.h"
 #include "operation/record_loop.h"
 #include "productdb/file_history.h"
@@ -11,28 +8,19 @@
 #include "textio/file_choice.h"
 #include "textio/line_io.h"
 
-// Runs `report` (which logs the lines that end a run) and gives each line it
-// logged to the sink as an error of the file's structure at `lineNumber`.
-template <typename Report>
-static void ReportEnding(uint32_t lineNumber, const FindingSink& sink, Report report) {
-    std::vector<std::string> lines;
-    {
-        LogCapture capture([&lines](const char* text) { lines.emplace_back(text); });
-        report();
-    }
-    for (const std::string& text : lines) {
-        const Finding finding{lineNumber, FindingRule::FileStructure, FindingSeverity::Error, text.c_str(), 0};
-        CountPreflightFinding(finding);
-        sink(finding);
-    }
-}
-
-PreflightEnd RunPreflight(std::FILE* file, const FindingSink& sink,
+PreflightEnd RunPreflight(std::FILE* file, PreflightRun& run, const FindingSink& sink,
                           const std::function<void(const char* text)>& progress) {
-    BeginPreflight();
     RecordLoopSteps loop(LoopVariant::Processing, file);
     loop.progressToLog = false;
     loop.progressSink = progress;
+    // The lines that end a run (a line that cannot be read, the length limit,
+    // no record at all): each an error of the file's structure at `endsAt`.
+    uint32_t endsAt = 1;
+    const LineSink ending = [&](const char* text) {
+        const Finding finding{endsAt, FindingRule::FileStructure, FindingSeverity::Error, text, 0};
+        run.Count(finding);
+        sink(finding);
+    };
     char line[RecordReadBound + 1];
     for (uint32_t lineNumber = 1;; ++lineNumber) {
         if (!loop.BeforeLine(lineNumber)) return PreflightEnd::Stopped;
@@ -40,18 +28,19 @@ PreflightEnd RunPreflight(std::FILE* file, const FindingSink& sink,
         if (result == ReadLineResult::EndOfFile) {
             // An empty file, or the clear command alone, would empty the
             // device: it is no database to load.
-            if (PreflightTotals().records == 0)
-                ReportEnding(0, sink, [] { LogLine("Файл не содержит записей"); });
+            if (run.Totals().records == 0) {
+                endsAt = 0;  // the file as a whole
+                ending("Файл не содержит записей");
+            }
             return PreflightEnd::Complete;
         }
+        endsAt = lineNumber;
         if (result != ReadLineResult::Ok) {
-            ReportEnding(lineNumber, sink, [&] { LineErrorReport(lineNumber, result); });
+            LineErrorReport(lineNumber, result, nullptr, ending);
             return PreflightEnd::Stopped;
         }
-        PreflightRecord(line, lineNumber, sink);
-        bool withinLimit = true;
-        ReportEnding(lineNumber, sink, [&] { withinLimit = loop.AfterLine(); });
-        if (!withinLimit) return PreflightEnd::Stopped;
+        run.Record(line, lineNumber, sink);
+        if (!loop.AfterLine(ending)) return PreflightEnd::Stopped;
     }
 }
 
@@ -61,9 +50,10 @@ OpResult CheckBeforeLoading() {
     const FileHandle file = OpenChosenRecordFile(path, RecordUse::View, unused);
     if (!file) return OpFailed;
     const auto logFinding = [](const Finding& finding) { LogLine(finding.message); };
-    if (RunPreflight(file.get(), logFinding) != PreflightEnd::Complete) return OpFailed;
-    WritePreflightSummary(PreflightTotals(), LogLine);
-    if (!ReadyForLoading(PreflightTotals())) return OpFailed;
+    PreflightRun run;
+    if (RunPreflight(file.get(), run, logFinding) != PreflightEnd::Complete) return OpFailed;
+    WritePreflightSummary(run.Totals(), LogLine);
+    if (!ReadyForLoading(run.Totals())) return OpFailed;
     MarkContentsReady(path, fileno(file.get()));
     return OpSucceeded;
 }

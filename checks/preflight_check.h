@@ -15,12 +15,11 @@ enum class PreflightEnd {
 
 // Reads the open file from where it stands with RecordLoopSteps (processing
 // variant: abort, the 60000-line limit, the progress bar), feeding every line
-// to PreflightRecord after BeginPreflight. A line error and the length limit
-// end the run with their lines given to `sink` as FindingRule::FileStructure
-// errors; an abort is logged as in every loop. The progress lines ("Обработана
-// запись %u") go to `progress`, never among the findings; none: dropped.
-// Leaves the file open.
-PreflightEnd RunPreflight(std::FILE* file, const FindingSink& sink,
+// to `run`, a new one. A line error and the length limit end the run with
+// their lines given to `sink` as FindingRule::FileStructure errors; an abort
+// is logged as in every loop. The progress lines ("Обработана запись %u") go
+// to `progress`, never among the findings; none: dropped. Leaves the file open.
+PreflightEnd RunPreflight(std::FILE* file, PreflightRun& run, const FindingSink& sink,
                           const std::function<void(const char* text)>& progress = {});
 
 // The menu operation: the common file chosen as the record operations choose

@@ -14,9 +14,6 @@
 #include "productdb/record_layout.h"
 #include "textio/digits.h"
 
-// ---- Shared state ----------------------------------------------------------------
-static PreflightTally tally;
-
 namespace {
 
 // A finding's text put together piece by piece in a fixed buffer. A large
@@ -58,19 +55,32 @@ bool WholeDigitField(const char* text, FieldSpan span) {
     return field.size() == span.width && AllDigits(field);
 }
 
-// Hands one finding to the sink and counts it.
-void Report(const FindingSink& sink, uint32_t record, FindingRule rule, FindingSeverity severity,
-            const char* message, uint32_t first = 0) {
-    const Finding finding{record, rule, severity, message, first};
-    CountPreflightFinding(finding);
-    sink(finding);
+void CountFinding(PreflightTally& tally, const Finding& finding) {
+    if (finding.severity == FindingSeverity::Error) ++tally.errors;
+    if (finding.severity == FindingSeverity::Warning) ++tally.warnings;
 }
+
+// One record fed to the rules: the run's tally and key tables, where its
+// findings go, and its number.
+struct Feed {
+    PreflightTally& tally;
+    KeyRepeats& keys;
+    const FindingSink& sink;
+    uint32_t record;
+
+    // Hands one finding to the sink and counts it.
+    void Report(FindingRule rule, FindingSeverity severity, const char* message, uint32_t first = 0) {
+        const Finding finding{record, rule, severity, message, first};
+        CountFinding(tally, finding);
+        sink(finding);
+    }
+};
 
 // The record check's fault lines for the record, in its order (without the
 // note of a record marked deleted, which is no fault).
-void ReportStructureFaults(const char* line, uint32_t record, const FindingSink& sink) {
-    CommonRecordFaultCheck(line, record, RecordCheckVariant::Position, [&](const char* text, FaultKind) {
-        Report(sink, record, FindingRule::Structure, FindingSeverity::Error, text);
+void ReportStructureFaults(const char* line, Feed& feed) {
+    CommonRecordFaultCheck(line, feed.record, RecordCheckVariant::Position, [&](const char* text, FaultKind) {
+        feed.Report(FindingRule::Structure, FindingSeverity::Error, text);
     });
 }
 
@@ -83,38 +93,39 @@ struct KeyMatch {
     uint32_t shares = 0;   // the first record of the other kind with the key
 };
 
-KeyMatch MatchKey(RepeatKey active, RepeatKey deleted, const char* key, bool isDeleted, uint32_t record) {
+KeyMatch MatchKey(KeyRepeats& keys, RepeatKey active, RepeatKey deleted, const char* key, bool isDeleted,
+                  uint32_t record) {
     KeyMatch match;
     if (isDeleted) {
-        NoteKey(deleted, key, record);
-        match.shares = FindKey(active, key);
-    } else if (!(match.repeats = NoteKey(active, key, record))) {
-        match.shares = FindKey(deleted, key);
+        keys.Note(deleted, key, record);
+        match.shares = keys.Find(active, key);
+    } else if (!(match.repeats = keys.Note(active, key, record))) {
+        match.shares = keys.Find(deleted, key);
     }
     return match;
 }
 
 // Reports the match with the message begun for it, the record number to
 // come: a repeat as an error, a shared key as a warning.
-void ReportMatch(const FindingSink& sink, uint32_t record, const KeyMatch& m, FindingRule repeat,
-                 FindingRule shared, MessageText& message) {
+void ReportMatch(Feed& feed, const KeyMatch& m, FindingRule repeat, FindingRule shared, MessageText& message) {
     if (m.repeats)
-        Report(sink, record, repeat, FindingSeverity::Error, message.Append(m.repeats).Text(), m.repeats);
+        feed.Report(repeat, FindingSeverity::Error, message.Append(m.repeats).Text(), m.repeats);
     else if (m.shares)
-        Report(sink, record, shared, FindingSeverity::Warning, message.Append(m.shares).Text(), m.shares);
+        feed.Report(shared, FindingSeverity::Warning, message.Append(m.shares).Text(), m.shares);
 }
 
 // A code, then a barcode, that an earlier record of the run already has.
 // Only records with status '7' or '0' and keys of digits take part, as in
 // the duplicate checks; a barcode of zeros is no barcode and repeats nothing.
 // The keys are digits only here, so they are shown whole.
-void ReportRepeats(const char* line, uint32_t record, const FindingSink& sink) {
+void ReportRepeats(const char* line, Feed& feed) {
+    const uint32_t record = feed.record;
     if (line[0] != StatusValid && line[0] != StatusDeleted) return;
     const bool deleted = line[0] == StatusDeleted;
     if (WholeDigitField(line, CodeField)) {
         const char* code = line + CodeField.offset;
         const unsigned width = CodeField.width;
-        const KeyMatch m = MatchKey(RepeatKey::Code, RepeatKey::DeletedCode, code, deleted, record);
+        const KeyMatch m = MatchKey(feed.keys, RepeatKey::Code, RepeatKey::DeletedCode, code, deleted, record);
         // A key that meets no earlier record puts no message together.
         if (m.repeats || m.shares) {
             MessageText message;
@@ -127,13 +138,14 @@ void ReportRepeats(const char* line, uint32_t record, const FindingSink& sink) {
             else
                 message.Append("Запись ").Append(record).Append(". Код ").Append(code, width)
                     .Append(" есть у удаленной записи ");
-            ReportMatch(sink, record, m, FindingRule::CodeRepeat, FindingRule::DeletedCode, message);
+            ReportMatch(feed, m, FindingRule::CodeRepeat, FindingRule::DeletedCode, message);
         }
     }
     const char* barcode = line + BarcodeField.offset;
     if (WholeDigitField(line, BarcodeField) && ClassifyBarcode(barcode) != BarcodeKind::None) {
         const unsigned width = BarcodeField.width;
-        const KeyMatch m = MatchKey(RepeatKey::Barcode, RepeatKey::DeletedBarcode, barcode, deleted, record);
+        const KeyMatch m =
+            MatchKey(feed.keys, RepeatKey::Barcode, RepeatKey::DeletedBarcode, barcode, deleted, record);
         // A key that meets no earlier record puts no message together.
         if (m.repeats || m.shares) {
             MessageText message;
@@ -146,29 +158,29 @@ void ReportRepeats(const char* line, uint32_t record, const FindingSink& sink) {
             else
                 message.Append("Запись ").Append(record).Append(". Штрих-код ").Append(barcode, width)
                     .Append(" есть у удаленной записи ");
-            ReportMatch(sink, record, m, FindingRule::BarcodeRepeat, FindingRule::DeletedBarcode, message);
+            ReportMatch(feed, m, FindingRule::BarcodeRepeat, FindingRule::DeletedBarcode, message);
         }
     }
 }
 
 // Counts the barcode's kind and warns of a wrong check digit. A barcode with
 // other characters than digits is a structure fault and is not looked at.
-void ReportBarcode(const char* line, uint32_t record, const FindingSink& sink) {
+void ReportBarcode(const char* line, Feed& feed) {
     if (!WholeDigitField(line, BarcodeField)) return;
     const char* barcode = line + BarcodeField.offset;
     const BarcodeKind kind = ClassifyBarcode(barcode);
-    if (kind == BarcodeKind::None) ++tally.noBarcode;
-    if (kind == BarcodeKind::Short) ++tally.shortCodes;
-    if (kind == BarcodeKind::InStore) ++tally.inStore;
+    if (kind == BarcodeKind::None) ++feed.tally.noBarcode;
+    if (kind == BarcodeKind::Short) ++feed.tally.shortCodes;
+    if (kind == BarcodeKind::InStore) ++feed.tally.inStore;
     if (kind != BarcodeKind::Checked && kind != BarcodeKind::InStore) return;
     const char expected = ExpectedCheckDigit(barcode);
     if (barcode[BarcodeField.width - 1] == expected) return;
     unsigned zeros = 0;
     while (barcode[zeros] == '0') ++zeros;
     MessageText message;
-    message.Append("Запись ").Append(record).Append(". Неверная контрольная цифра штрих-кода ")
+    message.Append("Запись ").Append(feed.record).Append(". Неверная контрольная цифра штрих-кода ")
         .Append(barcode + zeros, BarcodeField.width - zeros).Append(", должна быть ").Append(&expected, 1);
-    Report(sink, record, FindingRule::CheckDigit, FindingSeverity::Warning, message.Text());
+    feed.Report(FindingRule::CheckDigit, FindingSeverity::Warning, message.Text());
 }
 
 // Characters past the end of a short line count as blanks of the name.
@@ -187,46 +199,37 @@ bool PriceIsZero(const char* line) {
 }
 
 // The warnings of a record not marked deleted, in their order.
-void ReportWarnings(const char* line, uint32_t record, const FindingSink& sink) {
-    ReportBarcode(line, record, sink);
+void ReportWarnings(const char* line, Feed& feed) {
+    ReportBarcode(line, feed);
     if (PriceIsZero(line)) {
         MessageText message;
-        message.Append("Запись ").Append(record).Append(". Нулевая цена");
-        Report(sink, record, FindingRule::ZeroPrice, FindingSeverity::Warning, message.Text());
+        message.Append("Запись ").Append(feed.record).Append(". Нулевая цена");
+        feed.Report(FindingRule::ZeroPrice, FindingSeverity::Warning, message.Text());
     }
     if (NameIsBlank(line)) {
         MessageText message;
-        message.Append("Запись ").Append(record).Append(". Пустое наименование");
-        Report(sink, record, FindingRule::BlankName, FindingSeverity::Warning, message.Text());
+        message.Append("Запись ").Append(feed.record).Append(". Пустое наименование");
+        feed.Report(FindingRule::BlankName, FindingSeverity::Warning, message.Text());
     }
 }
 
 }  // namespace
 
-void BeginPreflight() {
-    ForgetKeys();
-    tally = PreflightTally{};
-}
+void PreflightRun::Count(const Finding& finding) { CountFinding(tally_, finding); }
 
-void CountPreflightFinding(const Finding& finding) {
-    if (finding.severity == FindingSeverity::Error) ++tally.errors;
-    if (finding.severity == FindingSeverity::Warning) ++tally.warnings;
-}
-
-void PreflightRecord(const char* line, uint32_t recordNumber, const FindingSink& sink) {
+void PreflightRun::Record(const char* line, uint32_t recordNumber, const FindingSink& sink) {
+    Feed feed{tally_, keys_, sink, recordNumber};
     if (IsClearCommand(line)) {
-        Report(sink, recordNumber, FindingRule::ClearCommand, FindingSeverity::Note, ClearCommandNote);
+        feed.Report(FindingRule::ClearCommand, FindingSeverity::Note, ClearCommandNote);
         return;
     }
     const bool deleted = line[0] == StatusDeleted;
-    ++tally.records;
-    ++(deleted ? tally.deleted : tally.active);
-    ReportStructureFaults(line, recordNumber, sink);
-    ReportRepeats(line, recordNumber, sink);
-    if (!deleted) ReportWarnings(line, recordNumber, sink);
+    ++tally_.records;
+    ++(deleted ? tally_.deleted : tally_.active);
+    ReportStructureFaults(line, feed);
+    ReportRepeats(line, feed);
+    if (!deleted) ReportWarnings(line, feed);
 }
-
-const PreflightTally& PreflightTotals() { return tally; }
 
 void WritePreflightSummary(const PreflightTally& t, const SummaryLineSink& sink) {
     char line[128];

@@ -2,10 +2,10 @@
 // The rules of the check before loading into ЮРМ, record by record, for a
 // file read line by line and for the product table in memory alike.
 //
-//   BeginPreflight();
+//   PreflightRun run;
 //   for (each line or slot, record numbers 1, 2, ... in order)
-//       PreflightRecord(line, recordNumber, sink);   // findings, in order
-//   WritePreflightSummary(PreflightTotals(), lineSink);
+//       run.Record(line, recordNumber, sink);   // findings, in order
+//   WritePreflightSummary(run.Totals(), lineSink);
 //
 // A record's findings come in this order: its structure faults (the texts of
 // CommonRecordCheck, position variant, without the deleted-record note),
@@ -16,6 +16,8 @@
 
 #include <cstdint>
 #include <functional>
+
+#include "checks/key_repeats.h"
 
 enum class FindingSeverity { Error, Warning, Note };
 
@@ -56,20 +58,27 @@ struct PreflightTally {
     uint32_t warnings = 0;    // findings of severity Warning
 };
 
-// Starts a run: forgets every key of the earlier run and zeroes the tally.
-void BeginPreflight();
+// One run of the rules, owned by whoever runs them: its tally and the key
+// tables its repeats are found in. A new run knows no key and counts nothing.
+class PreflightRun {
+public:
+    // The rules of one record line: a terminated text of at most 78
+    // characters, as read from a common file or held in a product table slot.
+    // Gives every finding to `sink` in order and counts the record and its
+    // findings into the tally. A clear command line gives its note
+    // (FindingRule::ClearCommand).
+    void Record(const char* line, uint32_t recordNumber, const FindingSink& sink);
 
-// The rules of one record line: a terminated text of at most 78 characters,
-// as read from a common file or held in a product table slot. Gives every
-// finding to `sink` in order and counts the record and its findings into the
-// tally. A clear command line gives its note (FindingRule::ClearCommand).
-void PreflightRecord(const char* line, uint32_t recordNumber, const FindingSink& sink);
+    // Counts a finding that the run itself met (FindingRule::FileStructure)
+    // into the tally; the caller hands it on.
+    void Count(const Finding& finding);
 
-// Counts a finding that the run itself met (FindingRule::FileStructure) into
-// the tally; the caller hands it on.
-void CountPreflightFinding(const Finding& finding);
+    const PreflightTally& Totals() const { return tally_; }
 
-const PreflightTally& PreflightTotals();
+private:
+    PreflightTally tally_;
+    KeyRepeats keys_;
+};
 
 // True when the tally holds no error.
 inline bool ReadyForLoading(const PreflightTally& tally) { return tally.errors == 0; }

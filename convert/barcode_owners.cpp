@@ -19,13 +19,13 @@ int KindOf(const char* line) { return line[0] == StatusDeleted ? 1 : 0; }
 }  // namespace
 
 void BarcodeOwners::Enter(uint32_t slot) {
-    const char* line = Products.slots[slot];
+    const char* line = table_.slots[slot];
     const std::string key = BarcodeKey(line);
     if (!key.empty()) slots_[KindOf(line)].emplace(key, slot);
 }
 
 void BarcodeOwners::Leave(uint32_t slot) {
-    const char* line = Products.slots[slot];
+    const char* line = table_.slots[slot];
     auto& kind = slots_[KindOf(line)];
     const auto held = kind.find(BarcodeKey(line));
     if (held != kind.end() && held->second == slot) kind.erase(held);
@@ -33,7 +33,7 @@ void BarcodeOwners::Leave(uint32_t slot) {
 
 void BarcodeOwners::Change(uint32_t slot, const char* line) {
     Leave(slot);
-    std::memcpy(Products.slots[slot], line, SlotSize);
+    std::memcpy(table_.slots[slot], line, SlotSize);
     Enter(slot);
 }
 
@@ -43,6 +43,6 @@ uint32_t BarcodeOwners::OtherHolder(const char* line) const {
     const auto& kind = slots_[KindOf(line)];
     const auto held = kind.find(key);
     if (held == kind.end()) return NoSlot;
-    return FieldWithin(Products.slots[held->second], CodeField) == FieldWithin(line, CodeField) ? NoSlot
+    return FieldWithin(table_.slots[held->second], CodeField) == FieldWithin(line, CodeField) ? NoSlot
                                                                                                 : held->second;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The barcodes of the product table an import updates: which record holds
+// The barcodes of the table an import updates: which record holds
 // each (active and deleted records apart), kept as the import changes and
 // adds records, so that a row cannot give a record a barcode another
 // record already has.
@@ -8,8 +8,12 @@
 #include <string>
 #include <unordered_map>
 
+struct ProductTable;
+
 class BarcodeOwners {
 public:
+    explicit BarcodeOwners(ProductTable& table) : table_(table) {}
+
     // Enters the record in the slot under its barcode, unless an earlier
     // record of its kind holds it or the barcode is zeros.
     void Enter(uint32_t slot);
@@ -21,6 +25,7 @@ public:
     uint32_t OtherHolder(const char* line) const;
 
 private:
+    ProductTable& table_;  // the table whose slots it follows
     std::unordered_map<std::string, uint32_t> slots_[2];  // by kind: active, deleted
     void Leave(uint32_t slot);
 };

@@ -29,7 +29,7 @@ static constexpr int FirstLoadEnd = 33, SecondLoadEnd = 66;
 // record operations. False after the messages of a refusal or a failed load.
 static bool LoadCompared(const FileHandle& file, const char* path, ProductTable& table) {
     return file && AcceptRecordFileName(path) &&
-           LoadRecordTable(file.get(), table) == OpSucceeded;
+           LoadProductTable(file.get(), table) == OpSucceeded;
 }
 
 // Chooses one common file in the input dialog titled `title` and loads it.
@@ -60,7 +60,7 @@ static bool LoadVersion(const char* path, const std::string& id, ProductTable& t
         LogLinef("Версия %s не найдена", id.c_str());
         return false;
     }
-    return LoadRecordTable(file.get(), table) == OpSucceeded;
+    return LoadProductTable(file.get(), table) == OpSucceeded;
 }
 
 namespace {
@@ -88,8 +88,8 @@ static bool AcceptBesideInputs(const char* path, const char* earlier, const char
 
 // The comparison into a chosen result text file, put under its name only
 // when it is complete.
-static OpResult CompareIntoResultFile(const char* earlier, const char* later, char* resultPath,
-                                      ComparisonCounts& counts) {
+static OpResult CompareIntoResultFile(Comparison& comparison, const char* earlier, const char* later,
+                                      char* resultPath, ComparisonCounts& counts) {
     OutputFile result;
     if (!ChooseResultFile("txt", result.path, "Сохранить результат сравнения")) {
         LogLine("Отказ от создания файла");
@@ -97,7 +97,7 @@ static OpResult CompareIntoResultFile(const char* earlier, const char* later, ch
     }
     if (!AcceptBesideInputs(result.path, earlier, later) || !BeginOutput(result)) return OpFailed;
     MemoAndFile sink(result);
-    if (WalkComparison(sink, counts) != OpSucceeded || !CommitOutput(result)) return OpFailed;
+    if (comparison.Walk(sink, counts) != OpSucceeded || !CommitOutput(result)) return OpFailed;
     std::snprintf(resultPath, PathBufferSize, "%s", result.path);
     return OpSucceeded;
 }
@@ -105,11 +105,12 @@ static OpResult CompareIntoResultFile(const char* earlier, const char* later, ch
 // The question after a comparison with price changes or additions, and on
 // Yes the print dialog; a PDF file is never one of the inputs or the result
 // text file.
-static OpResult OfferPrinting(const char* earlier, const char* later, const char* resultPath) {
+static OpResult OfferPrinting(const Comparison& comparison, const char* earlier, const char* later,
+                              const char* resultPath) {
     if (tk::AskUser("Сформировать акт переоценки и ценники?", "Запрос выполнения", tk::YesNo) !=
         tk::IdYes)
         return OpSucceeded;
-    return OfferRepricingDocument(earlier, later, [&](const char* pdf) {
+    return OfferRepricingDocument(comparison, earlier, later, [&](const char* pdf) {
         return AcceptBesideInputs(pdf, earlier, later) &&
                AcceptResultBesideInput(pdf, IdentifyPath(resultPath));
     });
@@ -117,41 +118,44 @@ static OpResult OfferPrinting(const char* earlier, const char* later, const char
 
 // The comparison of the two loaded files into the result file, then the
 // question about the act and the tags.
-static OpResult CompareLoadedFiles(const char* earlier, const char* later) {
+static OpResult CompareLoadedFiles(Comparison& comparison, const char* earlier, const char* later) {
     char resultPath[PathBufferSize];
-    if (!IndexComparedTables(earlier, later)) return OpFailed;
+    if (!comparison.IndexBoth(earlier, later)) return OpFailed;
     ComparisonCounts counts;
     const ProgressStage walk(SecondLoadEnd, 100);
-    if (CompareIntoResultFile(earlier, later, resultPath, counts) != OpSucceeded) return OpFailed;
+    if (CompareIntoResultFile(comparison, earlier, later, resultPath, counts) != OpSucceeded) return OpFailed;
     // Printing needs a display's fonts; without a printer there is nothing to
     // offer. Added records alone still have their tags.
     if (counts.repriced + counts.added > 0 && tk::CurrentPrinter() &&
-        OfferPrinting(earlier, later, resultPath) != OpSucceeded)
+        OfferPrinting(comparison, earlier, later, resultPath) != OpSucceeded)
         return OpFailed;
     LogLine("Сравнение успешно завершено");
     return OpSucceeded;
 }
 
+// The later file goes into the product table, as every record operation loads it.
 OpResult CompareCommonFiles() {
     char earlier[PathBufferSize], later[PathBufferSize];
+    Comparison comparison(Products);
     {
         const ProgressStage first(0, FirstLoadEnd);
-        if (!ChooseAndLoad("Прежний файл (что сейчас в ЮРМ)", "Файл прежний:", earlier, EarlierProducts) ||
-            !IndexEarlierTable(earlier))
+        if (!ChooseAndLoad("Прежний файл (что сейчас в ЮРМ)", "Файл прежний:", earlier, comparison.Earlier()) ||
+            !comparison.IndexEarlier(earlier))
             return OpFailed;
     }
     {
         const ProgressStage second(FirstLoadEnd, SecondLoadEnd);
-        if (!ChooseAndLoad("Новый файл", "Файл новый:", later, Products)) return OpFailed;
+        if (!ChooseAndLoad("Новый файл", "Файл новый:", later, comparison.Later())) return OpFailed;
     }
-    return CompareLoadedFiles(earlier, later);
+    return CompareLoadedFiles(comparison, earlier, later);
 }
 
 OpResult CompareWithLastCheckedVersion() {
     char later[PathBufferSize];
+    Comparison comparison(Products);
     {
         const ProgressStage first(0, FirstLoadEnd);
-        if (!ChooseAndLoad("Новый файл", "Файл новый:", later, Products)) return OpFailed;
+        if (!ChooseAndLoad("Новый файл", "Файл новый:", later, comparison.Later())) return OpFailed;
     }
     VersionLine ready;
     if (!NewestReadyVersion(later, ready)) {
@@ -160,21 +164,22 @@ OpResult CompareWithLastCheckedVersion() {
     }
     {
         const ProgressStage second(FirstLoadEnd, SecondLoadEnd);
-        if (!LoadVersion(later, ready.id, EarlierProducts)) return OpFailed;
+        if (!LoadVersion(later, ready.id, comparison.Earlier())) return OpFailed;
     }
-    return CompareLoadedFiles(VersionPath(later, ready.id).c_str(), later);
+    return CompareLoadedFiles(comparison, VersionPath(later, ready.id).c_str(), later);
 }
 
 OpResult CompareVersionWithPresent(const char* path, const std::string& id) {
+    Comparison comparison(Products);
     {
         const ProgressStage first(0, FirstLoadEnd);
-        if (!LoadVersion(path, id, EarlierProducts)) return OpFailed;
+        if (!LoadVersion(path, id, comparison.Earlier())) return OpFailed;
     }
     {
         const ProgressStage second(FirstLoadEnd, SecondLoadEnd);
-        if (!OpenAndLoad("Файл новый:", path, Products)) return OpFailed;
+        if (!OpenAndLoad("Файл новый:", path, comparison.Later())) return OpFailed;
     }
-    return CompareLoadedFiles(VersionPath(path, id).c_str(), path);
+    return CompareLoadedFiles(comparison, VersionPath(path, id).c_str(), path);
 }
 
 ComparisonStatus CompareFilesCommand(const char* earlierPath, const char* laterPath,
@@ -182,13 +187,13 @@ ComparisonStatus CompareFilesCommand(const char* earlierPath, const char* laterP
     const char* pdfPath = print ? print->pdfPath : nullptr;
     if (pdfPath && (!AcceptResultTarget(pdfPath) || !AcceptBesideInputs(pdfPath, earlierPath, laterPath)))
         return ComparisonFailed;
-    if (!OpenAndLoad("Файл прежний:", earlierPath, EarlierProducts) ||
-        !OpenAndLoad("Файл новый:", laterPath, Products) ||
-        !IndexComparedTables(earlierPath, laterPath))
+    Comparison comparison(Products);
+    if (!OpenAndLoad("Файл прежний:", earlierPath, comparison.Earlier()) ||
+        !OpenAndLoad("Файл новый:", laterPath, comparison.Later()) || !comparison.IndexBoth(earlierPath, laterPath))
         return ComparisonFailed;
     ComparisonCounts counts;
-    if (WalkComparison(sink, counts) != OpSucceeded) return ComparisonFailed;
-    if (print && PrintRepricingDocument(earlierPath, laterPath, *print) != OpSucceeded)
+    if (comparison.Walk(sink, counts) != OpSucceeded) return ComparisonFailed;
+    if (print && PrintRepricingDocument(comparison, earlierPath, laterPath, *print) != OpSucceeded)
         return ComparisonFailed;
     return counts.AnyChange() ? FilesDiffer : FilesAlike;
 }

@@ -3,21 +3,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "operation/log.h"
 #include "operation/read_progress.h"
 #include "operation/record_loop.h"
 #include "records/record_texts.h"
 
-// ---- Shared state ----------------------------------------------------------------
-// The earlier file of a comparison: a second fixed table of the product
-// table's size, so that neither file needs storage that grows with it.
-ProductTable EarlierProducts;
-RepricingLists LastRepricing;
-
 // A record's place in the code order: its code's eight bytes as one
 // big-endian number (which orders as the bytes compare), and its slot.
-struct CodeKey {
+struct Comparison::CodeKey {
     uint64_t code;
     uint32_t slot;
     bool operator<(const CodeKey& other) const {
@@ -25,9 +20,15 @@ struct CodeKey {
     }
 };
 
-// The valid records of each table, sorted by code, equal codes in file order.
-static CodeKey EarlierIndex[TableSlots], LaterIndex[TableSlots];
-static uint32_t EarlierCount, LaterCount;
+using CodeKey = Comparison::CodeKey;
+
+// The earlier file gets a second fixed table of the product table's size, so
+// that neither file needs storage that grows with it. A load clears it whole.
+Comparison::Comparison(ProductTable& later, LineSink say)
+    : earlier_(new ProductTable), later_(later), say_(std::move(say)) {
+    earlier_->count = 0;
+}
+Comparison::~Comparison() = default;
 
 // ---- Indexing ----------------------------------------------------------------------
 static uint64_t CodeOrder(const char* line) {
@@ -37,20 +38,20 @@ static uint64_t CodeOrder(const char* line) {
     return __builtin_bswap64(bytes);  // the first byte the most significant
 }
 
-static uint32_t IndexByCode(const ProductTable& table, CodeKey* index) {
-    uint32_t n = 0;
+static void IndexByCode(const ProductTable& table, std::vector<CodeKey>& index) {
+    index.clear();
+    index.reserve(table.count);
     for (uint32_t slot = 0; slot < table.count; ++slot)
         if (table.slots[slot][StatusField.offset] == StatusValid)
-            index[n++] = {CodeOrder(table.slots[slot]), slot};
-    std::sort(index, index + n);
-    return n;
+            index.push_back({CodeOrder(table.slots[slot]), slot});
+    std::sort(index.begin(), index.end());
 }
 
 // The first record in file order whose code an earlier record has; false
 // when every code occurs once.
-static bool FirstRepeat(const CodeKey* index, uint32_t n, uint32_t& slot) {
+static bool FirstRepeat(const std::vector<CodeKey>& index, uint32_t& slot) {
     bool found = false;
-    for (uint32_t i = 1; i < n; ++i) {
+    for (size_t i = 1; i < index.size(); ++i) {
         if (index[i - 1].code != index[i].code) continue;
         // Within equal codes the slots ascend, so index[i] is a repeat and
         // the one right after the group's first is its earliest.
@@ -60,25 +61,25 @@ static bool FirstRepeat(const CodeKey* index, uint32_t n, uint32_t& slot) {
     return found;
 }
 
-static bool RefuseRepeats(const ProductTable& table, const CodeKey* index, uint32_t n,
-                          const char* path) {
+static bool RefuseRepeats(const ProductTable& table, const std::vector<CodeKey>& index, const char* path,
+                          const LineSink& say) {
     uint32_t slot = 0;
-    if (!FirstRepeat(index, n, slot)) return false;
-    LogLinef("Код %s повторяется в файле %s. Сравнение невозможно",
+    if (!FirstRepeat(index, slot)) return false;
+    SayLinef(say, "Код %s повторяется в файле %s. Сравнение невозможно",
              ShownRecordTexts(table.slots[slot]).code.c_str(), path);
-    LogLine("Все повторы кодов покажет проверка \"2.Дублированность кодов\"");
+    SayLine(say, "Все повторы кодов покажет проверка \"2.Дублированность кодов\"");
     return true;
 }
 
-bool IndexEarlierTable(const char* earlierPath) {
-    EarlierCount = IndexByCode(EarlierProducts, EarlierIndex);
-    return !RefuseRepeats(EarlierProducts, EarlierIndex, EarlierCount, earlierPath);
+bool Comparison::IndexEarlier(const char* earlierPath) {
+    IndexByCode(*earlier_, earlierIndex_);
+    return !RefuseRepeats(*earlier_, earlierIndex_, earlierPath, say_);
 }
 
-bool IndexComparedTables(const char* earlierPath, const char* laterPath) {
-    if (!IndexEarlierTable(earlierPath)) return false;
-    LaterCount = IndexByCode(Products, LaterIndex);
-    return !RefuseRepeats(Products, LaterIndex, LaterCount, laterPath);
+bool Comparison::IndexBoth(const char* earlierPath, const char* laterPath) {
+    if (!IndexEarlier(earlierPath)) return false;
+    IndexByCode(later_, laterIndex_);
+    return !RefuseRepeats(later_, laterIndex_, laterPath, say_);
 }
 
 // ---- The walk ----------------------------------------------------------------------
@@ -112,16 +113,17 @@ static void ChangedFieldNames(const char* earlier, const char* later, char* name
 namespace {
 
 // One step of the walk: the line it gives (if any) and what it counts.
-struct Walk {
+struct WalkStep {
     ChangeSink& sink;
     ComparisonCounts& counts;
+    RepricingLists& repricing;
     char line[256];
 
     bool Added(const char* later, uint32_t slot) {
         const RecordTexts t = ShownRecordTexts(later);
         std::snprintf(line, sizeof line, "Добавлен: код %s, %s, цена %s", t.code.c_str(), t.name.c_str(),
                       t.price.c_str());
-        LastRepricing.added[LastRepricing.addedCount++] = slot;
+        repricing.added.push_back(slot);
         ++counts.added;
         return sink.Line(line);
     }
@@ -140,9 +142,7 @@ struct Walk {
             const RecordTexts t = ShownRecordTexts(later);
             std::snprintf(line, sizeof line, "Цена: код %s, %s: %s -> %s", t.code.c_str(), t.name.c_str(),
                           ShownRecordTexts(earlier).price.c_str(), t.price.c_str());
-            uint32_t* pair = LastRepricing.repriced[LastRepricing.repricedCount++];
-            pair[0] = earlierSlot;
-            pair[1] = laterSlot;
+            repricing.repriced.push_back({earlierSlot, laterSlot});
             ++counts.repriced;
             return sink.Line(line);
         }
@@ -161,30 +161,33 @@ struct Walk {
 
 }  // namespace
 
-OpResult WalkComparison(ChangeSink& sink, ComparisonCounts& counts) {
+OpResult Comparison::Walk(ChangeSink& sink, ComparisonCounts& counts) {
     counts = {};
-    LastRepricing.repricedCount = LastRepricing.addedCount = 0;
-    Walk walk{sink, counts, {}};
+    repricing_.repriced.clear();
+    repricing_.added.clear();
+    WalkStep walk{sink, counts, repricing_, {}};
     RecordLoopSteps loop(LoopVariant::Processing);
-    uint32_t i = 0, j = 0;
-    for (uint32_t step = 1; i < EarlierCount || j < LaterCount; ++step) {
-        ShowStepProgress(i + j, uint64_t{EarlierCount} + LaterCount);
+    loop.say = say_;
+    const size_t earlierCount = earlierIndex_.size(), laterCount = laterIndex_.size();
+    size_t i = 0, j = 0;
+    for (uint32_t step = 1; i < earlierCount || j < laterCount; ++step) {
+        ShowStepProgress(i + j, uint64_t{earlierCount} + laterCount);
         if (!loop.BeforeLine(step)) return OpFailed;
-        const uint32_t earlierSlot = i < EarlierCount ? EarlierIndex[i].slot : 0;
-        const uint32_t laterSlot = j < LaterCount ? LaterIndex[j].slot : 0;
+        const uint32_t earlierSlot = i < earlierCount ? earlierIndex_[i].slot : 0;
+        const uint32_t laterSlot = j < laterCount ? laterIndex_[j].slot : 0;
         // Past the end of one index, the rest of the other is all removed or added.
-        const int order = i == EarlierCount ? 1
-                          : j == LaterCount ? -1
-                                            : CodeOrderOf(EarlierIndex[i], LaterIndex[j]);
+        const int order = i == earlierCount ? 1
+                          : j == laterCount ? -1
+                                            : CodeOrderOf(earlierIndex_[i], laterIndex_[j]);
         bool written;
         if (order < 0) {
-            written = walk.Removed(EarlierProducts.slots[earlierSlot]);
+            written = walk.Removed(earlier_->slots[earlierSlot]);
             ++i;
         } else if (order > 0) {
-            written = walk.Added(Products.slots[laterSlot], laterSlot);
+            written = walk.Added(later_.slots[laterSlot], laterSlot);
             ++j;
         } else {
-            written = walk.Matched(EarlierProducts.slots[earlierSlot], Products.slots[laterSlot],
+            written = walk.Matched(earlier_->slots[earlierSlot], later_.slots[laterSlot],
                                    earlierSlot, laterSlot);
             ++i;
             ++j;

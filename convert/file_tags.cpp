@@ -57,7 +57,7 @@ OpResult PrintFileTags(const char* path, const std::vector<std::string>& codes,
         return OpFailed;
     const FileHandle file(OpenInputFile(path));
     if (!file || !AcceptRecordFileName(path) ||
-        LoadRecordTable(file.get(), Products) != OpSucceeded)
+        LoadProductTable(file.get(), Products) != OpSucceeded)
         return OpFailed;
     std::vector<uint32_t> slots;
     if (!ChosenSlots(codes, slots)) return OpFailed;

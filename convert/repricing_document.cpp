@@ -38,19 +38,23 @@ void SlotPriceTags::Tag(uint32_t i, tk::PriceTag& tag) const {
 
 namespace {
 
-// The act over LastRepricing: row i is the i-th price change; the tags are
-// the changed records (new prices) followed by the added ones.
+// The act over a comparison's last walk: row i is the i-th price change; the
+// tags are the changed records (new prices) followed by the added ones.
 class RepricingAct : public tk::RepricingSource {
 public:
-    RepricingAct(const char* earlierPath, const char* laterPath)
-        : earlierPath(earlierPath), laterPath(laterPath) {}
+    RepricingAct(const Comparison& comparison, const char* earlierPath, const char* laterPath)
+        : earlierTable(comparison.Earlier()),
+          laterTable(comparison.Later()),
+          lists(comparison.Repricing()),
+          earlierPath(earlierPath),
+          laterPath(laterPath) {}
     const char* EarlierPath() const override { return earlierPath; }
     const char* LaterPath() const override { return laterPath; }
-    uint32_t RowCount() const override { return LastRepricing.repricedCount; }
+    uint32_t RowCount() const override { return static_cast<uint32_t>(lists.repriced.size()); }
 
     void Row(uint32_t i, tk::ActRow& row) const override {
-        const char* earlier = EarlierProducts.slots[LastRepricing.repriced[i][0]];
-        const char* later = Products.slots[LastRepricing.repriced[i][1]];
+        const char* earlier = earlierTable.slots[lists.repriced[i][0]];
+        const char* later = laterTable.slots[lists.repriced[i][1]];
         const RecordTexts t = ShownRecordTexts(later);
         Put(row.code, t.code);
         Put(row.name, t.name);
@@ -62,9 +66,9 @@ public:
 
     void Totals(char* oldSum, char* newSum, char* difference) const override {
         int64_t before = 0, after = 0;
-        for (uint32_t i = 0; i < LastRepricing.repricedCount; ++i) {
-            before += PriceCents(EarlierProducts.slots[LastRepricing.repriced[i][0]]);
-            after += PriceCents(Products.slots[LastRepricing.repriced[i][1]]);
+        for (const auto& [earlierSlot, laterSlot] : lists.repriced) {
+            before += PriceCents(earlierTable.slots[earlierSlot]);
+            after += PriceCents(laterTable.slots[laterSlot]);
         }
         CentsText(before, false, oldSum, tk::TotalTextSize);
         CentsText(after, false, newSum, tk::TotalTextSize);
@@ -72,17 +76,18 @@ public:
     }
 
     uint32_t TagCount() const override {
-        return LastRepricing.repricedCount + LastRepricing.addedCount;
+        return static_cast<uint32_t>(lists.repriced.size() + lists.added.size());
     }
 
     void Tag(uint32_t i, tk::PriceTag& tag) const override {
-        const uint32_t slot = i < LastRepricing.repricedCount
-                                  ? LastRepricing.repriced[i][1]
-                                  : LastRepricing.added[i - LastRepricing.repricedCount];
-        FillPriceTag(Products.slots[slot], tag);
+        const uint32_t slot = i < lists.repriced.size() ? lists.repriced[i][1] : lists.added[i - lists.repriced.size()];
+        FillPriceTag(laterTable.slots[slot], tag);
     }
 
 private:
+    const ProductTable& earlierTable;
+    const ProductTable& laterTable;
+    const RepricingLists& lists;
     const char* earlierPath;
     const char* laterPath;
 };
@@ -163,9 +168,9 @@ OpResult OfferPrinting(const tk::RepricingSource* act, const tk::PriceTagSource&
 
 }  // namespace
 
-OpResult PrintRepricingDocument(const char* earlierPath, const char* laterPath,
+OpResult PrintRepricingDocument(const Comparison& comparison, const char* earlierPath, const char* laterPath,
                                 const tk::PrintTarget& target) {
-    const RepricingAct act(earlierPath, laterPath);
+    const RepricingAct act(comparison, earlierPath, laterPath);
     if (act.RowCount() == 0 && act.TagCount() == 0) {
         LogLine("Нет ни новых цен, ни новых товаров: печатать нечего");
         return OpSucceeded;
@@ -173,9 +178,9 @@ OpResult PrintRepricingDocument(const char* earlierPath, const char* laterPath,
     return PrintAndReport(act.RowCount() > 0 ? &act : nullptr, act, target);
 }
 
-OpResult OfferRepricingDocument(const char* earlierPath, const char* laterPath,
+OpResult OfferRepricingDocument(const Comparison& comparison, const char* earlierPath, const char* laterPath,
                                 const std::function<bool(const char*)>& acceptPdf) {
-    const RepricingAct act(earlierPath, laterPath);
+    const RepricingAct act(comparison, earlierPath, laterPath);
     return OfferPrinting(act.RowCount() > 0 ? &act : nullptr, act, acceptPdf);
 }
 

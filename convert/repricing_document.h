@@ -1,8 +1,8 @@
 #pragma once
 // The printable documents of a comparison: the repricing act of every price
 // change (only when there is one) and the price tags of the changed and the
-// added records, drawn by the toolkit's printer from the slots LastRepricing
-// names, into a PDF file or on a printer. Price tags of any chosen records of
+// added records, drawn by the toolkit's printer from the slots a comparison's
+// last walk names, into a PDF file or on a printer. Price tags of any chosen records of
 // a table go the same way.
 
 #include <cstdint>
@@ -10,6 +10,8 @@
 #include <string>
 
 #include "productdb/product_table.h"
+
+class Comparison;
 #include "textio/op_result.h"
 #include "toolkit/printing.h"
 
@@ -30,22 +32,22 @@ private:
     uint32_t count;
 };
 
-// Prints the act and the tags of the last comparison of `earlierPath` and
-// `laterPath` to the target: the act only when a price changed, the memo
+// Prints the act and the tags of the last walk of `comparison`, of
+// `earlierPath` and `laterPath`, to the target: the act only when a price changed, the memo
 // naming what was written where. With neither a price change nor an added
 // record nothing is printed (logged). OpSucceeded printed; OpFailed no
 // printer, the file could not be written ("Не могу записать файл \r(path)",
 // nothing left under that name), the printer is unknown ("Принтер не
 // найден: NAME") or refused the job ("Принтер не принял задание: NAME").
-OpResult PrintRepricingDocument(const char* earlierPath, const char* laterPath,
+OpResult PrintRepricingDocument(const Comparison& comparison, const char* earlierPath, const char* laterPath,
                                 const tk::PrintTarget& target);
 
 // After a comparison in the window: the print dialog for the act (only when
-// a price changed) and the tags of the last comparison, then the printing
+// a price changed) and the tags of the comparison's last walk, then the printing
 // where the user sent them, as above; a PDF file's name chosen in the
 // result-file dialog is first checked by `acceptPdf` (false: said, OpFailed).
 // OpFailed too when the dialog is cancelled ("Отказ от печати").
-OpResult OfferRepricingDocument(const char* earlierPath, const char* laterPath,
+OpResult OfferRepricingDocument(const Comparison& comparison, const char* earlierPath, const char* laterPath,
                                 const std::function<bool(const char*)>& acceptPdf);
 
 // Prints the tags to the target; results and messages as above.

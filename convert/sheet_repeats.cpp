@@ -2,42 +2,21 @@
 
 #include <cstring>
 
-#include "checks/key_repeats.h"
 #include "checks/key_value.h"
 #include "productdb/record_layout.h"
 
 namespace {
 
-// ---- Shared state ----------------------------------------------------------------
-// Entry i of the key tables (record number i + 1) is the i-th row accepted:
-// its sheet row.
-uint32_t rowOfEntry[TableSlots];
-uint32_t entries = 0;
-
 // A bit for each key entered, by a hash of its value: a key whose bit is
 // clear was never entered, so most rows need no look into the key tables
 // (their index is far larger than the processor's caches).
 constexpr unsigned FilterBits = 20;
-uint64_t filter[4][(1u << FilterBits) / 64];  // by RepeatKey
 
 uint32_t Bit(RepeatKey which, const char* digits) {
     const bool code = which == RepeatKey::Code || which == RepeatKey::DeletedCode;
     const uint64_t value = KeyValue(digits, code ? CodeField.width : BarcodeField.width);
     return static_cast<uint32_t>((value * 0x9E3779B97F4A7C15ull) >> (64 - FilterBits));
 }
-
-bool MaySee(RepeatKey which, const char* digits) {
-    const uint32_t bit = Bit(which, digits);
-    return filter[static_cast<int>(which)][bit / 64] >> (bit % 64) & 1;
-}
-
-void Note(RepeatKey which, const char* digits, uint32_t entry) {
-    const uint32_t bit = Bit(which, digits);
-    filter[static_cast<int>(which)][bit / 64] |= uint64_t{1} << (bit % 64);
-    NoteKey(which, digits, entry);
-}
-
-uint32_t Find(RepeatKey which, const char* digits) { return MaySee(which, digits) ? FindKey(which, digits) : 0; }
 
 bool IsDeleted(const char* line) { return line[0] == StatusDeleted; }
 
@@ -48,31 +27,52 @@ bool NoBarcode(const char* line) {
     return true;
 }
 
-uint32_t RowOf(uint32_t entry) { return entry ? rowOfEntry[entry - 1] : 0; }
-
 }  // namespace
 
-void ForgetSheetRows() {
-    ForgetKeys();
-    std::memset(filter, 0, sizeof filter);
-    entries = 0;
+// Entry i of the key tables (record number i + 1) is the i-th row accepted:
+// its sheet row.
+struct SheetRepeats::Rows {
+    uint32_t rowOfEntry[TableSlots];
+    uint32_t entries = 0;
+    uint64_t filter[4][(1u << FilterBits) / 64] = {};  // by RepeatKey
+
+    bool MaySee(RepeatKey which, const char* digits) const {
+        const uint32_t bit = Bit(which, digits);
+        return filter[static_cast<int>(which)][bit / 64] >> (bit % 64) & 1;
+    }
+};
+
+SheetRepeats::SheetRepeats() : rows_(std::make_unique<Rows>()) {}
+SheetRepeats::~SheetRepeats() = default;
+
+void SheetRepeats::Enter(RepeatKey which, const char* digits, uint32_t entry) {
+    const uint32_t bit = Bit(which, digits);
+    rows_->filter[static_cast<int>(which)][bit / 64] |= uint64_t{1} << (bit % 64);
+    keys_.Note(which, digits, entry);
 }
 
-uint32_t RowWithCode(const char* line) {
+uint32_t SheetRepeats::Find(RepeatKey which, const char* digits) const {
+    return rows_->MaySee(which, digits) ? keys_.Find(which, digits) : 0;
+}
+
+uint32_t SheetRepeats::RowOf(uint32_t entry) const { return entry ? rows_->rowOfEntry[entry - 1] : 0; }
+
+uint32_t SheetRepeats::RowWithCode(const char* line) const {
     return RowOf(Find(IsDeleted(line) ? RepeatKey::DeletedCode : RepeatKey::Code, line + CodeField.offset));
 }
 
-uint32_t RowWithBarcode(const char* line) {
+uint32_t SheetRepeats::RowWithBarcode(const char* line) const {
     if (NoBarcode(line)) return 0;
     return RowOf(
         Find(IsDeleted(line) ? RepeatKey::DeletedBarcode : RepeatKey::Barcode, line + BarcodeField.offset));
 }
 
-void NoteSheetRow(const char* line, bool withBarcode, uint32_t rowNumber) {
-    if (entries >= TableSlots) return;  // the sheet is longer than any file the rows could make
-    rowOfEntry[entries++] = rowNumber;
+void SheetRepeats::Note(const char* line, bool withBarcode, uint32_t rowNumber) {
+    Rows& rows = *rows_;
+    if (rows.entries >= TableSlots) return;  // the sheet is longer than any file the rows could make
+    rows.rowOfEntry[rows.entries++] = rowNumber;
     const bool deleted = IsDeleted(line);
-    Note(deleted ? RepeatKey::DeletedCode : RepeatKey::Code, line + CodeField.offset, entries);
+    Enter(deleted ? RepeatKey::DeletedCode : RepeatKey::Code, line + CodeField.offset, rows.entries);
     if (withBarcode && !NoBarcode(line))
-        Note(deleted ? RepeatKey::DeletedBarcode : RepeatKey::Barcode, line + BarcodeField.offset, entries);
+        Enter(deleted ? RepeatKey::DeletedBarcode : RepeatKey::Barcode, line + BarcodeField.offset, rows.entries);
 }

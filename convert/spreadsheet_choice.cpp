@@ -5,8 +5,8 @@
 
 #include "operation/log.h"
 #include "productdb/result_file.h"
-#include "textio/ascii_case.h"
 #include "textio/file_choice.h"
+#include "textio/letter_case.h"
 #include "textio/os_files.h"
 #include "toolkit/services.h"
 

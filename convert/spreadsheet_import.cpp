@@ -44,6 +44,9 @@ struct CodeSlots {
 // One run of the import: the column map, the counts, and where accepted
 // records go (the stream of a new file, or the product table).
 struct ImportRun {
+    explicit ImportRun(ProductTable& table) : table(table) {}
+
+    ProductTable& table;  // update: the file's records, changed and added to
     bool update = false;
     std::vector<ColumnChoice> choices;
     const ColumnMap* settled = nullptr;                // the columns as the user settled them
@@ -52,7 +55,8 @@ struct ImportRun {
     OutputFile out;                                    // a new file
     FileLock lock;                                     // the result, while the run lasts
     std::unordered_map<std::string, CodeSlots> byCode;  // update: code field -> its records
-    BarcodeOwners barcodes;                             // update: the table's barcodes
+    BarcodeOwners barcodes{table};                      // update: the table's barcodes
+    SheetRepeats repeats;                               // the keys of the rows accepted so far
     ColumnMap map{};
     bool headerRead = false, failed = false, tableFullTold = false;
     RecordLoopSteps loop{LoopVariant::Processing};
@@ -83,7 +87,7 @@ struct ImportRun {
 // Enters the slot under its code, unless a record of the code of the same
 // kind (deleted or not) came before it.
 void ImportRun::Index(uint32_t slot) {
-    const char* line = Products.slots[slot];
+    const char* line = table.slots[slot];
     CodeSlots& slots = byCode[std::string(FieldWithin(line, CodeField))];
     uint32_t& kind = line[0] == StatusDeleted ? slots.deleted : slots.active;
     if (kind == NoSlot) kind = slot;
@@ -101,12 +105,12 @@ bool GivesBarcode(const SheetRow& row, const ColumnMap& map) {
 bool ImportRun::Repeats(const SheetRow& row, const char* line) {
     char refusal[160];
     const auto cell = [&](SheetField field) { return CellText(CellOf(row, map, field), field); };
-    if (const uint32_t earlier = RowWithCode(line)) {
+    if (const uint32_t earlier = repeats.RowWithCode(line)) {
         std::snprintf(refusal, sizeof refusal, "Код %s повторяет строку %u", cell(SheetField::Code).c_str(),
                       earlier);
     } else if (!GivesBarcode(row, map)) {
         return false;
-    } else if (const uint32_t earlierBarcode = RowWithBarcode(line)) {
+    } else if (const uint32_t earlierBarcode = repeats.RowWithBarcode(line)) {
         std::snprintf(refusal, sizeof refusal, "Штрих-код %s повторяет строку %u",
                       cell(SheetField::Barcode).c_str(), earlierBarcode);
     } else if (const uint32_t holder = update ? barcodes.OtherHolder(line) : NoSlot; holder != NoSlot) {
@@ -121,7 +125,7 @@ bool ImportRun::Repeats(const SheetRow& row, const char* line) {
 
 // The row is accepted: its keys are those of its row from now on.
 void ImportRun::Keep(const SheetRow& row, const char* line) {
-    NoteSheetRow(line, GivesBarcode(row, map), row.number);
+    repeats.Note(line, GivesBarcode(row, map), row.number);
     Accept(row);
 }
 
@@ -222,7 +226,7 @@ void ImportRun::UpdateRecord(const SheetRow& row) {
             return Refuse(row, refusal);
         }
         const uint32_t index = rowDeleted || slots.active == NoSlot ? slots.deleted : slots.active;
-        char* slot = Products.slots[index];
+        char* slot = table.slots[index];
         const RecordTexts old = ShownRecordTexts(slot);
         if (!map.Has(SheetField::Deleted)) deleted = old.deleted;
         if (const char* refusal = PackRowRecord(UpdatedRecordTexts(old, row, map, warnings), deleted, false, line))
@@ -248,7 +252,7 @@ void ImportRun::UpdateRecord(const SheetRow& row) {
     if (const char* refusal = PackRowRecord(NewRecordTexts(row, map, warnings), deleted, true, line))
         return Refuse(row, refusal);
     if (Repeats(row, line)) return;
-    if (ProductTableFull(Products)) {
+    if (ProductTableFull(table)) {
         // Told once: every later new row meets the same full table.
         if (!tableFullTold)
             Refuse(row, "Исчерпана длина буфера БД. Дальнейшее добавление записей в БД невозможно");
@@ -257,10 +261,10 @@ void ImportRun::UpdateRecord(const SheetRow& row) {
         tableFullTold = true;
         return;
     }
-    std::memcpy(Products.slots[Products.count], line, SlotSize);
-    Index(Products.count);
-    barcodes.Enter(Products.count);
-    ++Products.count;
+    std::memcpy(table.slots[table.count], line, SlotSize);
+    Index(table.count);
+    barcodes.Enter(table.count);
+    ++table.count;
     Keep(row, line);
     ++added;
 }
@@ -269,9 +273,9 @@ void ImportRun::UpdateRecord(const SheetRow& row) {
 bool LoadTarget(const char* path, ImportRun& run) {
     const FileHandle target(OpenInputFile(path));
     if (!target || !LockChosenFile(run.lock, target.get(), path) ||
-        LoadProductTable(target.get()) != OpSucceeded)
+        LoadProductTable(target.get(), run.table) != OpSucceeded)
         return false;
-    for (uint32_t i = 0; i < Products.count; ++i) {
+    for (uint32_t i = 0; i < run.table.count; ++i) {
         run.Index(i);
         run.barcodes.Enter(i);
     }
@@ -318,7 +322,7 @@ ExchangeResult FinishImport(ImportRun& run, const char* resultPath) {
         LogLine("Файл не изменен");
     } else {
         LogLine("Сохранение внесенных изменений");
-        if (SaveProductTable(resultPath, SaveVariant::Edit, run.lock.Identity()) != OpSucceeded)
+        if (SaveProductTable(run.table, resultPath, SaveVariant::Edit, run.lock.Identity()) != OpSucceeded)
             return ExchangeResult::Failed;
     }
     if (run.refused) LogLine(RefusalsLine(run.refused).c_str());
@@ -330,11 +334,10 @@ ExchangeResult FinishImport(ImportRun& run, const char* resultPath) {
 ExchangeResult ImportSpreadsheet(const char* tablePath, const char* resultPath, bool update,
                                  const std::vector<ColumnChoice>& columns, const ColumnMap* settled,
                                  unsigned* refused, uint32_t* warnings) {
-    ImportRun run;
+    ImportRun run(Products);
     run.update = update;
     run.choices = columns;
     run.settled = settled;
-    ForgetSheetRows();
     // Never through a link, over a directory, or over the table itself.
     if (!AcceptResultTarget(resultPath) || !AcceptResultBesideInput(resultPath, IdentifyPath(tablePath)))
         return ExchangeResult::Failed;

@@ -9,6 +9,7 @@
 #include "convert/compare_files.h"
 #include "convert/file_comparison.h"
 #include "operation/log.h"
+#include "operation/record_loop.h"
 #include "productdb/file_history.h"
 #include "productdb/load_save.h"
 #include "productdb/record_file.h"
@@ -27,16 +28,16 @@ struct NoLines : ChangeSink {
     bool Line(const char*) override { return true; }
 };
 
-// Loads a version (or with an empty id the present file) into `table`
-// without a memo line; false when it cannot be read.
-bool LoadQuietly(const char* path, const std::string& id, ProductTable& table) {
+// Loads a version (or with an empty id the present file) into `table`, its
+// lines given to `quiet`; false when it cannot be read.
+bool LoadQuietly(const char* path, const std::string& id, ProductTable& table, const LineSink& quiet) {
     const int fd = id.empty() ? -1 : OpenVersion(path, id);
     const FileHandle file(id.empty() ? TryOpenInput(path) : fd < 0 ? nullptr : fdopen(fd, "rb"));
     if (!file) {
         if (fd >= 0) close(fd);
         return false;
     }
-    return LoadRecordTable(file.get(), table) == OpSucceeded;
+    return LoadProductTable(file.get(), table, quiet) == OpSucceeded;
 }
 
 // The change column of every version, newest first: each against the next
@@ -46,11 +47,15 @@ bool LoadQuietly(const char* path, const std::string& id, ProductTable& table) {
 // "—". The memo gets no line of these loads and walks; false when the
 // operator interrupted them (logged).
 bool ChangeSizes(const char* path, const std::vector<VersionLine>& versions, std::vector<std::string>& sizes) {
+    // The lines of the loads and walks are shown nowhere; an abort among them
+    // ends the column.
     bool interrupted = false;
+    const LineSink quiet = [&interrupted](const char* text) {
+        interrupted = interrupted || std::strcmp(text, OperatorAbortText) == 0;
+    };
     {
-        static const char* const abortLine = "Прервано оператором";
-        const LogCapture quiet([&](const char* text) { interrupted = interrupted || std::strcmp(text, abortLine) == 0; });
-        bool newer = LoadQuietly(path, "", Products);
+        Comparison comparison(Products, quiet);
+        bool newer = LoadQuietly(path, "", comparison.Later(), quiet);
         const std::string* newerDigest = nullptr;
         for (const VersionLine& version : versions) {
             if (interrupted) break;
@@ -58,18 +63,18 @@ bool ChangeSizes(const char* path, const std::vector<VersionLine>& versions, std
                 sizes.push_back(ChangeSizeText(0, 0, 0));
                 continue;
             }
-            const bool older = LoadQuietly(path, version.id, EarlierProducts);
+            const bool older = LoadQuietly(path, version.id, comparison.Earlier(), quiet);
             ComparisonCounts counts;
             NoLines none;
-            const bool compared = newer && older && IndexComparedTables(path, path) &&
-                                  WalkComparison(none, counts) == OpSucceeded;
+            const bool compared = newer && older && comparison.IndexBoth(path, path) &&
+                                  comparison.Walk(none, counts) == OpSucceeded;
             sizes.push_back(compared ? ChangeSizeText(counts.added, counts.removed, counts.repriced) : "—");
-            if (older) Products = EarlierProducts;
+            if (older) comparison.Later() = comparison.Earlier();
             newer = older;
             newerDigest = &version.sha256;
         }
     }
-    if (interrupted) LogLine("Прервано оператором");
+    if (interrupted) LogLine(OperatorAbortText);
     return !interrupted;
 }
 

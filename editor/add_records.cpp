@@ -30,7 +30,7 @@ static void AppendClearCommand() {
 
 AddOutcome AddRecordLoop(std::FILE* file, const std::string& path) {
     bool changed = false;
-    if (LoadProductTable(file) != OpSucceeded) return AddOutcome::DontSave;
+    if (LoadProductTable(file, Products) != OpSucceeded) return AddOutcome::DontSave;
     uint32_t index = Products.count;
     // A full file takes no record more: saving one would make a file of
     // 60000 lines, which the check refuses and which cannot be loaded again.
@@ -53,8 +53,8 @@ AddOutcome AddRecordLoop(std::FILE* file, const std::string& path) {
             LogLine(refusal);
             continue;  // the same new record is typed again
         }
-        WarnOfKeysOfDeletedRecords(editor.fields, index);
-        PackRecordLine(index, editor.fields);
+        WarnOfKeysOfDeletedRecords(Products, editor.fields, index);
+        PackRecordLine(Products, index, editor.fields);
         Products.count = ++index;
         changed = true;
         if (ProductTableFull(Products)) {
@@ -85,5 +85,5 @@ OpResult AddRecords() {
         LogLine("Изменения не сохранены");
         return OpFailed;
     }
-    return SaveProductTable(path, SaveVariant::Add, lock.Identity());
+    return SaveProductTable(Products, path, SaveVariant::Add, lock.Identity());
 }

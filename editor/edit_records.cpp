@@ -30,10 +30,10 @@ static int AskAfterSavedRecord() {
 }
 
 EditOutcome EditRecordLoop(std::FILE* file, KeyKind kind, const char* key, const std::string& path) {
-    if (LoadProductTable(file) != OpSucceeded) return EditOutcome::DontSave;
+    if (LoadProductTable(file, Products) != OpSucceeded) return EditOutcome::DontSave;
     const uint32_t count = Products.count;
     int64_t first = 0;
-    if (!FirstRecordIndex(kind, key, count, &first)) return EditOutcome::DontSave;
+    if (!FirstRecordIndex(Products, kind, key, count, &first)) return EditOutcome::DontSave;
     // A number of 0 gives the index -1, which as unsigned is past every record.
     uint32_t index = static_cast<uint32_t>(first);
     bool changed = false;
@@ -44,7 +44,7 @@ EditOutcome EditRecordLoop(std::FILE* file, KeyKind kind, const char* key, const
             LogLine("Значение номера записи более допустимого");
             return EditOutcome::AskThenSave;
         }
-        if (UnpackRecord(index, editor.fields) == UnpackOutcome::Incorrect) return EditOutcome::DontSave;
+        if (UnpackRecord(Products, index, editor.fields) == UnpackOutcome::Incorrect) return EditOutcome::DontSave;
         editor = RunRecordEditor(std::move(editor));
         if (editor.result == EditorResultValue::Deleted) {
             Products.slots[index][0] = StatusDeleted;
@@ -55,8 +55,8 @@ EditOutcome EditRecordLoop(std::FILE* file, KeyKind kind, const char* key, const
             LogLine(refusal);
             return EditOutcome::DontSave;
         }
-        WarnOfKeysOfDeletedRecords(editor.fields, index);
-        PackRecordLine(index, editor.fields);
+        WarnOfKeysOfDeletedRecords(Products, editor.fields, index);
+        PackRecordLine(Products, index, editor.fields);
         changed = true;
         const int answer = AskAfterSavedRecord();
         if (answer == tk::IdCancel) {
@@ -83,5 +83,5 @@ OpResult EditRecords(KeyKind kind, const char* key) {
         return OpFailed;
     }
     LogLine("Сохранение внесенных изменений");
-    return SaveProductTable(path, SaveVariant::Edit, lock.Identity());
+    return SaveProductTable(Products, path, SaveVariant::Edit, lock.Identity());
 }

@@ -6,10 +6,11 @@
 #include "toolkit/services.h"
 
 EditorExchange RunRecordEditor(EditorExchange exchange) {
-    if (EditorOwner) tk::HideWindow(*EditorOwner);
+    tk::Window* const owner = Form2->owner;
+    if (owner) tk::HideWindow(*owner);
     do {
         exchange = Form2->Run(std::move(exchange));
     } while (exchange.result == EditorResultValue::Refused);
-    if (EditorOwner) tk::ShowWindow(*EditorOwner);
+    if (owner) tk::ShowWindow(*owner);
     return exchange;
 }

@@ -18,17 +18,14 @@
 
 // ---- The editor window -------------------------------------------------------------
 TForm2* Form2 = nullptr;
-tk::Window* EditorOwner = nullptr;
 
 void CreateEditorWindow(ScannerSettings& scanner, tk::Window* owner) {
-    Form2 = new TForm2(scanner);
-    EditorOwner = owner;
+    Form2 = new TForm2(scanner, owner);
 }
 
 void DestroyEditorWindow() {
     delete Form2;
     Form2 = nullptr;
-    EditorOwner = nullptr;
 }
 
 // ---- Components --------------------------------------------------------------------
@@ -68,7 +65,7 @@ constexpr int ButtonX = 384, ButtonW = 119, ButtonH = 41;
 
 }  // namespace
 
-TForm2::TForm2(ScannerSettings& scanner) : scanner(scanner) {
+TForm2::TForm2(ScannerSettings& scanner, tk::Window* owner) : scanner(scanner), owner(owner) {
     using tk::Kind;
     window.name = "Form2";
     window.caption = "БД товаров";

@@ -9,10 +9,11 @@
 
 struct TForm2 {
     // Builds the components (the window stays hidden); its barcode field
-    // polls the scanner that `scanner` names.
-    explicit TForm2(ScannerSettings& scanner);
+    // polls the scanner that `scanner` names; `owner` is hidden while it runs.
+    TForm2(ScannerSettings& scanner, tk::Window* owner);
 
     ScannerSettings& scanner;
+    tk::Window* const owner;  // the main window (none in tests of the editor alone)
 
     tk::Window window;
     tk::Control Label1, Label12, Label8, Label2, Label13, Label10, Label3, Label14, Label11;
@@ -62,7 +63,6 @@ private:
 
 // ---- Shared state ----------------------------------------------------------------
 extern TForm2* Form2;   // created with the main window, one object for all runs
-extern tk::Window* EditorOwner;  // the main window, hidden while the editor runs
 
 // Creates Form2 (hidden) for the main window `owner` (none in tests of the
 // editor alone), polling the scanner `scanner` names; called while the main

@@ -13,10 +13,10 @@
 #include "textio/file_choice.h"
 
 OpResult ViewRecordLoop(std::FILE* file, KeyKind kind, const char* key, const std::string& path) {
-    if (LoadProductTable(file) != OpSucceeded) return OpFailed;
+    if (LoadProductTable(file, Products) != OpSucceeded) return OpFailed;
     const uint32_t count = Products.count;
     int64_t index = 0;
-    if (!FirstRecordIndex(kind, key, count, &index)) return OpFailed;
+    if (!FirstRecordIndex(Products, kind, key, count, &index)) return OpFailed;
     EditorExchange editor{.mode = EditorModeValue::View, .filePath = path};
     for (;;) {
         // The index runs from -1 (record number 0) to the 99999 a key may name.
@@ -25,7 +25,7 @@ OpResult ViewRecordLoop(std::FILE* file, KeyKind kind, const char* key, const st
             LogLine("Недопустимое значение номера записи");
             return OpFailed;
         }
-        if (UnpackRecord(static_cast<uint32_t>(index), editor.fields) == UnpackOutcome::Incorrect) return OpFailed;
+        if (UnpackRecord(Products, static_cast<uint32_t>(index), editor.fields) == UnpackOutcome::Incorrect) return OpFailed;
         editor = RunRecordEditor(std::move(editor));
         if (editor.result == EditorResultValue::NextRecord) {
             index = index + 1 == count ? 0 : index + 1;

@@ -17,7 +17,7 @@ bool Load(const uint8_t* data, size_t size, ProductTable& table) {
     std::FILE* file = std::tmpfile();
     if (!file) return false;
     const bool loaded = std::fwrite(data, 1, size, file) == size && std::fseek(file, 0, SEEK_SET) == 0 &&
-                        LoadRecordTable(file, table) == 0;
+                        LoadProductTable(file, table) == 0;
     std::fclose(file);
     return loaded;
 }
@@ -45,15 +45,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const void* cut = std::memchr(data, 0x01, size);
     const size_t first = cut ? static_cast<size_t>(static_cast<const uint8_t*>(cut) - data) : size;
     const size_t rest = cut ? first + 1 : first;
-    if (!Load(data, first, EarlierProducts) || !Load(data + rest, size - rest, Products)) return 0;
-    if (!IndexComparedTables("old.tov", "new.tov")) return 0;
+    Comparison comparison(Products);
+    if (!Load(data, first, comparison.Earlier()) || !Load(data + rest, size - rest, comparison.Later())) return 0;
+    if (!comparison.IndexBoth("old.tov", "new.tov")) return 0;
     CountingSink sink;
     ComparisonCounts c;
-    FUZZ_EXPECT(WalkComparison(sink, c) == 0);
+    FUZZ_EXPECT(comparison.Walk(sink, c) == 0);
     FUZZ_EXPECT(sink.summaryLast);
-    FUZZ_EXPECT(c.removed + c.repriced + c.changed + c.unchanged == ValidRecords(EarlierProducts));
-    FUZZ_EXPECT(c.added + c.repriced + c.changed + c.unchanged == ValidRecords(Products));
+    FUZZ_EXPECT(c.removed + c.repriced + c.changed + c.unchanged == ValidRecords(comparison.Earlier()));
+    FUZZ_EXPECT(c.added + c.repriced + c.changed + c.unchanged == ValidRecords(comparison.Later()));
     FUZZ_EXPECT(sink.lines == 1 + c.added + c.removed + c.repriced + c.changed);
-    FUZZ_EXPECT(LastRepricing.repricedCount == c.repriced && LastRepricing.addedCount == c.added);
+    FUZZ_EXPECT(comparison.Repricing().repriced.size() == c.repriced && comparison.Repricing().added.size() == c.added);
     return 0;
 }

@@ -17,11 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     uint32_t lastRecord = 0, errors = 0, warnings = 0;
-    const PreflightEnd end = RunPreflight(file, [&](const Finding& f) {
+    PreflightRun run;
+    const PreflightEnd end = RunPreflight(file, run, [&](const Finding& f) {
         // Record 0 is the file as a whole: only a file without records has
         // such a finding.
         if (f.record == 0)
-            FUZZ_EXPECT(PreflightTotals().records == 0);
+            FUZZ_EXPECT(run.Totals().records == 0);
         else
             FUZZ_EXPECT(f.record >= lastRecord);
         FUZZ_EXPECT(f.message != nullptr);
@@ -33,14 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         warnings += f.severity == FindingSeverity::Warning;
     });
     std::fclose(file);
-    const PreflightTally& t = PreflightTotals();
+    const PreflightTally& t = run.Totals();
     FUZZ_EXPECT(t.errors == errors && t.warnings == warnings);
     FUZZ_EXPECT(t.active + t.deleted <= t.records);
     FUZZ_EXPECT(t.inStore + t.shortCodes + t.noBarcode <= t.active);
     FUZZ_EXPECT(end == PreflightEnd::Complete || t.errors > 0);
 
     const std::vector<char> line = TerminatedCopy(data, size);
-    BeginPreflight();
-    PreflightRecord(line.data(), 1, [](const Finding&) {});
+    PreflightRun().Record(line.data(), 1, [](const Finding&) {});
     return 0;
 }

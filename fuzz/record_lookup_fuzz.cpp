@@ -56,8 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t keyLength = data[1] % (widths[data[0] % 3] + 1);
     if (keyLength == 0) keyLength = 1;
     if (keyLength > size - 2) return 0;
-    for (size_t i = 0; i < keyLength; ++i) LookupKey[i] = static_cast<char>('0' + data[2 + i] % 10);
-    LookupKey[keyLength] = '\0';
+    char key[LookupKeySize];
+    for (size_t i = 0; i < keyLength; ++i) key[i] = static_cast<char>('0' + data[2 + i] % 10);
+    key[keyLength] = '\0';
 
     std::FILE* file = std::fopen("goods.tov", "wb");
     if (!file) return 0;
@@ -70,9 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     driver->dialogPaths = {"./goods.tov"};
     driver->mode = edit ? EditorModeValue::Edit : EditorModeValue::View;
     if (edit)
-        EditRecords(kind, LookupKey);
+        EditRecords(kind, key);
     else
-        ViewRecords(kind, LookupKey);
+        ViewRecords(kind, key);
     // The form's memo grows in this target too.
     Form1->Memo1.lines.clear();
     return 0;

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::memcpy(Products.slots[0], data, length);
     Products.count = 1;
     RecordFieldSet f{};
-    const UnpackOutcome outcome = UnpackRecord(0, f);
+    const UnpackOutcome outcome = UnpackRecord(Products, 0, f);
 
     FUZZ_EXPECT(strnlen(f.status, sizeof f.status) < sizeof f.status);
     FUZZ_EXPECT(strnlen(f.barcode, sizeof f.barcode) < sizeof f.barcode);

@@ -2,7 +2,6 @@
 
 #include <cstdarg>
 #include <cstring>
-#include <utility>
 
 #include "toolkit/services.h"
 
@@ -38,15 +37,6 @@ static tk::Control* logMemo = &detachedMemo;
 
 void SetLogMemo(tk::Control* memo) { logMemo = memo ? memo : &detachedMemo; }
 
-static LogCapture* activeCapture = nullptr;
-
-LogCapture::LogCapture(std::function<void(const char* text)> handler)
-    : handler_(std::move(handler)), previous_(activeCapture) {
-    activeCapture = this;
-}
-
-LogCapture::~LogCapture() { activeCapture = previous_; }
-
 // The lines logged between two pumps (1 but inside a LogBlocks), and those
 // logged since the last pump.
 static uint32_t linesPerPump = 1;
@@ -65,13 +55,6 @@ LogBlocks::~LogBlocks() {
 }
 
 void LogLine(const char* text) {
-    if (LogCapture* capture = activeCapture) {
-        // What the handler logs itself goes to the capture in force before.
-        activeCapture = capture->previous_;
-        capture->handler_(text);
-        activeCapture = capture;
-        return;
-    }
     tk::AddLine(*logMemo, text);
     // Each line reaches the file as it is logged, so a crash loses none.
     if (std::FILE* trace = boundLog->trace) {
@@ -90,6 +73,22 @@ void LogLinef(const char* format, ...) {
     std::vsnprintf(line, sizeof line, format, args);
     va_end(args);
     LogLine(line);
+}
+
+void SayLine(const LineSink& say, const char* text) {
+    if (say)
+        say(text);
+    else
+        LogLine(text);
+}
+
+void SayLinef(const LineSink& say, const char* format, ...) {
+    char line[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    SayLine(say, line);
 }
 
 // After the first pump each further one waits for events with the time that

@@ -39,23 +39,6 @@ void SetLogMemo(tk::Control* memo);
 // there followed by CR LF and flushes it; then PaceAndPump(0) (within a
 // LogBlocks, once per block).
 void LogLine(const char* text);
-// While a LogCapture lives, LogLine hands each text to its handler instead
-// of the memo and the trace file, and pumps no events; the capture begun
-// last is the one in force, and its end restores the one before. So a rule
-// that logs its findings can be shown another way (a list of findings, the
-// runner's standard output).
-class LogCapture {
-public:
-    explicit LogCapture(std::function<void(const char* text)> handler);
-    ~LogCapture();
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-private:
-    friend void LogLine(const char* text);
-    std::function<void(const char* text)> handler_;
-    LogCapture* previous_;
-};
 
 // While a LogBlocks lives, LogLine pumps events once per `linesPerPump`
 // lines instead of after each one, and once more at its end for the lines
@@ -76,6 +59,15 @@ private:
 
 // LogLine of a printf-formatted text (at most 511 characters are kept).
 void LogLinef(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Where the lines of a step go when its caller shows them another way (as
+// findings, on standard output, nowhere); empty: the log.
+using LineSink = std::function<void(const char* text)>;
+
+// Gives the text to `say`, or logs it when `say` is empty.
+void SayLine(const LineSink& say, const char* text);
+// SayLine of a printf-formatted text (at most 511 characters are kept).
+void SayLinef(const LineSink& say, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // Pumps events, then keeps waiting for events and handling them until more
 // than `ms` milliseconds of the tick counter have passed, or at once when

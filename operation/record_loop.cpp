@@ -16,22 +16,22 @@ bool RecordLoopSteps::BeforeLine(uint32_t lineNumber) {
         std::snprintf(text, sizeof text, variant == LoopVariant::Loading ? "Считана запись %u" : "Обработана запись %u",
                       static_cast<unsigned>(lineNumber));
         if (progressToLog)
-            LogLine(text);
+            SayLine(say, text);
         else if (progressSink)
             progressSink(text);
         progress = 0;
     }
     if (TakeAbortRequest()) {
-        LogLine("Прервано оператором");
-        LogLinef("Запись %u", static_cast<unsigned>(lineNumber));
+        SayLine(say, OperatorAbortText);
+        SayLinef(say, "Запись %u", static_cast<unsigned>(lineNumber));
         return false;
     }
     return true;
 }
 
-bool RecordLoopSteps::AfterLine() {
+bool RecordLoopSteps::AfterLine(const LineSink& limitLines) {
     if (++lines < MaxFileLines) return true;
-    LogLine("Ошибка");
-    LogLine(limitText ? limitText : "Превышена длина файла");
+    SayLine(limitLines, "Ошибка");
+    SayLine(limitLines, limitText ? limitText : "Превышена длина файла");
     return false;
 }

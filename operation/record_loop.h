@@ -14,12 +14,17 @@
 #include <cstdio>
 #include <functional>
 
+#include "operation/log.h"
+
 enum class LoopVariant {
     Loading,     // pacing bound 5000, progress "Считана запись %u"
     Processing,  // pacing bound 500, progress "Обработана запись %u"
 };
 
 inline constexpr uint32_t MaxFileLines = 60000;
+
+// The first line of a loop the operator aborted.
+inline constexpr char OperatorAbortText[] = "Прервано оператором";
 
 struct RecordLoopSteps {
     // The pace counter starts at its bound, so that events are pumped before
@@ -41,8 +46,12 @@ struct RecordLoopSteps {
     bool BeforeLine(uint32_t lineNumber);
 
     // Counts a handled line. False when 60000 lines have now been handled
-    // ("Ошибка", "Превышена длина файла"); the loop then ends as failed.
-    bool AfterLine();
+    // ("Ошибка", "Превышена длина файла", said as the loop's other lines);
+    // the loop then ends as failed.
+    bool AfterLine() { return AfterLine(say); }
+    // The same with the two lines of the limit given to `limitLines` (a check
+    // that makes them a finding).
+    bool AfterLine(const LineSink& limitLines);
 
     LoopVariant variant;
     std::FILE* source;
@@ -54,6 +63,9 @@ struct RecordLoopSteps {
     // drops them (the progress bar still moves).
     bool progressToLog = true;
     std::function<void(const char* text)> progressSink;
+    // Where the loop's lines (the abort, the limit, the progress when
+    // progressToLog) go when not to the log: a step run quietly.
+    LineSink say;
     uint16_t pace;
     uint16_t progress = 0;
     uint32_t lines = 0;

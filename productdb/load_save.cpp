@@ -23,14 +23,13 @@ static void ClearAfterText(char* slot) {
     std::memset(slot + length, 0, SlotSize - length);
 }
 
-OpResult LoadProductTable(std::FILE* file) { return LoadRecordTable(file, Products); }
-
-OpResult LoadRecordTable(std::FILE* file, ProductTable& table) {
+OpResult LoadProductTable(std::FILE* file, ProductTable& table, const LineSink& say) {
     table.clearCommand = false;
     std::memset(table.slots, 0, sizeof table.slots);
     table.count = 0;
     uint32_t n = 0;
     RecordLoopSteps loop(LoopVariant::Loading, file);
+    loop.say = say;
     for (;;) {
         if (!loop.BeforeLine(n + 1)) break;
         char* slot = table.slots[n];
@@ -38,12 +37,12 @@ OpResult LoadRecordTable(std::FILE* file, ProductTable& table) {
         if (result == ReadLineResult::EndOfFile) {
             std::memset(slot, 0, SlotSize);
             table.count = n;
-            LogLinef("Из файла считано %u зап.", static_cast<unsigned>(n));
+            SayLinef(say, "Из файла считано %u зап.", static_cast<unsigned>(n));
             return OpSucceeded;
         }
         if (result != ReadLineResult::Ok) {
             std::memset(slot, 0, SlotSize);
-            LineErrorReport(n + 1, result);
+            LineErrorReport(n + 1, result, nullptr, say);
             break;
         }
         if (IsClearCommand(slot)) {
@@ -95,17 +94,18 @@ static void ReportFileKept(const char* path) {
     LogLine("Файл оставлен без изменений");
 }
 
-// Writes slots 0 .. Products.count - 1 and, when asked, the clear command.
+// Writes slots 0 .. table.count - 1 and, when asked, the clear command.
 // False at the first write that fails.
-static bool WriteTable(std::FILE* file, bool appendClearCommand) {
-    for (uint32_t i = 0; i < Products.count; ++i)
-        if (!WriteTextLine(file, Products.slots[i])) return false;
+static bool WriteTable(std::FILE* file, const ProductTable& table, bool appendClearCommand) {
+    for (uint32_t i = 0; i < table.count; ++i)
+        if (!WriteTextLine(file, table.slots[i])) return false;
     return !appendClearCommand || WriteTextLine(file, ClearCommand);
 }
 
 // The save; with `relock`, the new file is locked before it is renamed, and
 // the lock handed to `relock` once it is in place.
-static OpResult SaveTableFile(const char* path, SaveVariant variant, const FileIdentity& loaded, FileLock* relock) {
+static OpResult SaveTableFile(const ProductTable& table, const char* path, SaveVariant variant,
+                              const FileIdentity& loaded, FileLock* relock) {
     if (!AgreeToOverwriteChanged(path, loaded)) return OpFailed;
     AtomicFile out;
     if (!out.Begin(path)) {
@@ -116,7 +116,7 @@ static OpResult SaveTableFile(const char* path, SaveVariant variant, const FileI
     }
     LogLine("Сохранение файла. Подождите");
     FileLock written;
-    bool whole = WriteTable(out.Stream(), variant == SaveVariant::Edit && Products.clearCommand);
+    bool whole = WriteTable(out.Stream(), table, variant == SaveVariant::Edit && table.clearCommand);
     // Flushed first, so that the identity noted is the whole file's.
     if (whole && relock) whole = std::fflush(out.Stream()) == 0 && written.Take(out.Stream()) != FileLock::Outcome::Busy;
     if (!whole || !out.Finish()) {
@@ -129,15 +129,16 @@ static OpResult SaveTableFile(const char* path, SaveVariant variant, const FileI
         return OpFailed;
     }
     if (relock) *relock = std::move(written);
-    LogLinef("Cохранено записей %u", static_cast<unsigned>(Products.count));
+    LogLinef("Cохранено записей %u", static_cast<unsigned>(table.count));
     LogLine("Выполнение успешно закончено");
     return OpSucceeded;
 }
 
-OpResult SaveProductTable(const char* path, SaveVariant variant, const FileIdentity& loaded) {
-    return SaveTableFile(path, variant, loaded, nullptr);
+OpResult SaveProductTable(const ProductTable& table, const char* path, SaveVariant variant,
+                          const FileIdentity& loaded) {
+    return SaveTableFile(table, path, variant, loaded, nullptr);
 }
 
-OpResult SaveProductTable(const char* path, SaveVariant variant, FileLock& lock) {
-    return SaveTableFile(path, variant, lock.Identity(), &lock);
+OpResult SaveProductTable(const ProductTable& table, const char* path, SaveVariant variant, FileLock& lock) {
+    return SaveTableFile(table, path, variant, lock.Identity(), &lock);
 }

@@ -1,7 +1,7 @@
 #include "productdb/partial_layout.h"
 
 #include "operation/log.h"
-#include "textio/ascii_case.h"
+#include "textio/letter_case.h"
 
 const PartialLayout* FindPartialLayout(const char* baseName) {
     for (const PartialLayout& layout : PartialLayouts)

@@ -9,7 +9,7 @@
 #include "textio/field_text.h"
 #include "toolkit/services.h"
 
-int32_t FindRecord(KeyKind kind, const char* key, uint32_t count) {
+int32_t FindRecord(const ProductTable& table, KeyKind kind, const char* key, uint32_t count) {
     const FieldSpan field = kind == KeyKind::Code ? CodeField : BarcodeField;
     char search[LookupKeySize];
     RightAlignZeroFilled(key, field.width, search, sizeof search);
@@ -17,7 +17,7 @@ int32_t FindRecord(KeyKind kind, const char* key, uint32_t count) {
 
     int32_t remembered = -1;
     for (uint32_t i = 0; i < count; ++i) {
-        if (std::memcmp(Products.slots[i] + field.offset, search, field.width) != 0) continue;
+        if (std::memcmp(table.slots[i] + field.offset, search, field.width) != 0) continue;
         if (remembered < 0) {
             remembered = static_cast<int32_t>(i);
             continue;
@@ -51,11 +51,12 @@ static int64_t RecordNumberValue(const char* text) {
     return value;
 }
 
-bool FirstRecordIndex(KeyKind kind, const char* key, uint32_t count, int64_t* index) {
+bool FirstRecordIndex(const ProductTable& table, KeyKind kind, const char* key, uint32_t count,
+                      int64_t* index) {
     if (kind == KeyKind::Number) {
         *index = RecordNumberValue(key) - 1;
         return true;
     }
-    *index = FindRecord(kind, key, count);
+    *index = FindRecord(table, kind, key, count);
     return *index >= 0;
 }

@@ -4,8 +4,8 @@
 
 #include "operation/log.h"
 #include "productdb/partial_layout.h"
-#include "textio/ascii_case.h"
 #include "textio/file_choice.h"
+#include "textio/letter_case.h"
 #include "textio/os_files.h"
 #include "textio/result_target.h"
 #include "toolkit/services.h"

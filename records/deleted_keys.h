@@ -7,9 +7,11 @@
 
 #include "records/record_fields.h"
 
+struct ProductTable;
+
 // Shows "Код %s есть у удаленной записи %u" when the code of `fields`
-// (typed digits, empty: none) is the code of a record of the product table
-// marked deleted, and "Штрих-код %s есть у удаленной записи %u" for the
+// (typed digits, empty: none) is the code of a record of `table` marked
+// deleted, and "Штрих-код %s есть у удаленной записи %u" for the
 // barcode, naming the first such record; the slot `own` (the record being
 // changed) is left out.
-void WarnOfKeysOfDeletedRecords(const RecordFieldSet& fields, uint32_t own);
+void WarnOfKeysOfDeletedRecords(const ProductTable& table, const RecordFieldSet& fields, uint32_t own);

@@ -74,6 +74,6 @@ void PackRecordInto(char (&line)[SlotSize], const RecordFieldSet& f) {
         PackRecordField(line, field, f);
 }
 
-void PackRecordLine(uint32_t index, const RecordFieldSet& fields) {
-    PackRecordInto(Products.slots[index], fields);
+void PackRecordLine(ProductTable& table, uint32_t index, const RecordFieldSet& fields) {
+    PackRecordInto(table.slots[index], fields);
 }

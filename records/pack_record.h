@@ -7,6 +7,8 @@
 #include "records/field_rules.h"
 #include "records/record_fields.h"
 
+struct ProductTable;
+
 // The checks a record passes before it is packed, in their order; nullptr
 // when `fields` may be packed, else the message to log ("Ошибка записи
 // БД товаров. ..."). Only a nine-digit price fails after the editor's rules.
@@ -27,5 +29,6 @@ void PackRecordField(char* line, EditorField field, const RecordFieldSet& fields
 // status '7' and every field as PackRecordField writes it.
 void PackRecordInto(char (&line)[SlotSize], const RecordFieldSet& fields);
 
-// Packs `fields` into slot `index`; the line replaces the slot's whole text.
-void PackRecordLine(uint32_t index, const RecordFieldSet& fields);
+// Packs `fields` into the table's slot `index`; the line replaces the slot's
+// whole text.
+void PackRecordLine(ProductTable& table, uint32_t index, const RecordFieldSet& fields);

@@ -46,8 +46,8 @@ static void PadName(char* name) {
     name[NameField.width] = '\0';
 }
 
-UnpackOutcome UnpackRecord(uint32_t index, RecordFieldSet& f) {
-    const char* slot = Products.slots[index];
+UnpackOutcome UnpackRecord(const ProductTable& table, uint32_t index, RecordFieldSet& f) {
+    const char* slot = table.slots[index];
     CopyField(slot, StatusField, f.status);
     CopyField(slot, BarcodeField, f.barcode);
     CopyField(slot, CodeField, f.code);

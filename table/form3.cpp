@@ -67,7 +67,7 @@ OpResult RunProductTable(Session& session, tk::Window& mainWindow) {
     TForm3 form;
     {
         const FileHandle file = OpenChosenRecordFile(path, RecordUse::Change, form.lock);
-        if (!file || LoadProductTable(file.get()) != OpSucceeded) return OpFailed;
+        if (!file || LoadProductTable(file.get(), Products) != OpSucceeded) return OpFailed;
     }
     return RunLoadedTable(form, path, session, mainWindow);
 }
@@ -76,7 +76,7 @@ OpResult RunProductTableOf(Session& session, tk::Window& mainWindow, const char*
     TForm3 form;
     {
         const FileHandle file(OpenInputFile(path));
-        if (!file || !LockChosenFile(form.lock, file.get(), path) || LoadProductTable(file.get()) != OpSucceeded)
+        if (!file || !LockChosenFile(form.lock, file.get(), path) || LoadProductTable(file.get(), Products) != OpSucceeded)
             return OpFailed;
     }
     return RunLoadedTable(form, path, session, mainWindow);

@@ -7,8 +7,8 @@
 
 void CheckTable(TableFindings& findings) {
     findings.lines.clear();
-    BeginPreflight();
+    PreflightRun run;
     uint32_t slot = 0;
     const FindingSink sink = [&](const Finding& f) { findings.lines.push_back({slot, f.message}); };
-    for (; slot < Products.count; ++slot) PreflightRecord(Products.slots[slot], slot + 1, sink);
+    for (; slot < Products.count; ++slot) run.Record(Products.slots[slot], slot + 1, sink);
 }

@@ -124,7 +124,7 @@ bool TableEditCell(TForm3& form, uint32_t slot, TableColumn column, const std::s
     if (std::memcmp(line, Products.slots[slot], SlotSize) == 0) return true;
     change.after.assign(line, SlotSize);
     Commit(form, std::move(change));
-    WarnOfKeysOfDeletedRecords(typed, slot);
+    WarnOfKeysOfDeletedRecords(Products, typed, slot);
     return true;
 }
 
@@ -224,7 +224,7 @@ bool TableSave(TForm3& form) {
     }
     LogLine("Сохранение внесенных изменений");
     // The lock moves to the file written, and a later save compares with it.
-    if (SaveProductTable(form.path.c_str(), SaveVariant::Edit, form.lock) != OpSucceeded) return false;
+    if (SaveProductTable(Products, form.path.c_str(), SaveVariant::Edit, form.lock) != OpSucceeded) return false;
     form.history.Clear();
     return true;
 }

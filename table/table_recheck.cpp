@@ -104,10 +104,10 @@ std::vector<TableFinding> FindingsOf(const std::vector<uint32_t>& affected) {
     std::vector<uint32_t> all;
     std::set_union(fed.begin(), fed.end(), affected.begin(), affected.end(), std::back_inserter(all));
     std::vector<TableFinding> lines;
-    BeginPreflight();
+    PreflightRun run;
     for (uint32_t slot : all) {
         const bool wanted = std::binary_search(affected.begin(), affected.end(), slot);
-        PreflightRecord(Products.slots[slot], slot + 1, [&](const Finding& f) {
+        run.Record(Products.slots[slot], slot + 1, [&](const Finding& f) {
             if (wanted) lines.push_back({slot, f.message});
         });
     }

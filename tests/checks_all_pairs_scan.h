@@ -29,11 +29,11 @@ inline const AllPairsTexts AllPairsMembers[] = {
      "Дублированных штрих-кодов НЕТ", false},
 };
 
-// For every keyed slot i of DuplicateKeyTable[0..n-1], every later slot j
-// with the same key is reported with i, unless a slot before i holds it.
-inline int AllPairsScan(uint32_t n, const AllPairsTexts& texts) {
-    const auto same = [&texts](uint32_t a, uint32_t b) {
-        return std::memcmp(DuplicateKeyTable[a], DuplicateKeyTable[b], texts.width) == 0;
+// For every keyed slot i of table.keys[0..n-1], every later slot j with the
+// same key is reported with i, unless a slot before i holds it.
+inline int AllPairsScan(const DuplicateKeyTable& table, uint32_t n, const AllPairsTexts& texts) {
+    const auto same = [&](uint32_t a, uint32_t b) {
+        return std::memcmp(table.keys[a], table.keys[b], texts.width) == 0;
     };
     LogLine(W("Проверка начата").c_str());
     RecordLoopSteps loop(LoopVariant::Processing);
@@ -41,14 +41,14 @@ inline int AllPairsScan(uint32_t n, const AllPairsTexts& texts) {
     bool found = false;
     for (uint32_t i = 0; i < n; ++i) {
         if (!loop.BeforeLine(i + 1)) return 1;
-        if (DuplicateKeyTable[i][0] == '*') continue;
+        if (table.keys[i][0] == '*') continue;
         for (uint32_t j = i + 1; j < n; ++j) {
             if (!same(i, j)) continue;
             bool earlier = false;
             for (uint32_t m = 0; m < i && !earlier; ++m) earlier = same(m, i);
             if (!earlier) {
                 char line[128];
-                std::snprintf(line, sizeof line, format.c_str(), DuplicateKeyTable[i], i + 1, j + 1);
+                std::snprintf(line, sizeof line, format.c_str(), table.keys[i], i + 1, j + 1);
                 LogLine(line);
             }
             found = true;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -23,13 +24,19 @@ const auto& Members = AllPairsMembers;
 // A table generator: the key of slot i (digits) or "" for a masked slot.
 using KeyGenerator = std::function<std::string(uint32_t i, std::mt19937& random)>;
 
+// One key table for every test: it is large.
+DuplicateKeyTable& Keys() {
+    static const auto table = std::make_unique<DuplicateKeyTable>();
+    return *table;
+}
+
 void FillTable(uint32_t n, unsigned width, const KeyGenerator& generate) {
     std::mt19937 random(20261231);
     for (uint32_t i = 0; i < n; ++i) {
         std::string key = generate(i, random);
         if (key.empty()) key.assign(width, '*');
         key.resize(width, '0');
-        std::memcpy(DuplicateKeyTable[i], key.c_str(), width + 1);
+        std::memcpy(Keys().keys[i], key.c_str(), width + 1);
     }
 }
 
@@ -73,12 +80,12 @@ TEST(CompareDuplicateKeys, SameLinesAsTheAllPairsScan) {
         for (const Table& table : Tables()) {
             FillTable(table.n, texts.width, table.generate);
             TestBackend fast;
-            const int fastResult = CompareDuplicateKeys(table.n, texts.member);
+            const int fastResult = CompareDuplicateKeys(Keys(), table.n, texts.member);
             const std::vector<std::string> fastLines = fast.memo;
             const unsigned fastPaces = fast.paces;
             fast.memo.clear();
             fast.paces = 0;
-            const int oracleResult = AllPairsScan(table.n, texts);
+            const int oracleResult = AllPairsScan(Keys(), table.n, texts);
             EXPECT_EQ(fastResult, oracleResult) << table.what;
             EXPECT_EQ(Utf8(fastLines), Utf8(fast.memo)) << table.what << ", width " << texts.width;
             EXPECT_EQ(fastPaces, fast.paces) << table.what;
@@ -105,7 +112,8 @@ TEST(CompareDuplicateKeys, AbortsAtTheSameOuterStep) {
         int results[2];
         for (int oracle = 0; oracle < 2; ++oracle) {
             AbortingBackend ui(pump);
-            results[oracle] = oracle ? AllPairsScan(table.n, Members[0]) : CompareDuplicateKeys(table.n, DuplicateMember::Codes);
+            results[oracle] = oracle ? AllPairsScan(Keys(), table.n, Members[0])
+                                     : CompareDuplicateKeys(Keys(), table.n, DuplicateMember::Codes);
             lines[oracle] = ui.memo;
         }
         EXPECT_EQ(results[0], results[1]) << "pump " << pump;
@@ -119,7 +127,7 @@ TEST(CompareDuplicateKeys, LaterOccurrencesPairWithTheFirst) {
         return (i == 2 || i == 7 || i == 11) ? std::string("00000123") : Digits(i);
     });
     TestBackend ui;
-    EXPECT_EQ(CompareDuplicateKeys(12, DuplicateMember::Codes), 0);
+    EXPECT_EQ(CompareDuplicateKeys(Keys(), 12, DuplicateMember::Codes), 0);
     EXPECT_EQ(Utf8(ui.memo), (std::vector<std::string>{
                                  "Проверка начата", "Дубл.код: 00000123, записи: 3<->8",
                                  "Дубл.код: 00000123, записи: 3<->12", "Проверка завершена:",

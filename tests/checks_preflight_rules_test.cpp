@@ -60,19 +60,19 @@ struct RulesRun {
 RulesRun Feed(const Lines& lines) {
     TestBackend ui;  // nothing may reach the memo: the findings go to the sink alone
     RulesRun run;
-    BeginPreflight();
+    PreflightRun rules;
     uint32_t number = 0;
     for (const std::string& text : lines) {
         // In a buffer of exactly its size, so that a read past the line's end is seen.
         std::vector<char> line(text.begin(), text.end());
         line.push_back('\0');
-        PreflightRecord(line.data(), ++number, [&run](const Finding& f) {
+        rules.Record(line.data(), ++number, [&run](const Finding& f) {
             run.findings.push_back(std::to_string(f.record) + " " + FindingRuleName(f.rule) + " " +
                                    FindingSeverityName(f.severity) + " " + std::to_string(f.first) + ": " +
                                    U(f.message));
         });
     }
-    run.tally = PreflightTotals();
+    run.tally = rules.Totals();
     EXPECT_TRUE(ui.memo.empty()) << ui.memo.size() << " memo lines";
     return run;
 }
@@ -214,15 +214,15 @@ TEST(PreflightRules, AFreshRunForgetsTheKeysOfTheLastOne) {
 // Every record number a file can have takes part: the last of 59999 repeats the first.
 TEST(PreflightRules, RepeatsAcrossTheWholeTable) {
     TestBackend ui;
-    BeginPreflight();
+    PreflightRun run;
     Lines found;
     const auto sink = [&found](const Finding& f) { found.push_back(U(f.message)); };
     for (uint32_t r = 1; r < 59999; ++r) {
         const std::string line = NumberedRec(r);
-        PreflightRecord(line.c_str(), r, sink);
+        run.Record(line.c_str(), r, sink);
     }
     const std::string last = NumberedRec(1);
-    PreflightRecord(last.c_str(), 59999, sink);
+    run.Record(last.c_str(), 59999, sink);
     EXPECT_EQ(found, (Lines{"Запись 59999. Код 00000001 повторяет запись 1",
                             "Запись 59999. Штрих-код 0000000000001 повторяет запись 1"}));
 }

@@ -165,11 +165,12 @@ TEST_F(CompareFlow, AbortOfTheWalk) {
     Files({Milk}, {DearMilk});
     std::FILE* a = std::fopen(earlier.c_str(), "rb");
     std::FILE* b = std::fopen(later.c_str(), "rb");
-    ASSERT_EQ(LoadRecordTable(a, EarlierProducts), 0);
-    ASSERT_EQ(LoadProductTable(b), 0);
+    Comparison comparison(Products);
+    ASSERT_EQ(LoadProductTable(a, comparison.Earlier()), 0);
+    ASSERT_EQ(LoadProductTable(b, Products), 0);
     std::fclose(a);
     std::fclose(b);
-    ASSERT_TRUE(IndexComparedTables(earlier.c_str(), later.c_str()));
+    ASSERT_TRUE(comparison.IndexBoth(earlier.c_str(), later.c_str()));
     struct NoLines : ChangeSink {
         bool Line(const char*) override { return true; }
     } sink;
@@ -177,7 +178,7 @@ TEST_F(CompareFlow, AbortOfTheWalk) {
     TestOperationLog log;
     log.abortRequested = true;
     backend.memo.clear();
-    EXPECT_EQ(WalkComparison(sink, counts), 1);
+    EXPECT_EQ(comparison.Walk(sink, counts), 1);
     EXPECT_FALSE(log.abortRequested);
     EXPECT_EQ(backend.memo, (std::vector<std::string>{W("Прервано оператором"), W("Запись 1")}));
 }
@@ -187,7 +188,7 @@ TEST_F(CompareFlow, AbortOfTheWalk) {
 TEST_F(CompareFlow, PriceTagsOfChosenRecords) {
     Files({}, {Milk, Salt, Rec("00000077", "Чай", "0000012345")});
     std::FILE* file = std::fopen(later.c_str(), "rb");
-    ASSERT_EQ(LoadProductTable(file), 0);
+    ASSERT_EQ(LoadProductTable(file, Products), 0);
     std::fclose(file);
     const uint32_t chosen[] = {2, 0};
     const std::string pdf = (dir / "report" / "tags.pdf").string();

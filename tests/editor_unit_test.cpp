@@ -149,7 +149,7 @@ RecordFieldSet Fields(const char* barcode, const char* code, const std::string& 
 TEST(PackRecordLine, ZeroFillsNumbersAndBlanksControlCharactersOfTheName) {
     const RecordFieldSet fields = Fields("12345", "123", W("Мол\tоко"), "0000001250", "5", "12");
     std::memset(Products.slots[3], 'x', SlotSize);
-    PackRecordLine(3, fields);
+    PackRecordLine(Products, 3, fields);
     const std::string expected = "7" "0000000012345" "00000123" + W("Мол око") +
                                  std::string(33, ' ') + "0000001250" "05" "0012";
     EXPECT_EQ(std::string(Products.slots[3]), expected);
@@ -159,7 +159,7 @@ TEST(PackRecordLine, ZeroFillsNumbersAndBlanksControlCharactersOfTheName) {
 TEST(PackRecordLine, WritesStatusSevenAndAnEmptyRecordAsZeros) {
     RecordFieldSet fields = Fields("", "", "", "", "", "");
     fields.status[0] = '0';
-    PackRecordLine(0, fields);
+    PackRecordLine(Products, 0, fields);
     EXPECT_EQ(std::string(Products.slots[0]),
               "7" + std::string(21, '0') + std::string(40, ' ') + std::string(16, '0'));
 }

@@ -1,5 +1,6 @@
 // The one Windows-1251 letter-case fold, as its users apply it: the table
-// window's search over names and the match of a directory's name.
+// window's search over names, the match of a directory's name and the
+// comparison of two names.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -47,6 +48,8 @@ TEST(LetterCase, OneFoldForTheTableSearchAndTheDirectoryNames) {
     for (const auto& letter : kLetters) {
         const std::string capital = W(letter.capital), small = W(letter.small);
         EXPECT_EQ(LowerCp1251(capital[0]) == small[0], letter.same) << letter.small;
+        EXPECT_EQ(EqualNoCase(("d" + capital).c_str(), ("d" + small).c_str()), letter.same) << letter.small;
+        EXPECT_EQ(StartsNoCase((capital + "x").c_str(), small.c_str()), letter.same) << letter.small;
         PutName(0, "x" + capital + "x");
         Products.count = 1;
         TableRows rows;

@@ -24,7 +24,7 @@ int LoadBytes(const fs::path& dir, const std::string& bytes) {
     const fs::path file = dir / "shop.tov";
     WriteBytes(file, bytes);
     std::FILE* f = std::fopen(file.c_str(), "rb");
-    const int result = LoadProductTable(f);
+    const int result = LoadProductTable(f, Products);
     std::fclose(f);
     return result;
 }
@@ -133,7 +133,7 @@ TEST(SaveProductTable, EditVariantKeepsTheBackupAndPutsTheClearCommandLast) {
     SaveFixture f = LoadedFile("save-edit", FileLines({"$$$CLR", a, '0' + b.substr(1), c}));
     WriteBytes(f.bak, "an older backup\r\n");
     TestBackend ui;
-    ASSERT_EQ(SaveProductTable(f.tov.c_str(), SaveVariant::Edit, IdentifyPath(f.tov.c_str())), 0);
+    ASSERT_EQ(SaveProductTable(Products, f.tov.c_str(), SaveVariant::Edit, IdentifyPath(f.tov.c_str())), 0);
     EXPECT_EQ(ReadBytes(f.tov), FileLines({a, '0' + b.substr(1), c, "$$$CLR"}));
     EXPECT_EQ(ReadBytes(f.bak), f.before);
     EXPECT_EQ(Utf8(ui.memo), (std::vector<std::string>{"Сохранение файла. Подождите", "Cохранено записей 3",
@@ -145,7 +145,7 @@ TEST(SaveProductTable, WritesEveryRecordPastAnEmptyLine) {
     const std::vector<std::string> lines = {Numbered(1), "", Numbered(3), Numbered(4)};
     SaveFixture f = LoadedFile("save-empty-line", FileLines(lines));
     TestBackend ui;
-    ASSERT_EQ(SaveProductTable(f.tov.c_str(), SaveVariant::Edit, IdentifyPath(f.tov.c_str())), 0);
+    ASSERT_EQ(SaveProductTable(Products, f.tov.c_str(), SaveVariant::Edit, IdentifyPath(f.tov.c_str())), 0);
     EXPECT_EQ(ReadBytes(f.tov), FileLines(lines));
     EXPECT_EQ(U(ui.memo[1]), "Cохранено записей 4");
 }
@@ -156,7 +156,7 @@ TEST(SaveProductTable, AddVariantCountsTheClearCommandSlot) {
     Products.count = 2;
     Products.clearCommand = true;
     TestBackend ui;
-    ASSERT_EQ(SaveProductTable(f.tov.c_str(), SaveVariant::Add, IdentifyPath(f.tov.c_str())), 0);
+    ASSERT_EQ(SaveProductTable(Products, f.tov.c_str(), SaveVariant::Add, IdentifyPath(f.tov.c_str())), 0);
     EXPECT_EQ(ReadBytes(f.tov), FileLines({Numbered(1), "$$$CLR"}));
     EXPECT_EQ(U(ui.memo[1]), "Cохранено записей 2");
 }
@@ -169,7 +169,7 @@ TEST(SaveProductTable, AsksBeforeSavingWithoutABackupWhenTheRenameFails) {
         Products.slots[0][0] = '0';
         TestBackend ui;
         ui.answers = {answer};
-        EXPECT_EQ(SaveProductTable(f.tov.c_str(), SaveVariant::Edit, IdentifyPath(f.tov.c_str())),
+        EXPECT_EQ(SaveProductTable(Products, f.tov.c_str(), SaveVariant::Edit, IdentifyPath(f.tov.c_str())),
                   answer == tk::IdYes ? 0 : 1);
         ASSERT_EQ(ui.questions.size(), 1u);
         EXPECT_EQ(U(ui.questions[0]), "Запрос выполнения|Изменения сохранить без формирования файла 'BAK'?");
@@ -187,7 +187,7 @@ TEST(SaveProductTable, AsksBeforeOverwritingAFileChangedSinceTheLoad) {
         WriteBytes(f.tov, changed);
         TestBackend ui;
         ui.answers = {answer};
-        EXPECT_EQ(SaveProductTable(f.tov.c_str(), SaveVariant::Edit, loaded), answer == tk::IdYes ? 0 : 1);
+        EXPECT_EQ(SaveProductTable(Products, f.tov.c_str(), SaveVariant::Edit, loaded), answer == tk::IdYes ? 0 : 1);
         EXPECT_EQ(Utf8(ui.questions), (std::vector<std::string>{
                                           f.tov.string() + "|Файл изменен другой программой после чтения. Переписать?"}));
         EXPECT_EQ(ReadBytes(f.tov), answer == tk::IdYes ? f.before : changed);
@@ -200,7 +200,7 @@ TEST(SaveProductTable, AsksWhenNoBackupNameCanBeFormed) {
     const fs::path odd = f.dir / "shop";  // no extension to replace
     TestBackend ui;
     ui.answers = {tk::IdNo};
-    EXPECT_EQ(SaveProductTable(odd.c_str(), SaveVariant::Edit, IdentifyPath(odd.c_str())), 1);
+    EXPECT_EQ(SaveProductTable(Products, odd.c_str(), SaveVariant::Edit, IdentifyPath(odd.c_str())), 1);
     EXPECT_EQ(U(ui.memo[1]), "Ошибка формирования старого файла БД 'BAK'");
     EXPECT_FALSE(fs::exists(odd));
 }
@@ -214,7 +214,7 @@ int SaveUnderFileSizeLimit(const std::string& tov) {
     const rlimit limit{4096, 4096};
     setrlimit(RLIMIT_FSIZE, &limit);
     signal(SIGXFSZ, SIG_IGN);
-    const int result = SaveProductTable(tov.c_str(), SaveVariant::Edit, IdentifyPath(tov.c_str()));
+    const int result = SaveProductTable(Products, tov.c_str(), SaveVariant::Edit, IdentifyPath(tov.c_str()));
     bool succeeded = false;
     for (const std::string& line : ui.memo) {
         std::fprintf(stderr, "memo: %s\n", U(line).c_str());

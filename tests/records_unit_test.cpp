@@ -56,7 +56,7 @@ TEST(UnpackRecord, ClassifiesEveryShapeOfLine) {
         TestBackend ui;
         PutSlot(0, c.line);
         RecordFieldSet fields{};
-        EXPECT_EQ(UnpackRecord(0, fields), c.outcome) << c.comment;
+        EXPECT_EQ(UnpackRecord(Products, 0, fields), c.outcome) << c.comment;
         const char* line = c.outcome == UnpackOutcome::Valid     ? nullptr
                            : c.outcome == UnpackOutcome::Deleted ? "Выбранная запись помечена как удаленная"
                                                                  : "Выбранная запись некорректна";
@@ -73,7 +73,7 @@ TEST(UnpackRecord, SplitsTheFieldsAndMakesTheNameFortyCharacters) {
     TestBackend ui;
     PutSlot(0, Record("7", "4607001234567", "00000123", W("Хлеб\tржаной"), "0000001250", "05", "1200"));
     RecordFieldSet fields{};
-    ASSERT_EQ(UnpackRecord(0, fields), UnpackOutcome::Valid);
+    ASSERT_EQ(UnpackRecord(Products, 0, fields), UnpackOutcome::Valid);
     EXPECT_STREQ(fields.status, "7");
     EXPECT_STREQ(fields.barcode, "4607001234567");
     EXPECT_STREQ(fields.code, "00000123");
@@ -87,7 +87,7 @@ TEST(UnpackRecord, EmptiesTheFieldsOfADeletedRecord) {
     TestBackend ui;
     PutSlot(0, Record("0", "4607001234567", "00000123", "x", "0000001250", "05", "1200"));
     RecordFieldSet fields{};
-    ASSERT_EQ(UnpackRecord(0, fields), UnpackOutcome::Deleted);
+    ASSERT_EQ(UnpackRecord(Products, 0, fields), UnpackOutcome::Deleted);
     for (const char* field : {fields.status, fields.barcode, fields.code,
                               fields.name, fields.price, fields.dept})
         EXPECT_STREQ(field, "");
@@ -106,8 +106,8 @@ void FillThreeWithCode123() {
 TEST(FindRecord, ZeroFillsTheKeyAndFindsDeletedRecordsToo) {
     TestBackend ui;
     FillThreeWithCode123();
-    EXPECT_EQ(FindRecord(KeyKind::Code, "999", 4), 1);
-    EXPECT_EQ(FindRecord(KeyKind::Barcode, "3", 4), 2);
+    EXPECT_EQ(FindRecord(Products, KeyKind::Code, "999", 4), 1);
+    EXPECT_EQ(FindRecord(Products, KeyKind::Barcode, "3", 4), 2);
     EXPECT_TRUE(ui.questions.empty());
 }
 
@@ -127,7 +127,7 @@ TEST(FindRecord, AsksAtEachDuplicateAndTakesTheAnswer) {
         TestBackend ui;
         ui.answers = c.answers;
         FillThreeWithCode123();
-        EXPECT_EQ(FindRecord(KeyKind::Code, "123", 4), c.found);
+        EXPECT_EQ(FindRecord(Products, KeyKind::Code, "123", 4), c.found);
         ASSERT_EQ(ui.questions.size(), c.captions.size());
         for (size_t i = 0; i < c.captions.size(); ++i)
             EXPECT_EQ(U(ui.questions[i]),
@@ -142,17 +142,17 @@ TEST(FindRecord, BarcodeDuplicatesUseTheSameLine) {
     TestBackend ui;
     ui.answers = {tk::IdYes};
     FillThreeWithCode123();
-    EXPECT_EQ(FindRecord(KeyKind::Barcode, "1", 4), 0);
+    EXPECT_EQ(FindRecord(Products, KeyKind::Barcode, "1", 4), 0);
     EXPECT_EQ(U(ui.memo[0]), "Есть дублированные коды. Записи 1<->4");
 }
 
 TEST(FindRecord, NotifiesWhenNothingMatches) {
     TestBackend ui;
     FillThreeWithCode123();
-    EXPECT_EQ(FindRecord(KeyKind::Code, "5", 4), -1);
-    EXPECT_EQ(FindRecord(KeyKind::Barcode, "5", 4), -1);
+    EXPECT_EQ(FindRecord(Products, KeyKind::Code, "5", 4), -1);
+    EXPECT_EQ(FindRecord(Products, KeyKind::Barcode, "5", 4), -1);
     // The table's records only: slot 3 is not searched with a count of 3.
-    EXPECT_EQ(FindRecord(KeyKind::Code, "123", 1), 0);
+    EXPECT_EQ(FindRecord(Products, KeyKind::Code, "123", 1), 0);
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(U(ui.messages[0]), "Записи с указанным кодом нет");
     EXPECT_EQ(U(ui.messages[1]), "Записи с указанным штрих-кодом нет");

@@ -230,7 +230,6 @@ protected:
     void TearDown() override {
         Printed();
         testing::internal::GetCapturedStdout();
-        OperationRunning = false;
         DestroyMainWindow();
         tk::SetBackend(nullptr);
         std::filesystem::current_path(old);
@@ -247,7 +246,7 @@ const std::string Idle3 = "[layout] box_up=3 box_dw=1 label2=\"\" edit1=hidden b
 
 TEST_F(ScriptedDelivery, MeanwhileReachesARunningOperationOncePerPaceCall) {
     Start("meanwhile show\nmeanwhile group 3\nshow\nopen cancel\n");
-    OperationRunning = true;
+    Form1->operationRunning = true;
     tk::PumpEvents();  // not the first pump of a PaceAndPump call
     EXPECT_EQ(Printed(), "");
     PaceAndPump(5);    // its first pump delivers one action, the others none
@@ -255,21 +254,21 @@ TEST_F(ScriptedDelivery, MeanwhileReachesARunningOperationOncePerPaceCall) {
     PaceAndPump(5);
     PaceAndPump(5);    // `show` without meanwhile waits for the operation's end
     EXPECT_EQ(Printed(), "");
-    OperationRunning = false;
+    Form1->operationRunning = false;
     tk::PumpEvents();  // outside an operation, at the next pump
     EXPECT_EQ(Printed(), Idle3);
 }
 
 TEST_F(ScriptedDelivery, IdleLetsPaceCallsPass) {
     Start("meanwhile idle 2\nmeanwhile show\nidle 1\nshow\nopen cancel\n");
-    OperationRunning = true;
+    Form1->operationRunning = true;
     PaceAndPump(0);  // takes the idle
     PaceAndPump(0);
     PaceAndPump(0);  // two calls pass
     EXPECT_EQ(Printed(), "");
     PaceAndPump(0);
     EXPECT_EQ(Printed(), Idle1);
-    OperationRunning = false;
+    Form1->operationRunning = false;
     tk::PumpEvents();  // takes `idle 1`: the rest of this call and one more pass
     PaceAndPump(0);
     EXPECT_EQ(Printed(), "");

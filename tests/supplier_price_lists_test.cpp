@@ -272,10 +272,12 @@ TEST(SupplierPriceList, TheColumnDialogShowsTheColumnsAndTakesTheUsersChoice) {
 // product table window; an import without findings asks nothing.
 TEST(SupplierPriceList, AnImportWithFindingsOffersItsResultInTheTable) {
     const std::string start = "group 3\nitem 5\npress execute\nopen bd_tovar/price.csv\nopen bd_tovar/new.tov\npress ok\n";
-    // bd.cfg "03": no scanner, so that the table window polls no port.
+    // No scanner chosen and no serial port to probe: the table window polls
+    // none, whatever ports the machine has and whoever holds them.
     const ScenarioResult r = RunScenario(start + "yes\nshow\npress close\n",
                                          {{"bd_tovar/price.csv", W("Код;Наименование;Цена\r\n1;Соль;10\r\n2;Сахар;x\r\n")},
-                                          {"bd.cfg", "03"}});
+                                          {"bd.cfg", "03"},
+                                          {"ports.cfg", ""}});
     EXPECT_EQ(r.status, 0) << r.Output();
     EXPECT_EQ(OperationOutput(r, "Строка заголовка: 1"),
               (Lines_{"Строка заголовка: 1", "Строка 3. Неверный формат или значение в поле 'Цена'",

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "operation/log.h"
-#include "textio/ascii_case.h"
+#include "textio/letter_case.h"
 #include "textio/os_files.h"
 #include "textio/regular_file.h"
 #include "textio/safe_write.h"

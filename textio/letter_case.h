@@ -1,8 +1,9 @@
 #pragma once
 // Letter case of Windows-1251 text, the one fold every comparison without
 // regard to case uses (the table window's search and sort, the directory
-// names, the spreadsheet's words): Latin A-Z, Cyrillic А-Я, and every other
-// capital of the code page that has a small letter (Ё, Ђ, Ѓ, Љ ... Ѕ).
+// names, the spreadsheet's words, the extensions and the partial files'
+// prefixes): Latin A-Z, Cyrillic А-Я, and every other capital of the code
+// page that has a small letter (Ё, Ђ, Ѓ, Љ ... Ѕ).
 
 // The lower-case form of one Windows-1251 character; other characters stay.
 constexpr char LowerCp1251(char c) {
@@ -26,4 +27,19 @@ constexpr char LowerCp1251(char c) {
     case 0xBD: return static_cast<char>(0xBE);  // Ѕ
     default: return c;
     }
+}
+
+// Whether the two terminated texts are equal but for letter case.
+inline bool EqualNoCase(const char* a, const char* b) {
+    for (;; ++a, ++b) {
+        if (LowerCp1251(*a) != LowerCp1251(*b)) return false;
+        if (*a == '\0') return true;
+    }
+}
+
+// Whether the text begins with `prefix`, written in small letters.
+inline bool StartsNoCase(const char* text, const char* prefix) {
+    for (; *prefix != '\0'; ++text, ++prefix)  // also stops at text's terminator
+        if (LowerCp1251(*text) != *prefix) return false;
+    return true;
 }

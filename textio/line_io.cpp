@@ -57,12 +57,16 @@ bool WriteTextLine(std::FILE* file, const char* text) {
 }
 
 void LineErrorReport(uint32_t lineNumber, ReadLineResult result, const char* filePrefix) {
-    LogLinef("%sОшибка в файле в строке %u", filePrefix ? filePrefix : "", lineNumber);
+    LineErrorReport(lineNumber, result, filePrefix, {});
+}
+
+void LineErrorReport(uint32_t lineNumber, ReadLineResult result, const char* filePrefix, const LineSink& say) {
+    SayLinef(say, "%sОшибка в файле в строке %u", filePrefix ? filePrefix : "", lineNumber);
     switch (result) {
         using enum ReadLineResult;
-        case EndAfterText: LogLine("Неожиданный конец файла (нет 0x0D 0x0A в конце строки)"); break;
-        case BareLineFeed: LogLine("Неожиданный конец файла (нет 0x0D в конце строки)"); break;
-        case LineTooLong: LogLine("Превышена длина строки"); break;
+        case EndAfterText: SayLine(say, "Неожиданный конец файла (нет 0x0D 0x0A в конце строки)"); break;
+        case BareLineFeed: SayLine(say, "Неожиданный конец файла (нет 0x0D в конце строки)"); break;
+        case LineTooLong: SayLine(say, "Превышена длина строки"); break;
         default: break;
     }
 }

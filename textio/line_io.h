@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "operation/log.h"
+
 enum class ReadLineResult : uint8_t {
     Ok = 0,            // LF after a CR earlier in the line
     EndAfterText = 1,  // end of file after at least one character, no LF
@@ -26,3 +28,5 @@ bool WriteTextLine(std::FILE* file, const char* text);
 // "Ошибка в файле в строке %u" (with `filePrefix`, e.g. "Файл num.tov. ",
 // in front when given) and the reason.
 void LineErrorReport(uint32_t lineNumber, ReadLineResult result, const char* filePrefix = nullptr);
+// The same two lines given to `say` (the log when empty).
+void LineErrorReport(uint32_t lineNumber, ReadLineResult result, const char* filePrefix, const LineSink& say);

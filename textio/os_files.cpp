@@ -23,15 +23,6 @@ bool PathExists(const char* path) {
     return fs::exists(fs::path(native), error);
 }
 
-static bool EqualNoCaseCp1251(const std::string& a, const char* b) {
-    const size_t length = std::strlen(b);
-    if (a.size() != length) return false;
-    for (size_t i = 0; i < length; ++i)
-        if (LowerCp1251(a[i]) != LowerCp1251(b[i]))
-            return false;
-    return true;
-}
-
 std::string JoinDirNoCase(const std::string& dir, const char* name) {
     // An empty directory is the current one; a root keeps its one separator.
     std::string prefix = dir;
@@ -49,7 +40,7 @@ std::string JoinDirNoCase(const std::string& dir, const char* name) {
         if (!it->is_directory(typeError)) continue;
         std::string entryName;
         if (!Utf8ToCp1251(it->path().filename().string(), entryName)) continue;
-        if (EqualNoCaseCp1251(entryName, name)) matches.push_back(entryName);
+        if (EqualNoCase(entryName.c_str(), name)) matches.push_back(entryName);
     }
     if (matches.empty()) return exact;
     std::string first = matches[0];

@@ -86,7 +86,7 @@ void ScriptedBackend::DeliverAtPump(bool firstOfPace) {
         return;
     }
     const Action* a = Peek();
-    if (OperationRunning) {
+    if (Form1 && Form1->operationRunning) {
         // Only `meanwhile` reaches a running operation, one per PaceAndPump call.
         if (a && a->meanwhile && firstOfPace) DeliverMain(Take());
         return;

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -95,29 +96,31 @@ void BM_DuplicateBarcodes(benchmark::State& state) { RunOperation(state, CheckDu
 
 // The comparison pass alone, on the key table of the generated file: the
 // sorted method against the all-pairs scan.
-void FillCodeTable() {
+const DuplicateKeyTable& FillCodeTable() {
+    static const auto table = std::make_unique<DuplicateKeyTable>();
     TestBackend ui;
     std::FILE* file = std::fopen(commonFile.c_str(), "rb");
-    FindDuplicateKeys(file, DuplicateMember::Codes, false);
+    FindDuplicateKeys(file, DuplicateMember::Codes, false, *table);
     std::fclose(file);
+    return *table;
 }
 
 void BM_CompareCodes_Sorted(benchmark::State& state) {
-    FillCodeTable();
+    const DuplicateKeyTable& table = FillCodeTable();
     TestBackend ui;
     for (auto _ : state) {
         ui.memo.clear();
-        CompareDuplicateKeys(Records, DuplicateMember::Codes);
+        CompareDuplicateKeys(table, Records, DuplicateMember::Codes);
     }
     state.counters["log_lines"] = static_cast<double>(ui.memo.size());
 }
 
 void BM_CompareCodes_AllPairs(benchmark::State& state) {
-    FillCodeTable();
+    const DuplicateKeyTable& table = FillCodeTable();
     TestBackend ui;
     for (auto _ : state) {
         ui.memo.clear();
-        AllPairsScan(Records, AllPairsMembers[0]);
+        AllPairsScan(table, Records, AllPairsMembers[0]);
     }
     state.counters["log_lines"] = static_cast<double>(ui.memo.size());
 }

@@ -21,6 +21,7 @@
 #include "bench/generated_records.h"
 #include "checks/preflight_check.h"
 #include "productdb/load_save.h"
+#include "productdb/product_table.h"
 #include "table/form3.h"
 #include "tests/test_backend.h"
 
@@ -57,7 +58,7 @@ const std::string& FileOf(const benchmark::State& state) { return state.range(0)
 
 void Load(const std::string& path = commonFile) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (LoadProductTable(file) != 0) std::abort();
+    if (LoadProductTable(file, Products) != 0) std::abort();
     std::fclose(file);
 }
 
@@ -161,7 +162,8 @@ void BM_PreflightFile(benchmark::State& state) {
     for (auto _ : state) {
         std::FILE* file = std::fopen(commonFile.c_str(), "rb");
         findings = 0;
-        RunPreflight(file, [&](const Finding&) { ++findings; });
+        PreflightRun run;
+        RunPreflight(file, run, [&](const Finding&) { ++findings; });
         std::fclose(file);
         ui.memo.clear();
     }

@@ -100,9 +100,9 @@ TEST_F(MainWindowTest, TheMemoMenuSavesTheProtocolInWindows1251) {
 }
 
 TEST_F(MainWindowTest, TheProtocolCannotBeSavedWhileAnOperationRuns) {
-    OperationRunning = true;
+    Form1->operationRunning = true;
     QMenu* menu = OpenContextMenu(Find<QPlainTextEdit>("Memo1"));
-    OperationRunning = false;
+    Form1->operationRunning = false;
     ASSERT_NE(menu, nullptr);
     QAction* save = ActionNamed(menu, QStringLiteral("Сохранить протокол…"));
     ASSERT_NE(save, nullptr);

@@ -1,11 +1,10 @@
 #include "backends/qt/print/repricing_act_pages.h"
 
-#include <QBuffer>
 #include <QDateTime>
-#include <QPdfWriter>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <algorithm>
+#include <vector>
 
 #include "backends/qt/print/page_units.h"
 #include "textio/cp1251.h"
@@ -51,21 +50,34 @@ QString FileLine(const char* label, const char* path) {
     return QStringLiteral("%1 %2, от %3").arg(QString::fromUtf8(label), name, when);
 }
 
+// The act is walked twice by the same steps: first without drawing, which
+// measures each row once and counts the sheets, so that each sheet can say
+// "Лист N из M"; then drawn, the rows as tall as measured.
 class ActPainter {
 public:
-    // `pages` is the number of sheets the act takes (0 while counting them).
-    ActPainter(QPagedPaintDevice& device, QPainter& painter, const tk::RepricingSource& act, int pages)
-        : device(device), painter(painter), act(act), pages(pages) {}
-
-    int Pages() const { return page; }
+    ActPainter(QPagedPaintDevice& device, QPainter& painter, const tk::RepricingSource& act)
+        : device(device), painter(painter), act(act) {}
 
     void Paint() {
+        rowHeights.reserve(act.RowCount());
+        painter.save();  // the walk sets fonts and pens: the drawing starts from the painter as given
+        Walk();
+        painter.restore();
+        pages = page;
+        drawing = true;
+        page = 1;
+        Walk();
+    }
+
+private:
+    void Walk() {
         Heading();
         TableHeader();
         tk::ActRow row;
         for (uint32_t i = 0; i < act.RowCount(); ++i) {
             act.Row(i, row);
-            if (y + RowHeight(FromCp1251(row.name)) > ActLayout::FooterTop - 6) NextPage(true);
+            if (!drawing) rowHeights.push_back(RowHeight(FromCp1251(row.name)));
+            if (y + rowHeights[i] > ActLayout::FooterTop - 6) NextPage(true);
             const QString number = QString::number(i + 1);
             const QString cells[] = {number,
                                      FromCp1251(row.code),
@@ -73,7 +85,7 @@ public:
                                      FromCp1251(row.oldPrice),
                                      FromCp1251(row.newPrice),
                                      FromCp1251(row.difference)};
-            Cells(cells, false);
+            Cells(cells, rowHeights[i]);
         }
         Totals();
         if (y + ActLayout::SignaturesHeight > ActLayout::FooterTop) NextPage(false);
@@ -81,8 +93,18 @@ public:
         Footer();
     }
 
-private:
     void Heading() {
+        if (drawing) Title();
+        painter.setFont(PageFont(10));
+        y = ActLayout::Top + 19;
+        TextLine(QStringLiteral("Организация: ____________________________________________________"));
+        TextLine(QStringLiteral("Основание: изменение цен в базе товаров"));
+        WholeTextLine(FileLine("Прежний файл:", act.EarlierPath()));
+        WholeTextLine(FileLine("Новый файл:", act.LaterPath()));
+        y += 3;
+    }
+
+    void Title() {
         painter.setPen(Qt::black);
         painter.setFont(PageFont(16, true));
         painter.drawText(MmRect(ActLayout::Left, ActLayout::Top, ActLayout::Width, 9),
@@ -92,17 +114,12 @@ private:
         painter.drawText(MmRect(ActLayout::Left, ActLayout::Top + 9, ActLayout::Width, 6),
                          Qt::AlignHCenter | Qt::AlignVCenter,
                          QStringLiteral("№ ________ от %1").arg(today));
-        y = ActLayout::Top + 19;
-        TextLine(QStringLiteral("Организация: ____________________________________________________"));
-        TextLine(QStringLiteral("Основание: изменение цен в базе товаров"));
-        WholeTextLine(FileLine("Прежний файл:", act.EarlierPath()));
-        WholeTextLine(FileLine("Новый файл:", act.LaterPath()));
-        y += 3;
     }
 
     void TextLine(const QString& text) {
-        DrawElided(painter, MmRect(ActLayout::Left, y, ActLayout::Width, 6),
-                   Qt::AlignLeft | Qt::AlignVCenter, text);
+        if (drawing)
+            DrawElided(painter, MmRect(ActLayout::Left, y, ActLayout::Width, 6),
+                       Qt::AlignLeft | Qt::AlignVCenter, text);
         y += 6;
     }
 
@@ -119,14 +136,15 @@ private:
         const double spacing = metrics.lineSpacing() * 25.4 / Dpi;  // in millimetres
         // The first line where a one-line text sits centred in its 6 mm.
         const double top = (6 - metrics.height() * 25.4 / Dpi) / 2;
-        DrawWrapped(painter, MmRect(ActLayout::Left, y + top, ActLayout::Width, lines * spacing + 1), text);
+        if (drawing)
+            DrawWrapped(painter, MmRect(ActLayout::Left, y + top, ActLayout::Width, lines * spacing + 1), text);
         y += 6 + (lines - 1) * spacing;
     }
 
     void TableHeader() {
         QString titles[std::size(Columns)];
         for (size_t c = 0; c < std::size(Columns); ++c) titles[c] = QString::fromUtf8(Columns[c].title);
-        Cells(titles, true);
+        Cells(titles, ActLayout::HeaderHeight, true);
     }
 
     // A row is as tall as its name needs: the act names every product in
@@ -138,9 +156,13 @@ private:
     }
     static const Column& NameColumn() { return Columns[NameIndex]; }
 
-    // One table row; the header row is taller, bold and centred.
-    void Cells(const QString* texts, bool header, bool bold = false) {
-        const double height = header ? ActLayout::HeaderHeight : RowHeight(texts[NameIndex]);
+    // One table row `height` tall; the header row is bold and centred.
+    void Cells(const QString* texts, double height, bool header = false, bool bold = false) {
+        if (drawing) DrawCells(texts, height, header, bold);
+        y += height;
+    }
+
+    void DrawCells(const QString* texts, double height, bool header, bool bold) {
         painter.setFont(PageFont(header ? 9 : RowPoints, header || bold));
         painter.setPen(QPen(Qt::black, Mm(header ? 0.3 : 0.15)));
         painter.setBrush(header ? QColor(235, 235, 235) : QColor(Qt::transparent));
@@ -159,7 +181,6 @@ private:
                 DrawElided(painter, text, flags, texts[c]);
             x += Columns[c].width;
         }
-        y += height;
     }
 
     void Totals() {
@@ -169,7 +190,7 @@ private:
         const QString cells[] = {QString(), QString(),
                                  QStringLiteral("Итого позиций: %1").arg(act.RowCount()),
                                  FromCp1251(oldSum), FromCp1251(newSum), FromCp1251(difference)};
-        Cells(cells, false, true);
+        Cells(cells, RowHeight(cells[NameIndex]), false, true);
         y += 4;
     }
 
@@ -193,12 +214,14 @@ private:
     }
 
     void SignatureLine(double x, double width, const QString& caption) {
+        if (!drawing) return;
         painter.drawLine(QPointF(Mm(x), Mm(y)), QPointF(Mm(x + width), Mm(y)));
         painter.setFont(PageFont(7));
         painter.drawText(MmRect(x, y + 0.5, width, 4), Qt::AlignHCenter | Qt::AlignTop, caption);
     }
 
     void Footer() {
+        if (!drawing) return;
         painter.setFont(PageFont(8));
         painter.setPen(Qt::black);
         painter.drawText(MmRect(ActLayout::Left, ActLayout::FooterTop + 2, ActLayout::Width, 5),
@@ -207,7 +230,7 @@ private:
 
     void NextPage(bool withHeader) {
         Footer();
-        device.newPage();
+        if (drawing) device.newPage();
         ++page;
         y = ActLayout::Top;
         if (withHeader) TableHeader();
@@ -216,29 +239,17 @@ private:
     QPagedPaintDevice& device;
     QPainter& painter;
     const tk::RepricingSource& act;
-    const int pages;
+    bool drawing = false;
+    std::vector<double> rowHeights;  // measured while not drawing
+    int pages = 0;                   // counted while not drawing
     double y = 0;
     int page = 1;
 };
 
-// The sheets the act takes, laid out once on a page of the device's layout
-// and resolution in memory, so that each sheet can say "Лист N из M".
-int CountActPages(QPagedPaintDevice& device, const tk::RepricingSource& act) {
-    QBuffer discarded;
-    discarded.open(QIODevice::WriteOnly);
-    QPdfWriter counter(&discarded);
-    counter.setResolution(Dpi);
-    counter.setPageLayout(device.pageLayout());
-    QPainter painter(&counter);
-    ActPainter pass(counter, painter, act, 0);
-    pass.Paint();
-    return pass.Pages();
-}
-
 }  // namespace
 
 void PaintRepricingAct(QPagedPaintDevice& device, QPainter& painter, const tk::RepricingSource& act) {
-    ActPainter(device, painter, act, CountActPages(device, act)).Paint();
+    ActPainter(device, painter, act).Paint();
 }
 
 }  // namespace tkprint

@@ -11,7 +11,7 @@
 namespace tkprint {
 
 // Draws the act from the painter's first page on; the rows are fetched one
-// at a time as they are drawn.
+// at a time, twice: once to measure them and count the sheets, once to draw.
 void PaintRepricingAct(QPagedPaintDevice& device, QPainter& painter, const tk::RepricingSource& act);
 
 }  // namespace tkprint
