@@ -63,6 +63,13 @@ int RunChild(const std::vector<std::string>& args, const fs::path& cwd, std::str
     return 128 + WTERMSIG(wstatus);
 }
 
+// Whether one of the fixtures is `path`.
+bool Names(const std::vector<Fixture>& files, const std::string& path) {
+    for (const Fixture& f : files)
+        if (f.path == path) return true;
+    return false;
+}
+
 // A fresh work directory under a fresh temporary root, with the fixtures
 // written; the result removes the root with its last copy.
 ScenarioResult PrepareWork(const std::vector<Fixture>& files, fs::path& root) {
@@ -135,6 +142,11 @@ ScenarioResult RunScenario(const std::string& scenarioText, const std::vector<Fi
                            const ScenarioOptions& options) {
     fs::path root;
     ScenarioResult r = PrepareWork(files, root);
+    // Unless the fixtures give their own, an empty ports.cfg maps no scanner
+    // port: without it the start would probe and open the machine's real
+    // serial ports, which every other run on the machine opens too, so that
+    // one run holding a port would make another's fail.
+    if (!Names(files, "ports.cfg")) WriteBytes(fs::path(r.dir) / "ports.cfg", "");
     RunScenarioIn(r, root, scenarioText, options);
     return r;
 }

@@ -9,7 +9,9 @@
 //   EXPECT_EQ(r.Read("bd_tovar/a.tov"), ...);
 //
 // The scenario is UTF-8 and must not give its own `workdir`: the harness
-// puts the work directory in front of it. Fixture contents are the bytes
+// puts the work directory in front of it. The work directory has an empty
+// ports.cfg (no scanner port) unless the fixtures give one, so that no
+// scenario opens the machine's own serial ports. Fixture contents are the bytes
 // of the file (Windows-1251 via W("...") where it holds Russian text).
 
 #include <filesystem>

@@ -1,11 +1,18 @@
 #include "tests/qt/main_window_fixture.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QPlainTextEdit>
 
 void MainWindowTest::SetUp() {
     ASSERT_TRUE(workDir.isValid());
     ASSERT_TRUE(QDir(workDir.path()).mkdir(QStringLiteral("log")));
+    // No scanner port unless the test names its own: the start would probe
+    // and open the machine's real serial ports, which other runs use too.
+    QFile ports(QDir(workDir.path()).filePath(QStringLiteral("ports.cfg")));
+    if (!ports.exists()) {
+        ASSERT_TRUE(ports.open(QIODevice::WriteOnly));
+    }
     previousDir = QDir::currentPath();
     QDir::setCurrent(workDir.path());
     tk::SetBackend(&backend);

@@ -1,7 +1,8 @@
 #pragma once
 // The real main window on the Qt back-end, started as the program starts it,
 // in a temporary work directory with a Cyrillic name (and a log directory,
-// so that the trace file is written).
+// so that the trace file is written; and an empty ports.cfg, no scanner
+// port, unless the test writes its own before this set-up).
 
 #include <gtest/gtest.h>
 
