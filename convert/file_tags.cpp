@@ -1,6 +1,7 @@
 #include "convert/file_tags.h"
 
 #include <cstring>
+#include <memory>
 
 #include "operation/log.h"
 #include "convert/repricing_document.h"
@@ -14,31 +15,34 @@
 
 namespace {
 
-bool Deleted(uint32_t slot) { return Products.slots[slot][StatusField.offset] == StatusDeleted; }
+bool Deleted(const ProductTable& table, uint32_t slot) {
+    return table.slots[slot][StatusField.offset] == StatusDeleted;
+}
 
 // The slot of the record not marked deleted whose code is `code` (up to the
 // field's width in digits, leading zeros optional); -1 when none.
-int64_t CodeSlot(const std::string& code) {
+int64_t CodeSlot(const ProductTable& table, const std::string& code) {
     if (code.empty() || code.size() > CodeField.width ||
         code.find_first_not_of("0123456789") != std::string::npos)
         return -1;
     const std::string field = std::string(CodeField.width - code.size(), '0') + code;
-    for (uint32_t slot = 0; slot < Products.count; ++slot)
-        if (!Deleted(slot) &&
-            std::strncmp(Products.slots[slot] + CodeField.offset, field.c_str(), CodeField.width) == 0)
+    for (uint32_t slot = 0; slot < table.count; ++slot)
+        if (!Deleted(table, slot) &&
+            std::strncmp(table.slots[slot] + CodeField.offset, field.c_str(), CodeField.width) == 0)
             return slot;
     return -1;
 }
 
 // The slots to print; false, after the message, when a code is unknown.
-bool ChosenSlots(const std::vector<std::string>& codes, std::vector<uint32_t>& slots) {
+bool ChosenSlots(const ProductTable& table, const std::vector<std::string>& codes,
+                 std::vector<uint32_t>& slots) {
     if (codes.empty()) {
-        for (uint32_t slot = 0; slot < Products.count; ++slot)
-            if (!Deleted(slot)) slots.push_back(slot);
+        for (uint32_t slot = 0; slot < table.count; ++slot)
+            if (!Deleted(table, slot)) slots.push_back(slot);
         return true;
     }
     for (const std::string& code : codes) {
-        const int64_t slot = CodeSlot(code);
+        const int64_t slot = CodeSlot(table, code);
         if (slot < 0) {
             NotifyUser(("Код не найден: " + code).c_str());
             return false;
@@ -55,15 +59,17 @@ OpResult PrintFileTags(const char* path, const std::vector<std::string>& codes,
     if (target.pdfPath && (!AcceptResultTarget(target.pdfPath) ||
                            !AcceptResultBesideInput(target.pdfPath, IdentifyPath(path))))
         return OpFailed;
+    // A table of the command's own: nothing else works on it.
+    const auto table = std::make_unique<ProductTable>();
     const FileHandle file(OpenInputFile(path));
     if (!file || !AcceptRecordFileName(path) ||
-        LoadProductTable(file.get(), Products) != OpSucceeded)
+        LoadProductTable(file.get(), *table) != OpSucceeded)
         return OpFailed;
     std::vector<uint32_t> slots;
-    if (!ChosenSlots(codes, slots)) return OpFailed;
+    if (!ChosenSlots(*table, codes, slots)) return OpFailed;
     if (slots.empty()) {
         NotifyUser("Нет записей для ценников");
         return OpFailed;
     }
-    return PrintPriceTagsDocument(SlotPriceTags(Products, slots.data(), uint32_t(slots.size())), target);
+    return PrintPriceTagsDocument(SlotPriceTags(*table, slots.data(), uint32_t(slots.size())), target);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -334,7 +335,9 @@ ExchangeResult FinishImport(ImportRun& run, const char* resultPath) {
 ExchangeResult ImportSpreadsheet(const char* tablePath, const char* resultPath, bool update,
                                  const std::vector<ColumnChoice>& columns, const ColumnMap* settled,
                                  unsigned* refused, uint32_t* warnings) {
-    ImportRun run(Products);
+    // The update's table is the import's own: nothing else works on it.
+    const auto table = std::make_unique<ProductTable>();
+    ImportRun run(*table);
     run.update = update;
     run.choices = columns;
     run.settled = settled;
