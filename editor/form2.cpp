@@ -149,7 +149,7 @@ EditorExchange TForm2::Run(EditorExchange exchange) {
     ShowModeLayout();
     FillFields();
     FocusFirstField();
-    if (EditorView* view = CurrentEditorView()) view->EditorFilled();
+    if (EditorView* view = CurrentEditorView()) view->EditorFilled(window, run);
     PollScanner();
     tk::HideWindow(window);
     CloseScannerPort();

@@ -5,7 +5,6 @@
 #include "backends/scripted/table_actions.h"
 #include "backends/scripted/user_actions.h"
 #include "editor/editor_exchange.h"
-#include "editor/form2.h"
 #include "table/form3.h"
 
 using scenario::Action;
@@ -17,8 +16,6 @@ using scripted::ScenarioFail;
 using scripted::Shown;
 
 namespace {
-
-bool EditorShows() { return Form2 && Form2->window.visible; }
 
 std::string LineOf(const Action& a) { return "line " + std::to_string(a.line) + ": " + a.source; }
 
@@ -81,7 +78,7 @@ void ScriptedBackend::DeliverAtPump(bool firstOfPace) {
         TablePump();
         return;
     }
-    if (EditorShows()) {
+    if (editorWindow && editorWindow->visible) {
         EditorPump();
         return;
     }
@@ -112,10 +109,10 @@ void ScriptedBackend::EditorPump() {
     if (!a) {
         // The end of the scenario closes the editor by other means than its
         // buttons; Exit follows once the operation has ended.
-        if (!Form2->window.onCloseRequest)
+        if (!editorWindow->onCloseRequest)
             ScenarioFail(2, "the scenario ends while the record editor shows");
         editorRunEnding = true;
-        tk::Fire(Form2->window.onCloseRequest);
+        tk::Fire(editorWindow->onCloseRequest);
         return;
     }
     if (a->target == Target::Any) {
@@ -125,7 +122,7 @@ void ScriptedBackend::EditorPump() {
     if (a->target != Target::Editor)
         ScenarioFail(2, LineOf(*a) + ": the record editor shows");
     scripted::PerformEditorAction(Take());
-    editorRunEnding = Form2->Exchange().result != EditorResultValue::Running;
+    editorRunEnding = editorRun->result != EditorResultValue::Running;
 }
 
 // The table window takes its own actions, one a pump; answers wait for their
@@ -162,7 +159,12 @@ void ScriptedBackend::CloseTable() {
 }
 
 void ScriptedBackend::WindowShown(tk::Window& w, bool visible) {
-    if (visible && Form2 && &w == &Form2->window) editorRunEnding = false;
+    // Once the editor hides, the window and its run are no longer watched:
+    // the next run hands them again when it has filled its fields.
+    if (!visible && &w == editorWindow) {
+        editorWindow = nullptr;
+        editorRun = nullptr;
+    }
 }
 
 void ScriptedBackend::DeliverMain(const Action& a) {
@@ -326,7 +328,9 @@ void ScriptedBackend::MemoLineAdded(tk::Control&, std::string_view line) {
 }
 
 // A new editor run has filled its fields: it takes the next editor actions.
-void ScriptedBackend::EditorFilled() {
+void ScriptedBackend::EditorFilled(tk::Window& window, const EditorExchange& run) {
+    editorWindow = &window;
+    editorRun = &run;
     editorRunEnding = false;
     PrintLine(scripted::EditorLine());
 }

@@ -45,7 +45,7 @@ public:
     void ControlChanged(tk::Control& c) override;
     void MemoLineAdded(tk::Control& memo, std::string_view line) override;
     void WindowShown(tk::Window& w, bool visible) override;
-    void EditorFilled() override;
+    void EditorFilled(tk::Window& window, const EditorExchange& run) override;
     void OpenTable(TForm3& form) override;
     void CloseTable() override;
     void SetApplicationTitle(std::string_view) override {}
@@ -74,6 +74,8 @@ private:
     bool paceFresh = false;         // no pump yet in the current PaceAndPump call
     uint32_t idleCalls = 0;         // PaceAndPump calls still to pass
     bool idlePassing = false;       // the current call passes without deliveries
+    tk::Window* editorWindow = nullptr;       // the record editor's window while it shows
+    const EditorExchange* editorRun = nullptr;  // and the exchange of its run
     TForm3* table = nullptr;        // the product table window's state while it shows
     bool tableBusy = false;         // one of its commands runs
     struct MemoLook {
