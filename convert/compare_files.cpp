@@ -133,10 +133,10 @@ static OpResult CompareLoadedFiles(Comparison& comparison, const char* earlier, 
     return OpSucceeded;
 }
 
-// The later file goes into the product table, as every record operation loads it.
+// Both files go into the comparison's own tables.
 OpResult CompareCommonFiles() {
     char earlier[PathBufferSize], later[PathBufferSize];
-    Comparison comparison(Products);
+    Comparison comparison;
     {
         const ProgressStage first(0, FirstLoadEnd);
         if (!ChooseAndLoad("Прежний файл (что сейчас в ЮРМ)", "Файл прежний:", earlier, comparison.Earlier()) ||
@@ -152,7 +152,7 @@ OpResult CompareCommonFiles() {
 
 OpResult CompareWithLastCheckedVersion() {
     char later[PathBufferSize];
-    Comparison comparison(Products);
+    Comparison comparison;
     {
         const ProgressStage first(0, FirstLoadEnd);
         if (!ChooseAndLoad("Новый файл", "Файл новый:", later, comparison.Later())) return OpFailed;
@@ -170,7 +170,7 @@ OpResult CompareWithLastCheckedVersion() {
 }
 
 OpResult CompareVersionWithPresent(const char* path, const std::string& id) {
-    Comparison comparison(Products);
+    Comparison comparison;
     {
         const ProgressStage first(0, FirstLoadEnd);
         if (!LoadVersion(path, id, comparison.Earlier())) return OpFailed;
@@ -187,7 +187,7 @@ ComparisonStatus CompareFilesCommand(const char* earlierPath, const char* laterP
     const char* pdfPath = print ? print->pdfPath : nullptr;
     if (pdfPath && (!AcceptResultTarget(pdfPath) || !AcceptBesideInputs(pdfPath, earlierPath, laterPath)))
         return ComparisonFailed;
-    Comparison comparison(Products);
+    Comparison comparison;
     if (!OpenAndLoad("Файл прежний:", earlierPath, comparison.Earlier()) ||
         !OpenAndLoad("Файл новый:", laterPath, comparison.Later()) || !comparison.IndexBoth(earlierPath, laterPath))
         return ComparisonFailed;

@@ -22,10 +22,10 @@ struct Comparison::CodeKey {
 
 using CodeKey = Comparison::CodeKey;
 
-// The earlier file gets a second fixed table of the product table's size, so
-// that neither file needs storage that grows with it. A load clears it whole.
-Comparison::Comparison(ProductTable& later, LineSink say)
-    : earlier_(new ProductTable), later_(later), say_(std::move(say)) {
+// Each file gets a fixed table of the product table's size, so that neither
+// file needs storage that grows with it. A load clears it whole.
+Comparison::Comparison(LineSink say)
+    : earlier_(new ProductTable), later_(new ProductTable()), say_(std::move(say)) {
     earlier_->count = 0;
 }
 Comparison::~Comparison() = default;
@@ -78,8 +78,8 @@ bool Comparison::IndexEarlier(const char* earlierPath) {
 
 bool Comparison::IndexBoth(const char* earlierPath, const char* laterPath) {
     if (!IndexEarlier(earlierPath)) return false;
-    IndexByCode(later_, laterIndex_);
-    return !RefuseRepeats(later_, laterIndex_, laterPath, say_);
+    IndexByCode(*later_, laterIndex_);
+    return !RefuseRepeats(*later_, laterIndex_, laterPath, say_);
 }
 
 // ---- The walk ----------------------------------------------------------------------
@@ -184,10 +184,10 @@ OpResult Comparison::Walk(ChangeSink& sink, ComparisonCounts& counts) {
             written = walk.Removed(earlier_->slots[earlierSlot]);
             ++i;
         } else if (order > 0) {
-            written = walk.Added(later_.slots[laterSlot], laterSlot);
+            written = walk.Added(later_->slots[laterSlot], laterSlot);
             ++j;
         } else {
-            written = walk.Matched(earlier_->slots[earlierSlot], later_.slots[laterSlot],
+            written = walk.Matched(earlier_->slots[earlierSlot], later_->slots[laterSlot],
                                    earlierSlot, laterSlot);
             ++i;
             ++j;

@@ -1,7 +1,6 @@
 #pragma once
 // The comparison of two common files held in two tables of the product
-// table's layout: the earlier file in the comparison's own table, the later
-// one in a table the caller gives. Both are indexed by code (valid records
+// table's layout, both the comparison's own. Both are indexed by code (valid records
 // only: a record marked deleted counts as absent), then one merge walk in code
 // order gives one line per change and the summary line.
 
@@ -35,23 +34,22 @@ struct RepricingLists {
     std::vector<uint32_t> added;
 };
 
-// One comparison, owned by the operation that makes it: the earlier file's
-// table (about 5 MB, on the heap), the later table it was given, the code
-// index of each, and what the last walk found.
+// One comparison, owned by the operation that makes it: the table of each
+// file (about 5 MB each, on the heap), the code index of each, and what the
+// last walk found.
 class Comparison {
 public:
-    // The earlier table empty; `later` is the caller's and outlives the
-    // comparison. The comparison's own lines (a repeated code, the walk's
+    // Both tables empty. The comparison's own lines (a repeated code, the walk's
     // progress and abort; not the change lines) go to `say`, the log when empty.
-    explicit Comparison(ProductTable& later, LineSink say = {});
+    explicit Comparison(LineSink say = {});
     ~Comparison();
     Comparison(const Comparison&) = delete;
     Comparison& operator=(const Comparison&) = delete;
 
     ProductTable& Earlier() { return *earlier_; }
     const ProductTable& Earlier() const { return *earlier_; }
-    ProductTable& Later() { return later_; }
-    const ProductTable& Later() const { return later_; }
+    ProductTable& Later() { return *later_; }
+    const ProductTable& Later() const { return *later_; }
 
     // Indexes both tables by code. A file in which a code repeats cannot be
     // compared: false after "Код %s повторяется в файле %s. Сравнение
@@ -75,7 +73,7 @@ public:
 
 private:
     std::unique_ptr<ProductTable> earlier_;
-    ProductTable& later_;
+    std::unique_ptr<ProductTable> later_;
     LineSink say_;
     // The valid records of each table, sorted by code, equal codes in file order.
     std::vector<CodeKey> earlierIndex_, laterIndex_;

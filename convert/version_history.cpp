@@ -41,7 +41,7 @@ bool LoadQuietly(const char* path, const std::string& id, ProductTable& table, c
 }
 
 // The change column of every version, newest first: each against the next
-// newer one, which is in Products when its turn comes (a version with the
+// newer one, which is in the later table when its turn comes (a version with the
 // same digest as that one is the same contents and is not read again). A
 // pair that cannot be compared (a file unreadable, a code repeated) shows
 // "—". The memo gets no line of these loads and walks; false when the
@@ -54,7 +54,7 @@ bool ChangeSizes(const char* path, const std::vector<VersionLine>& versions, std
         interrupted = interrupted || std::strcmp(text, OperatorAbortText) == 0;
     };
     {
-        Comparison comparison(Products, quiet);
+        Comparison comparison(quiet);
         bool newer = LoadQuietly(path, "", comparison.Later(), quiet);
         const std::string* newerDigest = nullptr;
         for (const VersionLine& version : versions) {

@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const void* cut = std::memchr(data, 0x01, size);
     const size_t first = cut ? static_cast<size_t>(static_cast<const uint8_t*>(cut) - data) : size;
     const size_t rest = cut ? first + 1 : first;
-    Comparison comparison(Products);
+    Comparison comparison;
     if (!Load(data, first, comparison.Earlier()) || !Load(data + rest, size - rest, comparison.Later())) return 0;
     if (!comparison.IndexBoth("old.tov", "new.tov")) return 0;
     CountingSink sink;

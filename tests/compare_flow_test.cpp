@@ -165,9 +165,9 @@ TEST_F(CompareFlow, AbortOfTheWalk) {
     Files({Milk}, {DearMilk});
     std::FILE* a = std::fopen(earlier.c_str(), "rb");
     std::FILE* b = std::fopen(later.c_str(), "rb");
-    Comparison comparison(Products);
+    Comparison comparison;
     ASSERT_EQ(LoadProductTable(a, comparison.Earlier()), 0);
-    ASSERT_EQ(LoadProductTable(b, Products), 0);
+    ASSERT_EQ(LoadProductTable(b, comparison.Later()), 0);
     std::fclose(a);
     std::fclose(b);
     ASSERT_TRUE(comparison.IndexBoth(earlier.c_str(), later.c_str()));
