@@ -29,8 +29,8 @@ constexpr ColumnInfo Columns[TableColumnCount] = {
 const ColumnInfo& Info(TableColumn column) { return Columns[static_cast<int>(column)]; }
 
 // The field's bytes as the slot holds them, cut at the end of the line.
-std::string StoredField(uint32_t slot, FieldSpan field) {
-    return std::string(FieldWithin(Products.slots[slot], field));
+std::string StoredField(const ProductTable& table, uint32_t slot, FieldSpan field) {
+    return std::string(FieldWithin(table.slots[slot], field));
 }
 
 }  // namespace
@@ -53,14 +53,16 @@ bool ColumnField(TableColumn column, EditorField* field) {
     return false;
 }
 
-bool SlotDeleted(uint32_t slot) { return Products.slots[slot][StatusField.offset] != StatusValid; }
+bool SlotDeleted(const ProductTable& table, uint32_t slot) {
+    return table.slots[slot][StatusField.offset] != StatusValid;
+}
 
-std::string CellText(uint32_t slot, TableColumn column) {
+std::string CellText(const ProductTable& table, uint32_t slot, TableColumn column) {
     switch (column) {
     case TableColumn::Number: return std::to_string(slot + 1);
-    case TableColumn::Deleted: return SlotDeleted(slot) ? "Да" : "";
+    case TableColumn::Deleted: return SlotDeleted(table, slot) ? "Да" : "";
     case TableColumn::Name:
-    case TableColumn::Taxes: return StoredField(slot, Info(column).field);
+    case TableColumn::Taxes: return StoredField(table, slot, Info(column).field);
     case TableColumn::Barcode:
     case TableColumn::Code:
     case TableColumn::Price:
@@ -69,7 +71,7 @@ std::string CellText(uint32_t slot, TableColumn column) {
     // A digit field is shown the editor's way only when it is whole; any
     // other content shows as stored, so a fault is seen as it is.
     const FieldSpan field = Info(column).field;
-    const std::string stored = StoredField(slot, field);
+    const std::string stored = StoredField(table, slot, field);
     if (stored.size() != field.width || !AllDigits(stored)) return stored;
     char shown[24];
     if (column == TableColumn::Price) {

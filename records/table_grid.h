@@ -9,6 +9,8 @@
 
 #include "records/field_rules.h"
 
+struct ProductTable;
+
 enum class TableColumn : uint8_t { Number, Deleted, Barcode, Code, Name, Price, Dept, Taxes };
 inline constexpr int TableColumnCount = 8;
 
@@ -24,10 +26,10 @@ bool ColumnField(TableColumn column, EditorField* field);
 
 // True when the record of slot `slot` counts as deleted: any status but '7',
 // as the lookup treats it.
-bool SlotDeleted(uint32_t slot);
+bool SlotDeleted(const ProductTable& table, uint32_t slot);
 
 // The text of one cell: the record number; "Да" for a deleted record, else
 // empty; the code, barcode and department without leading zeros ("0" for
 // none); the price as 123.45 (the stored text when it is no price); the name
 // and the taxes as stored. Fields past the end of a short line are cut there.
-std::string CellText(uint32_t slot, TableColumn column);
+std::string CellText(const ProductTable& table, uint32_t slot, TableColumn column);

@@ -4,6 +4,7 @@
 
 #include "table/form3.h"
 
+#include <memory>
 
 #include "operation/log.h"
 #include "productdb/load_save.h"
@@ -33,20 +34,22 @@ void PollUntilClosed(TForm3& form, ScannerSettings& scanner) {
 
 }  // namespace
 
-void PrepareTableWindow(TForm3& form, const char* path) {
+void PrepareTableWindow(TForm3& form, ProductTable& table, const char* path) {
+    form.table = &table;
     form.path = path;
     form.caption = std::string("Таблица товаров — ") + FileNameOf(path);
-    ResetRows(form.rows, Products.count);
-    form.loadedCount = Products.count;
-    CheckTable(form.findings);
+    ResetRows(form.rows, table.count);
+    form.loadedCount = table.count;
+    CheckTable(table, form.findings);
 }
 
 namespace {
 
 // Runs the window on the loaded table until it closes, the main window
 // hidden meanwhile.
-OpResult RunLoadedTable(TForm3& form, const char* path, Session& session, tk::Window& mainWindow) {
-    PrepareTableWindow(form, path);
+OpResult RunLoadedTable(TForm3& form, ProductTable& table, const char* path, Session& session,
+                        tk::Window& mainWindow) {
+    PrepareTableWindow(form, table, path);
     form.view = CurrentTableView();
     tk::HideWindow(mainWindow);
     if (form.view) form.view->OpenTable(form);
@@ -64,20 +67,22 @@ OpResult RunLoadedTable(TForm3& form, const char* path, Session& session, tk::Wi
 
 OpResult RunProductTable(Session& session, tk::Window& mainWindow) {
     char path[PathBufferSize] = "";
+    const auto table = std::make_unique<ProductTable>();
     TForm3 form;
     {
         const FileHandle file = OpenChosenRecordFile(path, RecordUse::Change, form.lock);
-        if (!file || LoadProductTable(file.get(), Products) != OpSucceeded) return OpFailed;
+        if (!file || LoadProductTable(file.get(), *table) != OpSucceeded) return OpFailed;
     }
-    return RunLoadedTable(form, path, session, mainWindow);
+    return RunLoadedTable(form, *table, path, session, mainWindow);
 }
 
 OpResult RunProductTableOf(Session& session, tk::Window& mainWindow, const char* path) {
+    const auto table = std::make_unique<ProductTable>();
     TForm3 form;
     {
         const FileHandle file(OpenInputFile(path));
-        if (!file || !LockChosenFile(form.lock, file.get(), path) || LoadProductTable(file.get(), Products) != OpSucceeded)
+        if (!file || !LockChosenFile(form.lock, file.get(), path) || LoadProductTable(file.get(), *table) != OpSucceeded)
             return OpFailed;
     }
-    return RunLoadedTable(form, path, session, mainWindow);
+    return RunLoadedTable(form, *table, path, session, mainWindow);
 }

@@ -18,11 +18,15 @@
 #include "textio/file_lock.h"
 #include "textio/op_result.h"
 
+// Not included: its member `slots` is a Qt keyword, and Qt views include this.
+struct ProductTable;
+
 namespace tk {
 struct Window;
 }
 
 struct TForm3 {
+    ProductTable* table = nullptr;  // the table shown, the caller's: set by PrepareTableWindow
     std::string path;     // the loaded common file, as chosen
     FileLock lock;        // keeps a second run off the file while the window shows
     std::string caption;  // "Таблица товаров — NAME"
@@ -35,6 +39,7 @@ struct TForm3 {
     bool closing = false;    // Close was accepted: the window's run ends
     bool discarded = false;  // closed with its changes dropped
 
+    ProductTable& Table() const { return *table; }
     // The table differs from the file: a change is in it that no save wrote.
     bool Changed() const { return history.Changed(); }
 };
@@ -50,9 +55,10 @@ OpResult RunProductTable(Session& session, tk::Window& mainWindow);
 // choice: the result of an operation the user wants to look at.
 OpResult RunProductTableOf(Session& session, tk::Window& mainWindow, const char* path);
 
-// Fills the window's state for the table as loaded from `path`: the caption,
-// every row in file order, and the findings of the check before loading.
-void PrepareTableWindow(TForm3& form, const char* path);
+// Fills the window's state for `table` as loaded from `path`: the table
+// shown (the caller's, outliving the window), the caption, every row in file
+// order, and the findings of the check before loading.
+void PrepareTableWindow(TForm3& form, ProductTable& table, const char* path);
 
 // ---- Commands ------------------------------------------------------------------
 void TableFind(TForm3& form, std::string text);
@@ -78,7 +84,7 @@ bool TableAddRow(TForm3& form, const std::string& barcode);
 // rows already so are left alone. True when a row changed.
 bool TableMarkSelected(TForm3& form, bool deleted);
 void TableSetClearFlag(TForm3& form, bool set);
-bool TableClearFlag();
+bool TableClearFlag(const TForm3& form);
 // The bulk price change of the selected rows as PlanReprice (table/
 // reprice_plan.h) works it out; shows how many prices changed, or the
 // plan's refusal. True when prices changed.

@@ -19,13 +19,13 @@ std::string PriceDigits(int64_t price) {
 
 }  // namespace
 
-RepricePlan PlanReprice(const std::vector<uint32_t>& selected, const std::string& percentText,
+RepricePlan PlanReprice(const ProductTable& table, const std::vector<uint32_t>& selected, const std::string& percentText,
                         const std::string& stepText) {
     RepricePlan plan;
     // Only a price of ten whole digits is repriced.
     std::vector<uint32_t> rows;
     for (uint32_t slot : selected)
-        if (!SlotDeleted(slot) && ReadStoredPrice(Products.slots[slot]).whole) rows.push_back(slot);
+        if (!SlotDeleted(table, slot) && ReadStoredPrice(table.slots[slot]).whole) rows.push_back(slot);
     std::sort(rows.begin(), rows.end());
     plan.rows = rows.size();
     int64_t percent = 0, step = 0;
@@ -34,7 +34,7 @@ RepricePlan PlanReprice(const std::vector<uint32_t>& selected, const std::string
         return plan;
     }
     for (uint32_t slot : rows) {
-        const int64_t price = ReadStoredPrice(Products.slots[slot]).kopecks;
+        const int64_t price = ReadStoredPrice(table.slots[slot]).kopecks;
         int64_t repriced = 0;
         const RepriceResult result = RepricedValue(price, percent, step, &repriced);
         if (result != RepriceResult::Done) {

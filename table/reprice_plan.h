@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+struct ProductTable;
+
 struct RepricePlan {
     std::string refusal;          // the message when the change is refused, else empty
     size_t rows = 0;              // selected rows the change applies to (told even when refused)
@@ -19,5 +21,5 @@ struct RepricePlan {
 // формат или значение в поле 'Процент'" for a text ParsePercent or ParseStep
 // refuses, or, naming the record, when a new price would not fit the field
 // or fall below zero.
-RepricePlan PlanReprice(const std::vector<uint32_t>& selected, const std::string& percentText,
+RepricePlan PlanReprice(const ProductTable& table, const std::vector<uint32_t>& selected, const std::string& percentText,
                         const std::string& stepText);

@@ -4,24 +4,24 @@
 
 #include "productdb/product_table.h"
 
-TableChange BeginChange(FieldSpan span, std::vector<uint32_t> indices) {
+TableChange BeginChange(const ProductTable& table, FieldSpan span, std::vector<uint32_t> indices) {
     TableChange change;
     change.span = span;
     change.slotIndices = std::move(indices);
     change.before.reserve(change.slotIndices.size() * span.width);
-    for (uint32_t slot : change.slotIndices) change.before.append(Products.slots[slot] + span.offset, span.width);
-    change.countBefore = change.countAfter = Products.count;
-    change.flagBefore = change.flagAfter = Products.clearCommand;
+    for (uint32_t slot : change.slotIndices) change.before.append(table.slots[slot] + span.offset, span.width);
+    change.countBefore = change.countAfter = table.count;
+    change.flagBefore = change.flagAfter = table.clearCommand;
     return change;
 }
 
-void ApplyChange(const TableChange& change, bool forward) {
+void ApplyChange(ProductTable& table, const TableChange& change, bool forward) {
     const std::string& bytes = forward ? change.after : change.before;
     const unsigned width = change.span.width;
     for (size_t i = 0; i < change.slotIndices.size(); ++i)
-        std::memcpy(Products.slots[change.slotIndices[i]] + change.span.offset, bytes.data() + i * width, width);
-    Products.count = forward ? change.countAfter : change.countBefore;
-    Products.clearCommand = forward ? change.flagAfter : change.flagBefore;
+        std::memcpy(table.slots[change.slotIndices[i]] + change.span.offset, bytes.data() + i * width, width);
+    table.count = forward ? change.countAfter : change.countBefore;
+    table.clearCommand = forward ? change.flagAfter : change.flagBefore;
 }
 
 void ChangeHistory::Push(TableChange change) {

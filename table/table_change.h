@@ -10,21 +10,23 @@
 
 #include "productdb/record_layout.h"
 
+struct ProductTable;
+
 struct TableChange {
     FieldSpan span{0, SlotSize};      // the bytes of each slot it changes
     std::vector<uint32_t> slotIndices;  // the slots it changes (not `slots`: a Qt keyword)
     std::string before, after;        // span.width bytes a slot, in the order of `slotIndices`
-    uint32_t countBefore = 0, countAfter = 0;  // Products.count around the change
+    uint32_t countBefore = 0, countAfter = 0;  // the table's count around the change
     bool flagBefore = false, flagAfter = false;  // the table's clear command around the change
 };
 
 // A change that will replace `span` of the given slots; before-bytes, count
 // and flag taken from the table as it stands now.
-TableChange BeginChange(FieldSpan span, std::vector<uint32_t> indices);
+TableChange BeginChange(const ProductTable& table, FieldSpan span, std::vector<uint32_t> indices);
 
 // Writes the after-bytes (forward) or the before-bytes into the table and
 // sets the count and the flag to match.
-void ApplyChange(const TableChange& change, bool forward);
+void ApplyChange(ProductTable& table, const TableChange& change, bool forward);
 
 // The changes since the load or the last save, and how far they are undone.
 struct ChangeHistory {

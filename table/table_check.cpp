@@ -5,10 +5,10 @@
 #include "productdb/product_table.h"
 #include "table/table_findings.h"
 
-void CheckTable(TableFindings& findings) {
+void CheckTable(const ProductTable& table, TableFindings& findings) {
     findings.lines.clear();
     PreflightRun run;
     uint32_t slot = 0;
     const FindingSink sink = [&](const Finding& f) { findings.lines.push_back({slot, f.message}); };
-    for (; slot < Products.count; ++slot) run.Record(Products.slots[slot], slot + 1, sink);
+    for (; slot < table.count; ++slot) run.Record(table.slots[slot], slot + 1, sink);
 }

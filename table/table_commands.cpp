@@ -1,4 +1,4 @@
-// The commands of the product table window over the product table.
+// The commands of the product table window over the table it shows.
 
 #include <algorithm>
 #include <cstdio>
@@ -28,8 +28,8 @@ void Record(TForm3& form, TableChange&& change) {
 // Applies a change whose after-bytes are set, brings the findings up to
 // date with it, and records it.
 void Commit(TForm3& form, TableChange&& change) {
-    ApplyChange(change, true);
-    RecheckChange(change, form.findings);
+    ApplyChange(form.Table(), change, true);
+    RecheckChange(form.Table(), change, form.findings);
     Record(form, std::move(change));
 }
 
@@ -48,21 +48,22 @@ void FollowCount(TForm3& f, uint32_t before, uint32_t after) {
 // Applies a change from the history backwards or forwards and shows the
 // table anew.
 void Replay(TForm3& form, const TableChange& change, bool forward) {
-    ApplyChange(change, forward);
+    ApplyChange(form.Table(), change, forward);
     if (forward)
         FollowCount(form, change.countBefore, change.countAfter);
     else
         FollowCount(form, change.countAfter, change.countBefore);
-    RecheckChange(change, form.findings);
+    RecheckChange(form.Table(), change, form.findings);
     if (form.view) form.view->TableUpdated();
 }
 
 // The first row added since the window opened that is not marked deleted
 // and has a code of zeros only (as Add leaves it), or -1.
 int64_t AddedRowWithoutCode(const TForm3& form) {
-    for (uint32_t slot = form.loadedCount; slot < Products.count; ++slot) {
-        const char* code = Products.slots[slot] + CodeField.offset;
-        if (!SlotDeleted(slot) && std::all_of(code, code + CodeField.width, [](char c) { return c == '0'; }))
+    const ProductTable& table = form.Table();
+    for (uint32_t slot = form.loadedCount; slot < table.count; ++slot) {
+        const char* code = table.slots[slot] + CodeField.offset;
+        if (!SlotDeleted(table, slot) && std::all_of(code, code + CodeField.width, [](char c) { return c == '0'; }))
             return slot;
     }
     return -1;
@@ -72,9 +73,9 @@ int64_t AddedRowWithoutCode(const TForm3& form) {
 
 // ---- Rows shown and selection --------------------------------------------------
 
-void TableFind(TForm3& form, std::string text) { FindRows(form.rows, std::move(text), form.findings); }
+void TableFind(TForm3& form, std::string text) { FindRows(form.rows, form.Table(), std::move(text), form.findings); }
 
-void TableFilter(TForm3& form, RowFilter filter) { FilterRows(form.rows, filter, form.findings); }
+void TableFilter(TForm3& form, RowFilter filter) { FilterRows(form.rows, form.Table(), filter, form.findings); }
 
 void TableSort(TForm3& form, TableColumn column) {
     const TableRows& rows = form.rows;
@@ -82,7 +83,7 @@ void TableSort(TForm3& form, TableColumn column) {
 }
 
 void TableSortBy(TForm3& form, TableColumn column, bool descending) {
-    SortRows(form.rows, column, descending, form.findings);
+    SortRows(form.rows, form.Table(), column, descending, form.findings);
 }
 
 void TableSelectOnly(TForm3& form, uint32_t slot) { form.selection.assign(1, slot); }
@@ -102,7 +103,7 @@ void TableReveal(TForm3& form, uint32_t slot) {
 
 bool TableEditCell(TForm3& form, uint32_t slot, TableColumn column, const std::string& text) {
     EditorField field;
-    if (!ColumnField(column, &field) || slot >= Products.count) return false;
+    if (!ColumnField(column, &field) || slot >= form.Table().count) return false;
     RecordFieldSet typed{};
     const char* refusal = AcceptEditorField(field, text, typed);
     if (!refusal) refusal = WriteCheckMessage(typed);
@@ -110,9 +111,9 @@ bool TableEditCell(TForm3& form, uint32_t slot, TableColumn column, const std::s
         tk::ShowModalMessage(refusal);
         return false;
     }
-    TableChange change = BeginChange({0, SlotSize}, {slot});
+    TableChange change = BeginChange(form.Table(), {0, SlotSize}, {slot});
     char line[SlotSize];
-    std::memcpy(line, Products.slots[slot], SlotSize);
+    std::memcpy(line, form.Table().slots[slot], SlotSize);
     // A line too short for the field is filled with blanks up to it, so the
     // field lands at its place; the rest of the line stays as it was.
     const size_t length = strnlen(line, RecordLength);
@@ -121,10 +122,10 @@ bool TableEditCell(TForm3& form, uint32_t slot, TableColumn column, const std::s
     const FieldSpan span = PackedSpan(field);
     const size_t end = std::max<size_t>(length, span.offset + span.width);
     std::memset(line + end, 0, SlotSize - end);
-    if (std::memcmp(line, Products.slots[slot], SlotSize) == 0) return true;
+    if (std::memcmp(line, form.Table().slots[slot], SlotSize) == 0) return true;
     change.after.assign(line, SlotSize);
     Commit(form, std::move(change));
-    WarnOfKeysOfDeletedRecords(Products, typed, slot);
+    WarnOfKeysOfDeletedRecords(form.Table(), typed, slot);
     return true;
 }
 
@@ -133,23 +134,23 @@ static void NotifyTableFull() {
 }
 
 bool TableAddRow(TForm3& form, const std::string& barcode) {
-    const uint32_t slot = Products.count;
-    if (ProductTableFull(Products)) {
+    const uint32_t slot = form.Table().count;
+    if (ProductTableFull(form.Table())) {
         NotifyTableFull();
         return false;
     }
     RecordFieldSet fields{};
     std::snprintf(fields.barcode, sizeof fields.barcode, "%s", barcode.c_str());
-    TableChange change = BeginChange({0, SlotSize}, {slot});
+    TableChange change = BeginChange(form.Table(), {0, SlotSize}, {slot});
     char line[SlotSize];
     PackRecordInto(line, fields);
     change.after.assign(line, SlotSize);
     change.countAfter = slot + 1;
     // The row is in place and selected before the back-end shows the change.
-    ApplyChange(change, true);
+    ApplyChange(form.Table(), change, true);
     FollowCount(form, slot, slot + 1);
     TableSelectOnly(form, slot);
-    RecheckChange(change, form.findings);
+    RecheckChange(form.Table(), change, form.findings);
     Record(form, std::move(change));
     return true;
 }
@@ -157,35 +158,35 @@ bool TableAddRow(TForm3& form, const std::string& barcode) {
 bool TableMarkSelected(TForm3& form, bool deleted) {
     std::vector<uint32_t> slots;
     for (uint32_t slot : form.selection)
-        if (SlotDeleted(slot) != deleted) slots.push_back(slot);
+        if (SlotDeleted(form.Table(), slot) != deleted) slots.push_back(slot);
     if (slots.empty()) return false;
     std::sort(slots.begin(), slots.end());
-    TableChange change = BeginChange(StatusField, std::move(slots));
+    TableChange change = BeginChange(form.Table(), StatusField, std::move(slots));
     change.after.assign(change.slotIndices.size(), deleted ? StatusDeleted : StatusValid);
     Commit(form, std::move(change));
     return true;
 }
 
 void TableSetClearFlag(TForm3& form, bool set) {
-    if (Products.clearCommand == set) return;
+    if (form.Table().clearCommand == set) return;
     // The clear command's line would make a full table's file one line too long.
-    if (set && ProductTableFull(Products)) return NotifyTableFull();
-    TableChange change = BeginChange({0, 0}, {});
+    if (set && ProductTableFull(form.Table())) return NotifyTableFull();
+    TableChange change = BeginChange(form.Table(), {0, 0}, {});
     change.flagAfter = set;
     Commit(form, std::move(change));
 }
 
-bool TableClearFlag() { return Products.clearCommand; }
+bool TableClearFlag(const TForm3& form) { return form.Table().clearCommand; }
 
 bool TableReprice(TForm3& form, const std::string& percentText, const std::string& stepText) {
-    RepricePlan plan = PlanReprice(form.selection, percentText, stepText);
+    RepricePlan plan = PlanReprice(form.Table(), form.selection, percentText, stepText);
     if (!plan.refusal.empty()) {
         tk::ShowModalMessage(plan.refusal);
         return false;
     }
     const size_t changed = plan.changed.size();
     if (changed > 0) {
-        TableChange change = BeginChange(PriceField, std::move(plan.changed));
+        TableChange change = BeginChange(form.Table(), PriceField, std::move(plan.changed));
         change.after = std::move(plan.after);
         Commit(form, std::move(change));
     }
@@ -210,8 +211,8 @@ bool TableRedo(TForm3& form) {
 // ---- Check, save, close, scanner -------------------------------------------------
 
 void TableCheck(TForm3& form) {
-    CheckTable(form.findings);
-    RefreshShown(form.rows, form.findings);
+    CheckTable(form.Table(), form.findings);
+    RefreshShown(form.rows, form.Table(), form.findings);
 }
 
 bool TableSave(TForm3& form) {
@@ -224,7 +225,7 @@ bool TableSave(TForm3& form) {
     }
     LogLine("Сохранение внесенных изменений");
     // The lock moves to the file written, and a later save compares with it.
-    if (SaveProductTable(Products, form.path.c_str(), SaveVariant::Edit, form.lock) != OpSucceeded) return false;
+    if (SaveProductTable(form.Table(), form.path.c_str(), SaveVariant::Edit, form.lock) != OpSucceeded) return false;
     form.history.Clear();
     return true;
 }
@@ -246,8 +247,8 @@ bool TableClose(TForm3& form) {
 void TableBarcodeRead(TForm3& form, const std::string& barcode) {
     char key[16];
     RightAlignZeroFilled(barcode.c_str(), BarcodeField.width, key, sizeof key);
-    for (uint32_t slot = 0; slot < Products.count; ++slot) {
-        if (std::strncmp(Products.slots[slot] + BarcodeField.offset, key, BarcodeField.width) != 0) continue;
+    for (uint32_t slot = 0; slot < form.Table().count; ++slot) {
+        if (std::strncmp(form.Table().slots[slot] + BarcodeField.offset, key, BarcodeField.width) != 0) continue;
         TableReveal(form, slot);
         return;
     }
@@ -262,13 +263,13 @@ void TableBarcodeRead(TForm3& form, const std::string& barcode) {
 bool TablePrintTags(const TForm3& form) {
     std::vector<uint32_t> tags;
     for (uint32_t slot : form.selection)
-        if (!SlotDeleted(slot)) tags.push_back(slot);
+        if (!SlotDeleted(form.Table(), slot)) tags.push_back(slot);
     if (tags.empty()) {
         tk::ShowModalMessage("Не выбраны записи для ценников");
         return false;
     }
     std::string written;
-    if (PrintPriceTags(Products, tags.data(), static_cast<uint32_t>(tags.size()), &written) != OpSucceeded)
+    if (PrintPriceTags(form.Table(), tags.data(), static_cast<uint32_t>(tags.size()), &written) != OpSucceeded)
         return false;
     // The main window's memo is hidden behind this window: the confirmation shows here.
     char count[40];

@@ -9,6 +9,8 @@
 
 #include "productdb/record_layout.h"  // NoSlot
 
+struct ProductTable;
+
 struct TableFinding {
     uint32_t slot;     // the row the line is about
     std::string text;  // the line as the check writes it
@@ -23,6 +25,6 @@ struct TableFindings {
     std::string TextsOf(uint32_t slot) const;
 };
 
-// Runs the rules of the check before loading on slots 0 .. Products.count - 1
+// Runs the rules of the check before loading on slots 0 .. table.count - 1
 // and puts their finding lines into `findings`. Nothing is logged.
-void CheckTable(TableFindings& findings);
+void CheckTable(const ProductTable& table, TableFindings& findings);

@@ -69,21 +69,21 @@ struct KeySets {
 };
 
 // Every slot of the table whose code or barcode is one of the keys.
-std::vector<uint32_t> RowsHolding(const KeySets& keys) {
+std::vector<uint32_t> RowsHolding(const ProductTable& table, const KeySets& keys) {
     std::vector<uint32_t> rows;
-    for (uint32_t slot = 0; slot < Products.count; ++slot)
-        if (keys.Holds(Products.slots[slot])) rows.push_back(slot);
+    for (uint32_t slot = 0; slot < table.count; ++slot)
+        if (keys.Holds(table.slots[slot])) rows.push_back(slot);
     return rows;
 }
 
 // The slots of the change, with the keys each held on both sides of it.
-KeySets KeysOfChange(const TableChange& change) {
+KeySets KeysOfChange(const ProductTable& table, const TableChange& change) {
     KeySets keys;
     const unsigned width = change.span.width;
     for (size_t i = 0; i < change.slotIndices.size(); ++i) {
         char line[SlotSize];
         for (const std::string* side : {&change.before, &change.after}) {
-            std::memcpy(line, Products.slots[change.slotIndices[i]], SlotSize);
+            std::memcpy(line, table.slots[change.slotIndices[i]], SlotSize);
             std::memcpy(line + change.span.offset, side->data() + i * width, width);
             line[SlotSize - 1] = '\0';
             keys.Add(line);
@@ -96,18 +96,18 @@ KeySets KeysOfChange(const TableChange& change) {
 // The lines about `affected` made anew. A row's repeats are found against
 // the earlier rows of its keys, so every row holding a key of an affected
 // row is fed to the rules, in record order.
-std::vector<TableFinding> FindingsOf(const std::vector<uint32_t>& affected) {
+std::vector<TableFinding> FindingsOf(const ProductTable& table, const std::vector<uint32_t>& affected) {
     KeySets keys;
-    for (uint32_t slot : affected) keys.Add(Products.slots[slot]);
+    for (uint32_t slot : affected) keys.Add(table.slots[slot]);
     keys.Seal();
-    std::vector<uint32_t> fed = RowsHolding(keys);
+    std::vector<uint32_t> fed = RowsHolding(table, keys);
     std::vector<uint32_t> all;
     std::set_union(fed.begin(), fed.end(), affected.begin(), affected.end(), std::back_inserter(all));
     std::vector<TableFinding> lines;
     PreflightRun run;
     for (uint32_t slot : all) {
         const bool wanted = std::binary_search(affected.begin(), affected.end(), slot);
-        run.Record(Products.slots[slot], slot + 1, [&](const Finding& f) {
+        run.Record(table.slots[slot], slot + 1, [&](const Finding& f) {
             if (wanted) lines.push_back({slot, f.message});
         });
     }
@@ -116,12 +116,12 @@ std::vector<TableFinding> FindingsOf(const std::vector<uint32_t>& affected) {
 
 }  // namespace
 
-void RecheckChange(const TableChange& change, TableFindings& findings) {
+void RecheckChange(const ProductTable& table, const TableChange& change, TableFindings& findings) {
     if (change.slotIndices.empty() && change.countBefore == change.countAfter) return;
-    if (change.slotIndices.size() > WholeCheckRows) return CheckTable(findings);
-    std::vector<uint32_t> affected = RowsHolding(KeysOfChange(change));
+    if (change.slotIndices.size() > WholeCheckRows) return CheckTable(table, findings);
+    std::vector<uint32_t> affected = RowsHolding(table, KeysOfChange(table, change));
     for (uint32_t slot : change.slotIndices)
-        if (slot < Products.count) affected.push_back(slot);
+        if (slot < table.count) affected.push_back(slot);
     std::sort(affected.begin(), affected.end());
     affected.erase(std::unique(affected.begin(), affected.end()), affected.end());
 
@@ -129,10 +129,10 @@ void RecheckChange(const TableChange& change, TableFindings& findings) {
     // new lines go in among them by record.
     std::vector<TableFinding> kept;
     for (TableFinding& line : findings.lines) {
-        const bool gone = line.slot != NoSlot && line.slot >= Products.count;
+        const bool gone = line.slot != NoSlot && line.slot >= table.count;
         if (!gone && !std::binary_search(affected.begin(), affected.end(), line.slot)) kept.push_back(std::move(line));
     }
-    std::vector<TableFinding> fresh = FindingsOf(affected);
+    std::vector<TableFinding> fresh = FindingsOf(table, affected);
     findings.lines.clear();
     std::merge(std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()),
                std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()),

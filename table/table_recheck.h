@@ -10,4 +10,4 @@
 // or after the change (a repeat found or gone), are made anew by the rules
 // of the check before loading; the other rows' lines stay. A change of many
 // rows checks the whole table instead.
-void RecheckChange(const TableChange& change, TableFindings& findings);
+void RecheckChange(const ProductTable& table, const TableChange& change, TableFindings& findings);

@@ -16,20 +16,20 @@ struct FieldBytes {
     size_t size;
 };
 
-FieldBytes BytesOf(uint32_t slot, FieldSpan field, size_t length) {
-    const std::string_view bytes = FieldWithin(Products.slots[slot], length, field);
+FieldBytes BytesOf(const ProductTable& table, uint32_t slot, FieldSpan field, size_t length) {
+    const std::string_view bytes = FieldWithin(table.slots[slot], length, field);
     return {bytes.data(), bytes.size()};
 }
 
-FieldBytes BytesOf(uint32_t slot, FieldSpan field) {
-    return BytesOf(slot, field, strnlen(Products.slots[slot], RecordLength));
+FieldBytes BytesOf(const ProductTable& table, uint32_t slot, FieldSpan field) {
+    return BytesOf(table, slot, field, strnlen(table.slots[slot], RecordLength));
 }
 
 // The length of every line, indexed by slot: measured once for a sort.
-std::vector<uint8_t> LineLengths(size_t count) {
+std::vector<uint8_t> LineLengths(const ProductTable& table, size_t count) {
     std::vector<uint8_t> lengths(count);
     for (size_t slot = 0; slot < count; ++slot)
-        lengths[slot] = static_cast<uint8_t>(strnlen(Products.slots[slot], RecordLength));
+        lengths[slot] = static_cast<uint8_t>(strnlen(table.slots[slot], RecordLength));
     return lengths;
 }
 
@@ -56,8 +56,8 @@ int CompareFields(FieldBytes a, FieldBytes b) {
 }
 
 // True when the folded name holds the folded search text.
-bool NameHolds(uint32_t slot, const std::string& folded) {
-    const FieldBytes name = BytesOf(slot, NameField);
+bool NameHolds(const ProductTable& table, uint32_t slot, const std::string& folded) {
+    const FieldBytes name = BytesOf(table, slot, NameField);
     if (folded.size() > name.size) return false;
     for (size_t start = 0; start + folded.size() <= name.size; ++start) {
         size_t i = 0;
@@ -68,8 +68,8 @@ bool NameHolds(uint32_t slot, const std::string& folded) {
 }
 
 // True when the digit field, without its leading zeros, begins with the text.
-bool KeyBegins(uint32_t slot, FieldSpan field, const std::string& text) {
-    FieldBytes key = BytesOf(slot, field);
+bool KeyBegins(const ProductTable& table, uint32_t slot, FieldSpan field, const std::string& text) {
+    FieldBytes key = BytesOf(table, slot, field);
     while (key.size > 1 && key.data[0] == '0') {
         ++key.data;
         --key.size;
@@ -77,13 +77,13 @@ bool KeyBegins(uint32_t slot, FieldSpan field, const std::string& text) {
     return text.size() <= key.size && std::memcmp(key.data, text.data(), text.size()) == 0;
 }
 
-bool Passes(const TableRows& rows, const std::string& folded, uint32_t slot,
+bool Passes(const ProductTable& table, const TableRows& rows, const std::string& folded, uint32_t slot,
             const TableFindings& findings) {
-    if (rows.filter == RowFilter::Deleted && !SlotDeleted(slot)) return false;
+    if (rows.filter == RowFilter::Deleted && !SlotDeleted(table, slot)) return false;
     if (rows.filter == RowFilter::Problems && !findings.Has(slot)) return false;
     if (rows.find.empty()) return true;
-    return KeyBegins(slot, CodeField, rows.find) || KeyBegins(slot, BarcodeField, rows.find) ||
-           NameHolds(slot, folded);
+    return KeyBegins(table, slot, CodeField, rows.find) || KeyBegins(table, slot, BarcodeField, rows.find) ||
+           NameHolds(table, slot, folded);
 }
 
 // Every Windows-1251 byte folded to lower case, for comparing names fast.
@@ -115,15 +115,16 @@ void ResetRows(TableRows& rows, uint32_t count) {
     rows.shown = rows.order;
 }
 
-void RefreshShown(TableRows& rows, const TableFindings& findings) {
+void RefreshShown(TableRows& rows, const ProductTable& table, const TableFindings& findings) {
     std::string folded = rows.find;
     for (char& c : folded) c = LowerCp1251(c);
     rows.shown.clear();
     for (uint32_t slot : rows.order)
-        if (Passes(rows, folded, slot, findings)) rows.shown.push_back(slot);
+        if (Passes(table, rows, folded, slot, findings)) rows.shown.push_back(slot);
 }
 
-void SortRows(TableRows& rows, TableColumn column, bool descending, const TableFindings& findings) {
+void SortRows(TableRows& rows, const ProductTable& table, TableColumn column, bool descending,
+              const TableFindings& findings) {
     rows.descending = descending;
     rows.sortColumn = column;
     const bool down = descending;
@@ -132,9 +133,9 @@ void SortRows(TableRows& rows, TableColumn column, bool descending, const TableF
     if (column == TableColumn::Number) {
         std::sort(rows.order.begin(), rows.order.end(), [down](uint32_t a, uint32_t b) { return down ? a > b : a < b; });
     } else {
-        const std::vector<uint8_t> length = LineLengths(rows.order.size());
+        const std::vector<uint8_t> length = LineLengths(table, rows.order.size());
         const FieldSpan span = SpanOf(column);
-        auto field = [&](uint32_t slot) { return BytesOf(slot, span, length[slot]); };
+        auto field = [&](uint32_t slot) { return BytesOf(table, slot, span, length[slot]); };
         if (column == TableColumn::Name)
             std::sort(rows.order.begin(), rows.order.end(),
                       [&](uint32_t a, uint32_t b) { return ordered(CompareNames(field(a), field(b)), a, b); });
@@ -142,17 +143,17 @@ void SortRows(TableRows& rows, TableColumn column, bool descending, const TableF
             std::sort(rows.order.begin(), rows.order.end(),
                       [&](uint32_t a, uint32_t b) { return ordered(CompareFields(field(a), field(b)), a, b); });
     }
-    RefreshShown(rows, findings);
+    RefreshShown(rows, table, findings);
 }
 
-void FindRows(TableRows& rows, std::string text, const TableFindings& findings) {
+void FindRows(TableRows& rows, const ProductTable& table, std::string text, const TableFindings& findings) {
     rows.find = std::move(text);
-    RefreshShown(rows, findings);
+    RefreshShown(rows, table, findings);
 }
 
-void FilterRows(TableRows& rows, RowFilter filter, const TableFindings& findings) {
+void FilterRows(TableRows& rows, const ProductTable& table, RowFilter filter, const TableFindings& findings) {
     rows.filter = filter;
-    RefreshShown(rows, findings);
+    RefreshShown(rows, table, findings);
 }
 
 void AppendRow(TableRows& rows, uint32_t slot) {

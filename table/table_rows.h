@@ -1,7 +1,8 @@
 #pragma once
 // The rows the product table window shows: index arrays over the table's
 // slots for the sort order and for the rows that pass the search and the
-// filter. Only slot numbers are kept; cells are read from the slots.
+// filter. Only slot numbers are kept; cells are read from the slots of the
+// table each call is given.
 
 #include <cstdint>
 #include <string>
@@ -26,15 +27,16 @@ void ResetRows(TableRows& rows, uint32_t count);
 
 // Sorts by the column, ascending or descending; ties keep the file order.
 // "№" ascending gives the file order.
-void SortRows(TableRows& rows, TableColumn column, bool descending, const TableFindings& findings);
+void SortRows(TableRows& rows, const ProductTable& table, TableColumn column, bool descending,
+              const TableFindings& findings);
 
 // Sets the search text or the filter and recomputes the rows shown. A row
 // passes the search when its name holds the text (letters of either case) or
 // its code or barcode, as shown, begins with it.
-void FindRows(TableRows& rows, std::string text, const TableFindings& findings);
-void FilterRows(TableRows& rows, RowFilter filter, const TableFindings& findings);
+void FindRows(TableRows& rows, const ProductTable& table, std::string text, const TableFindings& findings);
+void FilterRows(TableRows& rows, const ProductTable& table, RowFilter filter, const TableFindings& findings);
 // Recomputes the rows shown under the current search and filter.
-void RefreshShown(TableRows& rows, const TableFindings& findings);
+void RefreshShown(TableRows& rows, const ProductTable& table, const TableFindings& findings);
 
 // A new slot at the end of the order and of the rows shown, whatever the
 // search and filter say, so that the user sees the row just added.

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "productdb/product_table.h"
@@ -33,28 +34,29 @@ const struct {
 };
 
 // A record whose name is the text, padded to 40.
-void PutName(uint32_t slot, const std::string& name) {
+void PutName(ProductTable& table, uint32_t slot, const std::string& name) {
     std::string line = '7' + std::string(13, '0') + "00000001" + name;
     line.resize(62, ' ');
     line += "000000010001" "0000";
-    std::memset(Products.slots[slot], 0, SlotSize);
-    std::memcpy(Products.slots[slot], line.data(), line.size());
+    std::memset(table.slots[slot], 0, SlotSize);
+    std::memcpy(table.slots[slot], line.data(), line.size());
 }
 
 TEST(LetterCase, OneFoldForTheTableSearchAndTheDirectoryNames) {
     char pattern[] = "/tmp/letter_case_XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const std::string dir = pattern;
+    const auto table = std::make_unique<ProductTable>();
     for (const auto& letter : kLetters) {
         const std::string capital = W(letter.capital), small = W(letter.small);
         EXPECT_EQ(LowerCp1251(capital[0]) == small[0], letter.same) << letter.small;
         EXPECT_EQ(EqualNoCase(("d" + capital).c_str(), ("d" + small).c_str()), letter.same) << letter.small;
         EXPECT_EQ(StartsNoCase((capital + "x").c_str(), small.c_str()), letter.same) << letter.small;
-        PutName(0, "x" + capital + "x");
-        Products.count = 1;
+        PutName(*table, 0, "x" + capital + "x");
+        table->count = 1;
         TableRows rows;
         ResetRows(rows, 1);
-        FindRows(rows, "x" + small, TableFindings{});
+        FindRows(rows, *table, "x" + small, TableFindings{});
         EXPECT_EQ(rows.shown.size(), letter.same ? 1u : 0u) << "search for " << letter.small;
 
         fs::create_directory(dir + "/d" + letter.capital);
@@ -62,7 +64,6 @@ TEST(LetterCase, OneFoldForTheTableSearchAndTheDirectoryNames) {
         EXPECT_EQ(found, dir + "/d" + (letter.same ? capital : small)) << "directory " << letter.small;
         fs::remove(dir + "/d" + letter.capital);
     }
-    Products.count = 0;
     fs::remove_all(dir);
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ using records_test::Record;
 
 struct TableRecheck : testing::Test {
     TestBackend backend;
+    std::unique_ptr<ProductTable> table = std::make_unique<ProductTable>();
     TForm3 form;
 
     void SetUp() override {
@@ -31,9 +33,8 @@ struct TableRecheck : testing::Test {
             Record("7", "0000000000000", "00000456", "Salt", "0000000000", "02", "0000"),   // repeats row 2
             "7460000000003900000",  // a line cut short
         };
-        std::memset(&Products, 0, sizeof Products);
-        for (const std::string& line : lines) std::strcpy(Products.slots[Products.count++], line.c_str());
-        PrepareTableWindow(form, "goods.tov");
+        for (const std::string& line : lines) std::strcpy(table->slots[table->count++], line.c_str());
+        PrepareTableWindow(form, *table, "goods.tov");
     }
 
     static std::vector<std::string> Texts(const TableFindings& findings) {
@@ -43,7 +44,7 @@ struct TableRecheck : testing::Test {
     }
     void ExpectAsAWholeCheck(const char* step) {
         TableFindings whole;
-        CheckTable(whole);
+        CheckTable(*table, whole);
         EXPECT_EQ(Texts(form.findings), Texts(whole)) << step;
     }
     void Cell(uint32_t slot, TableColumn column, const char* text) {

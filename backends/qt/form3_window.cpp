@@ -87,8 +87,9 @@ private:
 // What the bulk price change would do as typed so far: how many of the
 // selected rows' prices change, or how many rows it applies to while the
 // percentage is not yet one.
-QString RepriceCountText(const std::vector<uint32_t>& selected, const QString& percent, const QString& step) {
-    const RepricePlan plan = PlanReprice(selected, FromQtDropping(percent), FromQtDropping(step));
+QString RepriceCountText(const ProductTable& table, const std::vector<uint32_t>& selected, const QString& percent,
+                         const QString& step) {
+    const RepricePlan plan = PlanReprice(table, selected, FromQtDropping(percent), FromQtDropping(step));
     if (!plan.refusal.empty() || percent.isEmpty()) return QStringLiteral("Строк к изменению: %1").arg(plan.rows);
     return QStringLiteral("Изменится цен: %1 из %2").arg(plan.changed.size()).arg(plan.rows);
 }
@@ -97,7 +98,8 @@ QString RepriceCountText(const std::vector<uint32_t>& selected, const QString& p
 // with the number of prices it will change. "Изменить" with a percentage
 // the change refuses shows the refusal and keeps the dialog open, the text
 // selected for typing over.
-bool AskReprice(QWidget* parent, const std::vector<uint32_t>& selected, QString* percent, QString* step) {
+bool AskReprice(QWidget* parent, const ProductTable& table, const std::vector<uint32_t>& selected, QString* percent,
+                QString* step) {
     QDialog dialog(parent);
     dialog.setWindowTitle(QStringLiteral("Изменение цен"));
     auto* form = new QFormLayout(&dialog);
@@ -115,8 +117,8 @@ bool AskReprice(QWidget* parent, const std::vector<uint32_t>& selected, QString*
     form->addRow(QStringLiteral("Процент:"), percentEdit);
     form->addRow(QStringLiteral("Округлять до:"), stepList);
     form->addRow(count);
-    const auto recount = [=, &selected] {
-        count->setText(RepriceCountText(selected, percentEdit->text(), stepList->currentText()));
+    const auto recount = [=, &table, &selected] {
+        count->setText(RepriceCountText(table, selected, percentEdit->text(), stepList->currentText()));
     };
     recount();
     QObject::connect(percentEdit, &QLineEdit::textChanged, count, recount);
@@ -126,7 +128,7 @@ bool AskReprice(QWidget* parent, const std::vector<uint32_t>& selected, QString*
     buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
         const RepricePlan plan =
-            PlanReprice(selected, FromQtDropping(percentEdit->text()), FromQtDropping(stepList->currentText()));
+            PlanReprice(table, selected, FromQtDropping(percentEdit->text()), FromQtDropping(stepList->currentText()));
         if (plan.refusal.empty()) return dialog.accept();
         tk::ShowModalMessage(plan.refusal);
         percentEdit->setFocus();
@@ -233,7 +235,7 @@ Form3Window::Form3Window(TForm3& form) : form_(form) {
             [this](const QModelIndex& current) { FindingClicked(current.row()); });
     connect(findings_, &QListView::clicked, this, [this](const QModelIndex& index) { FindingClicked(index.row()); });
 
-    clearFlag_->setChecked(TableClearFlag());
+    clearFlag_->setChecked(TableClearFlag(form_));
     ShowFindings();
     ShowHistory();
     resize(1000, 640);
@@ -260,7 +262,7 @@ void Form3Window::ShowChange(const TableChange& change) {
         return;
     }
     model_->CellsChanged();
-    clearFlag_->setChecked(TableClearFlag());
+    clearFlag_->setChecked(TableClearFlag(form_));
     ShowFindings();
     ShowHistory();
 }
@@ -272,7 +274,7 @@ void Form3Window::Refresh() {
     const QString find = ToQt(form_.rows.find);
     if (find_->text() != find) find_->setText(find);
     filter_->setCurrentIndex(static_cast<int>(form_.rows.filter));
-    clearFlag_->setChecked(TableClearFlag());
+    clearFlag_->setChecked(TableClearFlag(form_));
     model_->Reset();  // its reset shows the selection again
     ShowFindings();
     ShowHistory();
@@ -348,7 +350,7 @@ void Form3Window::Redo() { TableRedo(form_); }
 
 void Form3Window::Reprice() {
     QString percent, step;
-    if (!AskReprice(this, form_.selection, &percent, &step)) return;
+    if (!AskReprice(this, form_.Table(), form_.selection, &percent, &step)) return;
     TableReprice(form_, FromQtDropping(percent), FromQtDropping(step));
 }
 

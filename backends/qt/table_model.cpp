@@ -48,14 +48,14 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
     const uint32_t slot = SlotOf(index.row());
     const TableColumn column = ColumnAt(index.column());
     switch (role) {
-    case Qt::DisplayRole: return Visible(CellText(slot, column));
-    case Qt::EditRole: return WithoutTrailingBlanks(ToQt(CellText(slot, column)));
+    case Qt::DisplayRole: return Visible(CellText(form_.Table(), slot, column));
+    case Qt::EditRole: return WithoutTrailingBlanks(ToQt(CellText(form_.Table(), slot, column)));
     case Qt::ToolTipRole: {
         const std::string texts = form_.findings.TextsOf(slot);
         return texts.empty() ? QVariant() : QVariant(ToQt(texts));
     }
     case Qt::ForegroundRole:
-        return SlotDeleted(slot) ? QVariant(QBrush(QColor(0x80, 0x80, 0x80))) : QVariant();
+        return SlotDeleted(form_.Table(), slot) ? QVariant(QBrush(QColor(0x80, 0x80, 0x80))) : QVariant();
     case Qt::BackgroundRole:
         return form_.findings.Has(slot) ? QVariant(QBrush(QColor(0xFF, 0xE0, 0xE0))) : QVariant();
     case Qt::FontRole:

@@ -23,11 +23,11 @@ std::string WithoutTrailingBlanks(std::string text) {
     return text;
 }
 
-std::string RowLine(uint32_t slot) {
-    auto cell = [slot](TableColumn c) { return Quoted(CellText(slot, c)); };
-    return "[row " + std::to_string(slot + 1) + "] deleted=" + (SlotDeleted(slot) ? "yes" : "no") +
+std::string RowLine(const ProductTable& table, uint32_t slot) {
+    auto cell = [&table, slot](TableColumn c) { return Quoted(CellText(table, slot, c)); };
+    return "[row " + std::to_string(slot + 1) + "] deleted=" + (SlotDeleted(table, slot) ? "yes" : "no") +
            " barcode=" + cell(TableColumn::Barcode) + " code=" + cell(TableColumn::Code) +
-           " name=" + Quoted(WithoutTrailingBlanks(CellText(slot, TableColumn::Name))) +
+           " name=" + Quoted(WithoutTrailingBlanks(CellText(table, slot, TableColumn::Name))) +
            " price=" + cell(TableColumn::Price) + " dept=" + cell(TableColumn::Dept) +
            " taxes=" + cell(TableColumn::Taxes);
 }
@@ -35,7 +35,7 @@ std::string RowLine(uint32_t slot) {
 void PrintLook(const TForm3& form) {
     PrintLine(TableLine(form));
     const std::vector<uint32_t>& shown = form.rows.shown;
-    for (size_t i = 0; i < shown.size() && i < RowsShown; ++i) PrintLine(RowLine(shown[i]));
+    for (size_t i = 0; i < shown.size() && i < RowsShown; ++i) PrintLine(RowLine(form.Table(), shown[i]));
 }
 
 void PrintFindings(const TForm3& form) {

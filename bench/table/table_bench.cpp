@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -56,9 +57,15 @@ void GenerateCommonFile() {
 
 const std::string& FileOf(const benchmark::State& state) { return state.range(0) ? cleanFile : commonFile; }
 
+// The table every benchmark loads and shows, on the heap (about 5 MB).
+ProductTable& BenchTable() {
+    static const auto table = std::make_unique<ProductTable>();
+    return *table;
+}
+
 void Load(const std::string& path = commonFile) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (LoadProductTable(file, Products) != 0) std::abort();
+    if (LoadProductTable(file, BenchTable()) != 0) std::abort();
     std::fclose(file);
 }
 
@@ -67,7 +74,7 @@ struct OpenTable {
     TForm3 form;
     explicit OpenTable(const std::string& path = commonFile) {
         Load(path);
-        PrepareTableWindow(form, path.c_str());
+        PrepareTableWindow(form, BenchTable(), path.c_str());
     }
 };
 
