@@ -1,6 +1,7 @@
 #include "editor/add_records.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -22,48 +23,50 @@ static void LogTableFull() {
 
 // Puts the clear command into the next free slot when the check box asked
 // for it, so that the save writes it as the file's last line.
-static void AppendClearCommand() {
-    if (!Products.clearCommand) return;
-    std::snprintf(Products.slots[Products.count], SlotSize, "%s", ClearCommand);
-    ++Products.count;
+static void AppendClearCommand(ProductTable& table) {
+    if (!table.clearCommand) return;
+    std::snprintf(table.slots[table.count], SlotSize, "%s", ClearCommand);
+    ++table.count;
 }
 
-AddOutcome AddRecordLoop(std::FILE* file, const std::string& path) {
+AddOutcome AddRecordLoop(ProductTable& table, std::FILE* file, const std::string& path) {
     bool changed = false;
-    if (LoadProductTable(file, Products) != OpSucceeded) return AddOutcome::DontSave;
-    uint32_t index = Products.count;
+    if (LoadProductTable(file, table) != OpSucceeded) return AddOutcome::DontSave;
+    uint32_t index = table.count;
     // A full file takes no record more: saving one would make a file of
     // 60000 lines, which the check refuses and which cannot be loaded again.
-    if (ProductTableFull(Products)) {
+    if (ProductTableFull(table)) {
         LogTableFull();
         return AddOutcome::NothingAdded;
     }
     EditorExchange editor{.mode = EditorModeValue::Add, .filePath = path};
     for (;;) {
         editor.recordNumber = std::to_string(index + 1);
+        editor.clearCommand = table.clearCommand;
         editor = RunRecordEditor(std::move(editor));
+        table.clearCommand = editor.clearCommand;
         if (editor.result != EditorResultValue::Saved && editor.result != EditorResultValue::NextRecord) {
             LogLine("Выдана команда 'Отменить'");
             if (!changed) return AddOutcome::NothingAdded;
             if (!AgreeToKeepEarlierChanges()) return AddOutcome::DontSave;
-            AppendClearCommand();
+            AppendClearCommand(table);
             return AddOutcome::AskThenSave;
         }
         if (const char* refusal = WriteCheckMessage(editor.fields)) {
             LogLine(refusal);
             continue;  // the same new record is typed again
         }
-        WarnOfKeysOfDeletedRecords(Products, editor.fields, index);
-        PackRecordLine(Products, index, editor.fields);
-        Products.count = ++index;
+        WarnOfKeysOfDeletedRecords(table, editor.fields, index);
+        PackRecordLine(table, index, editor.fields);
+        table.count = ++index;
         changed = true;
-        if (ProductTableFull(Products)) {
+        if (ProductTableFull(table)) {
             LogTableFull();
-            AppendClearCommand();  // the table keeps a slot for it
+            AppendClearCommand(table);  // the table keeps a slot for it
             return AddOutcome::AskThenSave;
         }
         if (editor.result == EditorResultValue::Saved) {
-            AppendClearCommand();
+            AppendClearCommand(table);
             return AddOutcome::AskThenSave;
         }
     }
@@ -78,12 +81,14 @@ OpResult AddRecords() {
     FileHandle file;
     FileLock lock;  // held until the save has put the new file in place
     if (!OpenAddTarget(path, file, lock)) return OpFailed;
-    const AddOutcome outcome = AddRecordLoop(file.get(), path);
+    // A table of the operation's own: nothing else works on it.
+    const auto table = std::make_unique<ProductTable>();
+    const AddOutcome outcome = AddRecordLoop(*table, file.get(), path);
     file.Close();
     if (outcome != AddOutcome::AskThenSave) return OpFailed;
     if (tk::AskUser("Изменения сохранить?", "Запрос выполнения", tk::YesNo) != tk::IdYes) {
         LogLine("Изменения не сохранены");
         return OpFailed;
     }
-    return SaveProductTable(Products, path, SaveVariant::Add, lock.Identity());
+    return SaveProductTable(*table, path, SaveVariant::Add, lock.Identity());
 }

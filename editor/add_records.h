@@ -7,6 +7,8 @@
 
 #include "textio/op_result.h"
 
+struct ProductTable;
+
 // The whole operation: the file choice, AddRecordLoop, the save on the
 // user's Yes. OpSucceeded or OpFailed. Closes the file in every outcome.
 OpResult AddRecords();
@@ -18,6 +20,6 @@ enum class AddOutcome {
     NothingAdded,  // nothing was added; the operation fails
 };
 
-// Loads the open `file` (null: a new file, read as empty) and adds new
+// Loads the open `file` (null: a new file, read as empty) into `table` and adds new
 // records after its last one; the editor's title names `path`.
-AddOutcome AddRecordLoop(std::FILE* file, const std::string& path);
+AddOutcome AddRecordLoop(ProductTable& table, std::FILE* file, const std::string& path);

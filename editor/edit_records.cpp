@@ -1,6 +1,7 @@
 #include "editor/edit_records.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -29,11 +30,12 @@ static int AskAfterSavedRecord() {
         "Запрос сохранения внесенных изменений", tk::YesNoCancel);
 }
 
-EditOutcome EditRecordLoop(std::FILE* file, KeyKind kind, const char* key, const std::string& path) {
-    if (LoadProductTable(file, Products) != OpSucceeded) return EditOutcome::DontSave;
-    const uint32_t count = Products.count;
+EditOutcome EditRecordLoop(ProductTable& table, std::FILE* file, KeyKind kind, const char* key,
+                           const std::string& path) {
+    if (LoadProductTable(file, table) != OpSucceeded) return EditOutcome::DontSave;
+    const uint32_t count = table.count;
     int64_t first = 0;
-    if (!FirstRecordIndex(Products, kind, key, count, &first)) return EditOutcome::DontSave;
+    if (!FirstRecordIndex(table, kind, key, count, &first)) return EditOutcome::DontSave;
     // A number of 0 gives the index -1, which as unsigned is past every record.
     uint32_t index = static_cast<uint32_t>(first);
     bool changed = false;
@@ -44,10 +46,12 @@ EditOutcome EditRecordLoop(std::FILE* file, KeyKind kind, const char* key, const
             LogLine("Значение номера записи более допустимого");
             return EditOutcome::AskThenSave;
         }
-        if (UnpackRecord(Products, index, editor.fields) == UnpackOutcome::Incorrect) return EditOutcome::DontSave;
+        if (UnpackRecord(table, index, editor.fields) == UnpackOutcome::Incorrect) return EditOutcome::DontSave;
+        editor.clearCommand = table.clearCommand;
         editor = RunRecordEditor(std::move(editor));
+        table.clearCommand = editor.clearCommand;
         if (editor.result == EditorResultValue::Deleted) {
-            Products.slots[index][0] = StatusDeleted;
+            table.slots[index][0] = StatusDeleted;
             return EditOutcome::SaveNow;
         }
         if (editor.result != EditorResultValue::Saved) return changed && AgreeToKeepEarlierChanges() ? EditOutcome::SaveNow : EditOutcome::DontSave;
@@ -55,8 +59,8 @@ EditOutcome EditRecordLoop(std::FILE* file, KeyKind kind, const char* key, const
             LogLine(refusal);
             return EditOutcome::DontSave;
         }
-        WarnOfKeysOfDeletedRecords(Products, editor.fields, index);
-        PackRecordLine(Products, index, editor.fields);
+        WarnOfKeysOfDeletedRecords(table, editor.fields, index);
+        PackRecordLine(table, index, editor.fields);
         changed = true;
         const int answer = AskAfterSavedRecord();
         if (answer == tk::IdCancel) {
@@ -74,7 +78,9 @@ OpResult EditRecords(KeyKind kind, const char* key) {
     FileLock lock;  // held until the save has put the new file in place
     FileHandle file = OpenChosenRecordFile(path, RecordUse::Change, lock);
     if (!file) return OpFailed;
-    const EditOutcome outcome = EditRecordLoop(file.get(), kind, key, path);
+    // A table of the operation's own: nothing else works on it.
+    const auto table = std::make_unique<ProductTable>();
+    const EditOutcome outcome = EditRecordLoop(*table, file.get(), kind, key, path);
     file.Close();
     if (outcome == EditOutcome::DontSave) return OpFailed;
     if (outcome == EditOutcome::AskThenSave &&
@@ -83,5 +89,5 @@ OpResult EditRecords(KeyKind kind, const char* key) {
         return OpFailed;
     }
     LogLine("Сохранение внесенных изменений");
-    return SaveProductTable(Products, path, SaveVariant::Edit, lock.Identity());
+    return SaveProductTable(*table, path, SaveVariant::Edit, lock.Identity());
 }

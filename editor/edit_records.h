@@ -19,9 +19,10 @@ enum class EditOutcome {
     AskThenSave,  // ran past the last record: ask, then save
 };
 
-// Loads the open `file` and edits records from the one `key` names by
+// Loads the open `file` into `table` and edits records from the one `key` names by
 // `kind`; the editor's title names `path`.
-EditOutcome EditRecordLoop(std::FILE* file, KeyKind kind, const char* key, const std::string& path);
+EditOutcome EditRecordLoop(ProductTable& table, std::FILE* file, KeyKind kind, const char* key,
+                           const std::string& path);
 
 // After a Cancel in a run that changed the table: "В БД были внесены
 // изменения\rСохранить?"; true on Yes.

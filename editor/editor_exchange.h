@@ -21,6 +21,9 @@ struct EditorExchange {
     RecordFieldSet fields{};
     std::string recordNumber{};  // the text of "Номер записи"
     std::string filePath{};      // the file the operation works on, for the title (empty: none)
+    // The file's clear command (CheckBox1), as the operation's table holds it;
+    // after Save, or Next, as the window's check box left it.
+    bool clearCommand = false;
     EditorResultValue result = EditorResultValue::Running;
 };
 

@@ -8,7 +8,6 @@
 #include "editor/editor_exchange.h"
 #include "editor/editor_view.h"
 #include "operation/log.h"
-#include "productdb/product_table.h"
 #include "records/field_rules.h"
 #include "scanner/poll_scanner.h"
 #include "scanner/scanner.h"
@@ -145,7 +144,7 @@ EditorExchange TForm2::Run(EditorExchange exchange) {
     SetCaption();
     tk::ShowWindow(window);
     run.result = EditorResultValue::Running;
-    tk::SetChecked(CheckBox1, Products.clearCommand);
+    tk::SetChecked(CheckBox1, run.clearCommand);
     tk::SetText(Edit7, run.recordNumber);
     ShowModeLayout();
     FillFields();
@@ -234,7 +233,7 @@ bool TForm2::FieldsChanged() const {
     const EditorTextSet typed = TypedTexts(), shown = RecordTexts();
     return typed.name != shown.name || typed.price != shown.price || typed.code != shown.code ||
            typed.barcode != shown.barcode || typed.dept != shown.dept || typed.taxes != shown.taxes ||
-           CheckBox1.checked != Products.clearCommand;
+           CheckBox1.checked != run.clearCommand;
 }
 
 // Opens the scanner port for this run and polls it into the barcode field
@@ -277,7 +276,7 @@ void TForm2::ClearFields() {
 
 void TForm2::BitBtn1Click() {
     if (run.result != EditorResultValue::Running) return;
-    Products.clearCommand = CheckBox1.checked;
+    run.clearCommand = CheckBox1.checked;
     AcceptFields(EditorResultValue::Saved);
 }
 
@@ -302,7 +301,7 @@ void TForm2::BitBtn5Click() {
 
 void TForm2::BitBtn6Click() {
     if (run.result != EditorResultValue::Running) return;
-    Products.clearCommand = CheckBox1.checked;
+    run.clearCommand = CheckBox1.checked;
     if (run.mode != EditorModeValue::Add) {
         run.result = EditorResultValue::NextRecord;
         return;

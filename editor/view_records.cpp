@@ -1,6 +1,7 @@
 #include "editor/view_records.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -12,11 +13,12 @@
 #include "records/unpack_record.h"
 #include "textio/file_choice.h"
 
-OpResult ViewRecordLoop(std::FILE* file, KeyKind kind, const char* key, const std::string& path) {
-    if (LoadProductTable(file, Products) != OpSucceeded) return OpFailed;
-    const uint32_t count = Products.count;
+OpResult ViewRecordLoop(ProductTable& table, std::FILE* file, KeyKind kind, const char* key,
+                        const std::string& path) {
+    if (LoadProductTable(file, table) != OpSucceeded) return OpFailed;
+    const uint32_t count = table.count;
     int64_t index = 0;
-    if (!FirstRecordIndex(Products, kind, key, count, &index)) return OpFailed;
+    if (!FirstRecordIndex(table, kind, key, count, &index)) return OpFailed;
     EditorExchange editor{.mode = EditorModeValue::View, .filePath = path};
     for (;;) {
         // The index runs from -1 (record number 0) to the 99999 a key may name.
@@ -25,7 +27,8 @@ OpResult ViewRecordLoop(std::FILE* file, KeyKind kind, const char* key, const st
             LogLine("Недопустимое значение номера записи");
             return OpFailed;
         }
-        if (UnpackRecord(Products, static_cast<uint32_t>(index), editor.fields) == UnpackOutcome::Incorrect) return OpFailed;
+        if (UnpackRecord(table, static_cast<uint32_t>(index), editor.fields) == UnpackOutcome::Incorrect) return OpFailed;
+        editor.clearCommand = table.clearCommand;
         editor = RunRecordEditor(std::move(editor));
         if (editor.result == EditorResultValue::NextRecord) {
             index = index + 1 == count ? 0 : index + 1;
@@ -43,5 +46,7 @@ OpResult ViewRecords(KeyKind kind, const char* key) {
     FileLock unused;
     const FileHandle file = OpenChosenRecordFile(path, RecordUse::View, unused);
     if (!file) return OpFailed;
-    return ViewRecordLoop(file.get(), kind, key, path);
+    // A table of the operation's own: nothing else works on it.
+    const auto table = std::make_unique<ProductTable>();
+    return ViewRecordLoop(*table, file.get(), kind, key, path);
 }

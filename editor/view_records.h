@@ -13,8 +13,9 @@
 // or OpFailed. Closes the file in every outcome.
 OpResult ViewRecords(KeyKind kind, const char* key);
 
-// Loads the open `file`, finds the first record `key` names by `kind` and
+// Loads the open `file` into `table`, finds the first record `key` names by `kind` and
 // shows records in the editor until Finish, stepping round with Next and Prev.
 // OpSucceeded, or OpFailed (logged). Leaves the file open. The editor's
 // title names `path`.
-OpResult ViewRecordLoop(std::FILE* file, KeyKind kind, const char* key, const std::string& path);
+OpResult ViewRecordLoop(ProductTable& table, std::FILE* file, KeyKind kind, const char* key,
+                        const std::string& path);

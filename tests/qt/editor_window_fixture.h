@@ -14,19 +14,12 @@
 #include "scanner/scanner.h"
 #include "tests/qt/main_window_fixture.h"
 
-// The product table's member `slots` is a Qt keyword: its header is read
-// with the keyword off.
-#pragma push_macro("slots")
-#undef slots
-#include "productdb/product_table.h"
-#pragma pop_macro("slots")
 
 class EditorWindowTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         session.scanner.portIndex = 0;  // no scanner: no port message in these runs
-        Products.clearCommand = false;
         RecordFieldSet& f = exchange.fields;
         std::snprintf(f.status, sizeof f.status, "7");
         std::snprintf(f.barcode, sizeof f.barcode, "4607001234567");

@@ -19,7 +19,7 @@
 namespace {
 
 TEST_F(EditorWindowTest, ViewShowsTheRecordReadOnlyInFixedWidthFieldsWithTheirRulers) {
-    Products.clearCommand = true;
+    exchange.clearCommand = true;
     bool looked = false;
     RunEditor(EditorModeValue::View, [&] {
         looked = true;
@@ -179,7 +179,7 @@ TEST_F(EditorWindowTest, TypedFieldsAreSavedIntoTheRecordFields) {
     EXPECT_STREQ(exchange.fields.price, "0000000320");
     EXPECT_EQ(std::string(exchange.fields.name), W("Кофе") + std::string(36, ' '));
     EXPECT_STREQ(exchange.fields.code, "42");
-    EXPECT_TRUE(Products.clearCommand);
+    EXPECT_TRUE(exchange.clearCommand);
 }
 
 // The title bar's close: with a field changed it asks "Сохранить изменения?"
@@ -253,7 +253,7 @@ TEST_F(EditorWindowTest, CancelAtTheCloseQuestionGoesBackToTheWindow) {
 TEST_F(EditorWindowTest, DISABLED_Screenshots) {
     const QString dir = qEnvironmentVariable("BDTOVAR_SHOTS_DIR");
     if (dir.isEmpty()) GTEST_SKIP() << "BDTOVAR_SHOTS_DIR is not set";
-    Products.clearCommand = true;
+    exchange.clearCommand = true;
     const std::pair<EditorModeValue, const char*> modes[] = {{EditorModeValue::View, "editor-view"}, {EditorModeValue::Edit, "editor-edit"}, {EditorModeValue::Add, "editor-add"}};
     for (auto [mode, name] : modes) {
         RunEditor(mode, [&, name = name] {
