@@ -6,8 +6,6 @@
 #include <cstring>
 #include <string>
 
-#include <unistd.h>
-
 #include <nlohmann/json.hpp>
 
 #include "checks/file_kind.h"
@@ -15,6 +13,7 @@
 #include "productdb/file_history.h"
 #include "textio/cp1251.h"
 #include "textio/regular_file.h"
+#include "textio/terminal.h"
 #include "toolkit/headless_backend.h"
 
 namespace {
@@ -128,7 +127,7 @@ int CheckOneFile(const std::string& path, bool json) {
     FindingJson findingJson(path);
     // Progress only for a person watching: on standard error, when it is a
     // terminal; standard output stays the findings alone.
-    const bool watched = isatty(fileno(stderr)) == 1;
+    const bool watched = StandardErrorIsTerminal();
     PreflightRun run;
     const PreflightEnd end = RunPreflight(
         file, run,

@@ -1,14 +1,10 @@
 #include "app/start_options.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 
 #include "app/user_directory.h"
 #include "textio/cp1251.h"
+#include "textio/current_directory.h"
 #include "textio/work_directory.h"
 
 bool ParseStartOptions(int argc, char** argv, StartOptions& options, std::string& error) {
@@ -43,15 +39,14 @@ bool ApplyStartOptions(const StartOptions& options, Session& session, std::strin
             return false;
         }
         if (!PrepareUserDirectory(dir, error)) return false;
-        if (chdir(dir.c_str()) != 0) {
+        if (!EnterDirectory(dir.c_str())) {
             error = "cannot enter " + dir;
             return false;
         }
     }
     if (!options.workDir.empty()) {
-        char absolute[PATH_MAX];
-        struct stat info;
-        if (!realpath(options.workDir.c_str(), absolute) || stat(absolute, &info) != 0 || !S_ISDIR(info.st_mode)) {
+        std::string absolute;
+        if (!ResolveDirectory(options.workDir.c_str(), absolute)) {
             error = "no such directory: " + options.workDir;
             return false;
         }

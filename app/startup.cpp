@@ -1,8 +1,6 @@
 // Start-up (while the main window is built) and the end of work: the work
 // directory chosen, the trace file, bd.cfg.
 
-#include <unistd.h>
-
 #include <cstring>
 
 #include "app/startup.h"
@@ -10,6 +8,7 @@
 #include "scanner/port_names.h"
 #include "scanner/scanner.h"
 #include "textio/cp1251.h"
+#include "textio/current_directory.h"
 #include "textio/file_choice.h"
 #include "textio/os_files.h"
 #include "textio/regular_file.h"
@@ -19,14 +18,6 @@
 namespace {
 
 constexpr char ConfigDirectory[] = "/yrm_cfg.kxe";
-
-std::string CurrentDirectory() {
-    char buffer[4096];
-    if (!getcwd(buffer, sizeof buffer)) return ".";
-    std::string converted;
-    if (!Utf8ToCp1251(buffer, converted)) return ".";
-    return converted;
-}
 
 // The directory the command line named is the work directory. Else the
 // configuration directory is when a file can be created in it; otherwise

@@ -1,44 +1,18 @@
 #include "app/user_directory.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "productdb/sample_database.h"
 #include "textio/cp1251.h"
 #include "textio/os_files.h"
 #include "textio/safe_write.h"
+#include "textio/system_directories.h"
 
 namespace {
 
 // The sample's name, "пример.tov", as the file system spells it (UTF-8).
 constexpr char SampleName[] = "\xD0\xBF\xD1\x80\xD0\xB8\xD0\xBC\xD0\xB5\xD1\x80.tov";
-
-bool IsDirectory(const std::string& path) {
-    struct stat info;
-    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-// mkdir -p; `created` tells whether the last part was made now.
-bool MakeDirectories(const std::string& path, bool& created, std::string& error) {
-    created = false;
-    if (IsDirectory(path)) return true;
-    const size_t slash = path.find_last_of('/');
-    if (slash != std::string::npos && slash > 0) {
-        bool parentCreated = false;
-        if (!MakeDirectories(path.substr(0, slash), parentCreated, error)) return false;
-    }
-    if (mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) {
-        error = path + ": " + std::strerror(errno);
-        return false;
-    }
-    created = IsDirectory(path);
-    if (!created) error = path + ": not a directory";
-    return created;
-}
 
 // `dir`/`name` (`dir` as the system spells it), or the existing directory
 // whose name matches `name` without regard to letter case: the program's own
@@ -60,20 +34,15 @@ bool WriteWhole(const std::string& path, Write write) {
            out.Replace();
 }
 
-bool Exists(const std::string& path) {
-    struct stat info;
-    return lstat(path.c_str(), &info) == 0;
-}
-
 // The sample goes into bd_tovar until it has been there once: the mark
 // written after it tells a sample the user removed from one a killed first
 // start never finished (which leaves at most its temporary file). A file of
 // the sample's name is never replaced.
 void OfferSample(const std::string& dir) {
     const std::string mark = dir + "/.sample-done";
-    if (Exists(mark)) return;
+    if (EntryExists(mark)) return;
     const std::string sample = SubdirectoryPath(dir, "bd_tovar") + "/" + SampleName;
-    if (!Exists(sample) && !WriteWhole(sample, WriteSampleDatabase)) return;
+    if (!EntryExists(sample) && !WriteWhole(sample, WriteSampleDatabase)) return;
     WriteWhole(mark, [](std::FILE*) { return true; });
 }
 

@@ -1,7 +1,5 @@
 #include "convert/compare_files.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <string>
 
@@ -13,6 +11,7 @@
 #include "productdb/load_save.h"
 #include "productdb/record_file.h"
 #include "productdb/result_file.h"
+#include "textio/descriptor_stream.h"
 #include "textio/file_choice.h"
 #include "textio/file_handle.h"
 #include "textio/file_identity.h"
@@ -53,10 +52,8 @@ static bool LoadVersion(const char* path, const std::string& id, ProductTable& t
     const std::string versionPath = VersionPath(path, id);
     LogLine("Файл прежний:");
     LogLine(versionPath.c_str());
-    const int fd = OpenVersion(path, id);
-    const FileHandle file(fd < 0 ? nullptr : fdopen(fd, "rb"));
+    const FileHandle file(ReadStreamOf(OpenVersion(path, id)));
     if (!file) {
-        if (fd >= 0) close(fd);
         LogLinef("Версия %s не найдена", id.c_str());
         return false;
     }

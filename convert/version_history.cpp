@@ -1,7 +1,5 @@
 #include "convert/version_history.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "productdb/load_save.h"
 #include "productdb/record_file.h"
 #include "productdb/version_restore.h"
+#include "textio/descriptor_stream.h"
 #include "textio/file_choice.h"
 #include "textio/file_handle.h"
 #include "toolkit/list_dialog.h"
@@ -31,12 +30,8 @@ struct NoLines : ChangeSink {
 // Loads a version (or with an empty id the present file) into `table`, its
 // lines given to `quiet`; false when it cannot be read.
 bool LoadQuietly(const char* path, const std::string& id, ProductTable& table, const LineSink& quiet) {
-    const int fd = id.empty() ? -1 : OpenVersion(path, id);
-    const FileHandle file(id.empty() ? TryOpenInput(path) : fd < 0 ? nullptr : fdopen(fd, "rb"));
-    if (!file) {
-        if (fd >= 0) close(fd);
-        return false;
-    }
+    const FileHandle file(id.empty() ? TryOpenInput(path) : ReadStreamOf(OpenVersion(path, id)));
+    if (!file) return false;
     return LoadProductTable(file.get(), table, quiet) == OpSucceeded;
 }
 

@@ -3,8 +3,6 @@
 // what a person would see. Exit status: 0 the scenario ran to its end, 2 a
 // scenario error, 3 a dialog or question found no answer in the scenario.
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -24,6 +22,7 @@
 #include "main/main_compare.h"
 #include "main/main_tags.h"
 #include "main/printing_module.h"
+#include "textio/current_directory.h"
 
 namespace {
 
@@ -88,7 +87,7 @@ int Run(int argc, char** argv) {
     // named directory that is not there is a wrong command line (2).
     Session session;
     if (!ApplyStartOptions(options, session, error)) scripted::ScenarioFail(options.userDir ? 1 : 2, error);
-    if (!script.workdir.empty() && chdir(script.workdir.c_str()) != 0)
+    if (!script.workdir.empty() && !EnterDirectory(script.workdir.c_str()))
         scripted::ScenarioFail(2, "cannot enter the directory " + script.workdir);
 
     // The serial ports need Qt's event machinery and the act and the price

@@ -1,10 +1,9 @@
 #include "productdb/content_digest.h"
 
-#include <unistd.h>
-
 #include <cstring>
 
 #include "productdb/record_layout.h"
+#include "textio/descriptor_io.h"
 
 DigestBuilder::DigestBuilder() { sha256_init(&context_); }
 
@@ -48,8 +47,8 @@ ContentDigest DigestBuilder::Finish() {
 bool DigestOpenFile(int fd, ContentDigest& digest) {
     DigestBuilder builder;
     char buffer[65536];
-    for (off_t at = 0;;) {
-        const ssize_t n = pread(fd, buffer, sizeof buffer, at);
+    for (int64_t at = 0;;) {
+        const int64_t n = ReadDescriptorAt(fd, buffer, sizeof buffer, at);
         if (n < 0) return false;
         if (n == 0) break;
         builder.Add(buffer, static_cast<size_t>(n));

@@ -1,9 +1,5 @@
 #include "productdb/file_history.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
@@ -11,16 +7,13 @@
 #include "operation/log.h"
 #include "productdb/history_config.h"
 #include "textio/cp1251.h"
+#include "textio/descriptor_io.h"
 #include "textio/os_files.h"
 #include "textio/output_file.h"
 #include "textio/safe_folder.h"
 #include "textio/safe_write.h"
 
-static int LinkIntoFolder(const char* existing, int folder, const char* name) {
-    return linkat(AT_FDCWD, existing, folder, name, 0);  // a link itself is never followed
-}
-
-int (*HistoryLink)(const char* existing, int folder, const char* name) = LinkIntoFolder;
+int (*HistoryLink)(const char* existing, int folder, const char* name) = LinkIntoDirectory;
 
 namespace {
 
@@ -158,14 +151,10 @@ VersionKept KeepVersion(const char* path) {
     if (limits.Off()) return VersionKept::Off;
     NativeName file;
     if (!SplitNative(path, file)) return VersionKept::Failed;
-    const int old = open(file.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    struct stat status;
-    if (old < 0 || fstat(old, &status) != 0 || !S_ISREG(status.st_mode)) {
-        if (old >= 0) close(old);
-        return VersionKept::NothingToKeep;
-    }
+    const int old = OpenRegularDescriptor(file.path.c_str());
+    if (old < 0) return VersionKept::NothingToKeep;
     const bool kept = KeepOpenFile(file, old, limits);
-    close(old);
+    CloseDescriptor(old);
     if (kept) return VersionKept::Kept;
     LogLine("Версия файла не сохранена в истории");
     return VersionKept::Failed;
@@ -182,21 +171,13 @@ bool CommitKeepingVersion(OutputFile& out) {
     return CommitOutput(out);
 }
 
-// Whether the open file `checked` is the regular file at the path itself
-// (no link in its place).
-static bool IsFileAtPath(const NativeName& file, int checked) {
-    struct stat atPath, opened;
-    return lstat(file.path.c_str(), &atPath) == 0 && S_ISREG(atPath.st_mode) && fstat(checked, &opened) == 0 &&
-           atPath.st_dev == opened.st_dev && atPath.st_ino == opened.st_ino;
-}
-
 // The mark of the checked contents in the index; false when it could not be
 // written.
 static bool WriteReadyMark(const char* path, int checked) {
     NativeName file;
     HistoryFolder history;
     ContentDigest digest;
-    if (!SplitNative(path, file) || !IsFileAtPath(file, checked) || !DigestOpenFile(checked, digest) ||
+    if (!SplitNative(path, file) || !DescriptorIsFileAt(checked, file.path.c_str()) || !DigestOpenFile(checked, digest) ||
         !history.Open(file, SafeFolder::Create))
         return false;
     std::erase_if(history.lines, [](const VersionLine& l) { return l.id == CurrentContentsId; });

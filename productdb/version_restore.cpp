@@ -1,12 +1,11 @@
 #include "productdb/version_restore.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <vector>
 
 #include "operation/log.h"
 #include "productdb/file_history.h"
+#include "textio/descriptor_io.h"
 #include "textio/file_choice.h"
 #include "textio/file_identity.h"
 #include "textio/file_lock.h"
@@ -28,7 +27,7 @@ bool FindVersion(const char* path, const std::string& id, VersionLine& found) {
 bool CopyVersion(int version, AtomicFile& out, ContentDigest& digest) {
     DigestBuilder builder;
     char buffer[65536];
-    for (ssize_t n; (n = read(version, buffer, sizeof buffer)) != 0;) {
+    for (int64_t n; (n = ReadDescriptor(version, buffer, sizeof buffer)) != 0;) {
         if (n < 0 || std::fwrite(buffer, 1, static_cast<size_t>(n), out.Stream()) != static_cast<size_t>(n))
             return false;
         builder.Add(buffer, static_cast<size_t>(n));
@@ -66,7 +65,7 @@ OpResult RestoreVersion(const char* path, const std::string& id) {
     AtomicFile out;
     ContentDigest digest;
     const bool copied = version >= 0 && out.Begin(path) && CopyVersion(version, out, digest) && out.Finish();
-    if (version >= 0) close(version);
+    if (version >= 0) CloseDescriptor(version);
     if (!copied) {
         NotifyUser((std::string("Не могу записать файл \r(") + path + ")").c_str());
         return OpFailed;
