@@ -3,6 +3,13 @@
 // Windows-1251; on Linux they are handed to the system as UTF-8. Directory
 // names `bd_tovar`, `log` and `report` match without regard to letter case.
 // The separator, the root and how a name reaches the system are stated here.
+//
+// The system's own calls are made in textio/ alone: here and in
+// current_directory, descriptor_io, descriptor_stream, file_identity,
+// file_lock, regular_file, safe_folder, safe_write, system_directories and
+// terminal. A port to another system replaces those files; the one call
+// outside them is the size of the file the progress bar follows
+// (operation/read_progress, a layer below this one).
 
 #include <cstdio>
 #include <string>
