@@ -6,15 +6,22 @@
 #include "productdb/record_lookup.h"
 #include "records/unpack_record.h"
 
+namespace {
+
+// The table whose first slot holds the line.
+ProductTable Table;
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzBackend();
     // Slots are terminated texts of at most SlotSize - 1 characters.
     const size_t length = size < SlotSize - 1 ? size : SlotSize - 1;
-    std::memset(Products.slots[0], 0, SlotSize);
-    std::memcpy(Products.slots[0], data, length);
-    Products.count = 1;
+    std::memset(Table.slots[0], 0, SlotSize);
+    std::memcpy(Table.slots[0], data, length);
+    Table.count = 1;
     RecordFieldSet f{};
-    const UnpackOutcome outcome = UnpackRecord(Products, 0, f);
+    const UnpackOutcome outcome = UnpackRecord(Table, 0, f);
 
     FUZZ_EXPECT(strnlen(f.status, sizeof f.status) < sizeof f.status);
     FUZZ_EXPECT(strnlen(f.barcode, sizeof f.barcode) < sizeof f.barcode);

@@ -1,5 +1,6 @@
 #pragma once
-// The product database in memory: one fixed table for the whole run.
+// The product database in memory: one fixed table, about 5 MB, which each
+// operation that loads a file allocates for itself.
 
 #include <cstdint>
 
@@ -15,9 +16,6 @@ struct ProductTable {
     // variant of the save.
     bool clearCommand;
 };
-
-// ---- Shared state ----------------------------------------------------------------
-extern ProductTable Products;
 
 // Whether the table takes no record more: the saved file may hold at most
 // MaxRecords lines, of which the clear command, when set, takes one. A file

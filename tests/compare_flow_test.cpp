@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "app/operations.h"
 #include "app/startup.h"
@@ -23,6 +24,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The table these tests fill, on the heap (about 5 MB), kept from test to test.
+ProductTable& Table() {
+    static const auto table = std::make_unique<ProductTable>();
+    return *table;
+}
 
 struct StandInPrinter : tk::Printer {
     bool succeed = true;
@@ -188,16 +195,16 @@ TEST_F(CompareFlow, AbortOfTheWalk) {
 TEST_F(CompareFlow, PriceTagsOfChosenRecords) {
     Files({}, {Milk, Salt, Rec("00000077", "Чай", "0000012345")});
     std::FILE* file = std::fopen(later.c_str(), "rb");
-    ASSERT_EQ(LoadProductTable(file, Products), 0);
+    ASSERT_EQ(LoadProductTable(file, Table()), 0);
     std::fclose(file);
     const uint32_t chosen[] = {2, 0};
     const std::string pdf = (dir / "report" / "tags.pdf").string();
     backend.dialogPaths = {pdf};
-    EXPECT_EQ(PrintPriceTags(Products, chosen, 2), 0);
+    EXPECT_EQ(PrintPriceTags(Table(), chosen, 2), 0);
     EXPECT_EQ(printer.written, std::vector<std::string>{W("tags Чай/123.45/77/4607001234567 "
                                                           "Молоко/12.50/123/4607001234567 a4-18 ") + pdf});
     EXPECT_TRUE(Memo("Ценники записаны в файл:"));
     backend.dialogPaths = {""};
-    EXPECT_EQ(PrintPriceTags(Products, chosen, 2), 1);
+    EXPECT_EQ(PrintPriceTags(Table(), chosen, 2), 1);
     EXPECT_TRUE(Memo("Отказ от создания файла"));
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "productdb/product_table.h"
@@ -10,6 +11,12 @@
 #include "tests/test_backend.h"
 
 namespace {
+
+// The table these tests fill, on the heap (about 5 MB), kept from test to test.
+ProductTable& Table() {
+    static const auto table = std::make_unique<ProductTable>();
+    return *table;
+}
 
 struct PriceCase {
     const char* typed;
@@ -148,19 +155,19 @@ RecordFieldSet Fields(const char* barcode, const char* code, const std::string& 
 
 TEST(PackRecordLine, ZeroFillsNumbersAndBlanksControlCharactersOfTheName) {
     const RecordFieldSet fields = Fields("12345", "123", W("Мол\tоко"), "0000001250", "5", "12");
-    std::memset(Products.slots[3], 'x', SlotSize);
-    PackRecordLine(Products, 3, fields);
+    std::memset(Table().slots[3], 'x', SlotSize);
+    PackRecordLine(Table(), 3, fields);
     const std::string expected = "7" "0000000012345" "00000123" + W("Мол око") +
                                  std::string(33, ' ') + "0000001250" "05" "0012";
-    EXPECT_EQ(std::string(Products.slots[3]), expected);
-    EXPECT_EQ(std::strlen(Products.slots[3]), 78u);
+    EXPECT_EQ(std::string(Table().slots[3]), expected);
+    EXPECT_EQ(std::strlen(Table().slots[3]), 78u);
 }
 
 TEST(PackRecordLine, WritesStatusSevenAndAnEmptyRecordAsZeros) {
     RecordFieldSet fields = Fields("", "", "", "", "", "");
     fields.status[0] = '0';
-    PackRecordLine(Products, 0, fields);
-    EXPECT_EQ(std::string(Products.slots[0]),
+    PackRecordLine(Table(), 0, fields);
+    EXPECT_EQ(std::string(Table().slots[0]),
               "7" + std::string(21, '0') + std::string(40, ' ') + std::string(16, '0'));
 }
 

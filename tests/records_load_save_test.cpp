@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <memory>
 
 #include "productdb/load_save.h"
 #include "productdb/product_table.h"
@@ -19,12 +20,18 @@ namespace {
 using namespace records_test;
 namespace fs = std::filesystem;
 
+// The table these tests fill, on the heap (about 5 MB), kept from test to test.
+ProductTable& Table() {
+    static const auto table = std::make_unique<ProductTable>();
+    return *table;
+}
+
 // Loads the bytes as a file; gives the load's result.
 int LoadBytes(const fs::path& dir, const std::string& bytes) {
     const fs::path file = dir / "shop.tov";
     WriteBytes(file, bytes);
     std::FILE* f = std::fopen(file.c_str(), "rb");
-    const int result = LoadProductTable(f, Products);
+    const int result = LoadProductTable(f, Table());
     std::fclose(f);
     return result;
 }
@@ -64,9 +71,9 @@ TEST(LoadProductTable, LoadsOrRefusesEachFileShape) {
         TestBackend ui;
         EXPECT_EQ(LoadBytes(dir, lc.bytes), lc.result) << lc.comment;
         if (lc.result == 0) {
-            EXPECT_EQ(Products.count, lc.count) << lc.comment;
+            EXPECT_EQ(Table().count, lc.count) << lc.comment;
         }
-        EXPECT_EQ(Products.clearCommand, lc.clearFlag) << lc.comment;
+        EXPECT_EQ(Table().clearCommand, lc.clearFlag) << lc.comment;
         ASSERT_GE(ui.memo.size(), lc.lastLines.size()) << lc.comment;
         const std::vector<std::string> tail(ui.memo.end() - lc.lastLines.size(), ui.memo.end());
         EXPECT_EQ(Utf8(tail), lc.lastLines) << lc.comment;
@@ -77,12 +84,12 @@ TEST(LoadProductTable, KeepsEveryLineAsReadAndNothingBehindIt) {
     TestBackend ui;
     const fs::path dir = FreshDirectory("load-exact");
     ASSERT_EQ(LoadBytes(dir, FileLines({Numbered(1), "", "7ab"})), 0);
-    EXPECT_EQ(std::string(Products.slots[0]), Numbered(1));
+    EXPECT_EQ(std::string(Table().slots[0]), Numbered(1));
     // Past each line's end the slot is all terminators: the line feed the
     // reader leaves behind must not turn up when a status is overwritten.
     for (uint32_t i = 0; i < 3; ++i) {
-        const size_t length = std::strlen(Products.slots[i]);
-        for (size_t k = length; k < SlotSize; ++k) ASSERT_EQ(Products.slots[i][k], '\0') << i << ":" << k;
+        const size_t length = std::strlen(Table().slots[i]);
+        for (size_t k = length; k < SlotSize; ++k) ASSERT_EQ(Table().slots[i][k], '\0') << i << ":" << k;
     }
 }
 
@@ -93,15 +100,15 @@ TEST(LoadProductTable, TakesAtMost59999RecordLines) {
     {
         TestBackend ui;
         ASSERT_EQ(LoadBytes(dir, full), 0);
-        EXPECT_EQ(Products.count, 59999u);
+        EXPECT_EQ(Table().count, 59999u);
         EXPECT_EQ(U(ui.memo.back()), "Из файла считано 59999 зап.");
         EXPECT_EQ(U(ui.memo.front()), "Считана запись 1000");
     }
     {   // the clear command line takes no number: a saved full file loads again
         TestBackend ui;
         ASSERT_EQ(LoadBytes(dir, full + "$$$CLR\r\n"), 0);
-        EXPECT_EQ(Products.count, 59999u);
-        EXPECT_TRUE(Products.clearCommand);
+        EXPECT_EQ(Table().count, 59999u);
+        EXPECT_TRUE(Table().clearCommand);
     }
     {   // the 60000th record line is refused, also as the last line
         TestBackend ui;
@@ -133,7 +140,7 @@ TEST(SaveProductTable, EditVariantKeepsTheBackupAndPutsTheClearCommandLast) {
     SaveFixture f = LoadedFile("save-edit", FileLines({"$$$CLR", a, '0' + b.substr(1), c}));
     WriteBytes(f.bak, "an older backup\r\n");
     TestBackend ui;
-    ASSERT_EQ(SaveProductTable(Products, f.tov.c_str(), SaveVariant::Edit, IdentifyPath(f.tov.c_str())), 0);
+    ASSERT_EQ(SaveProductTable(Table(), f.tov.c_str(), SaveVariant::Edit, IdentifyPath(f.tov.c_str())), 0);
     EXPECT_EQ(ReadBytes(f.tov), FileLines({a, '0' + b.substr(1), c, "$$$CLR"}));
     EXPECT_EQ(ReadBytes(f.bak), f.before);
     EXPECT_EQ(Utf8(ui.memo), (std::vector<std::string>{"Сохранение файла. Подождите", "Cохранено записей 3",
@@ -145,18 +152,18 @@ TEST(SaveProductTable, WritesEveryRecordPastAnEmptyLine) {
     const std::vector<std::string> lines = {Numbered(1), "", Numbered(3), Numbered(4)};
     SaveFixture f = LoadedFile("save-empty-line", FileLines(lines));
     TestBackend ui;
-    ASSERT_EQ(SaveProductTable(Products, f.tov.c_str(), SaveVariant::Edit, IdentifyPath(f.tov.c_str())), 0);
+    ASSERT_EQ(SaveProductTable(Table(), f.tov.c_str(), SaveVariant::Edit, IdentifyPath(f.tov.c_str())), 0);
     EXPECT_EQ(ReadBytes(f.tov), FileLines(lines));
     EXPECT_EQ(U(ui.memo[1]), "Cохранено записей 4");
 }
 
 TEST(SaveProductTable, AddVariantCountsTheClearCommandSlot) {
     SaveFixture f = LoadedFile("save-add", FileLines({Numbered(1)}));
-    std::snprintf(Products.slots[1], SlotSize, "$$$CLR");
-    Products.count = 2;
-    Products.clearCommand = true;
+    std::snprintf(Table().slots[1], SlotSize, "$$$CLR");
+    Table().count = 2;
+    Table().clearCommand = true;
     TestBackend ui;
-    ASSERT_EQ(SaveProductTable(Products, f.tov.c_str(), SaveVariant::Add, IdentifyPath(f.tov.c_str())), 0);
+    ASSERT_EQ(SaveProductTable(Table(), f.tov.c_str(), SaveVariant::Add, IdentifyPath(f.tov.c_str())), 0);
     EXPECT_EQ(ReadBytes(f.tov), FileLines({Numbered(1), "$$$CLR"}));
     EXPECT_EQ(U(ui.memo[1]), "Cохранено записей 2");
 }
@@ -166,10 +173,10 @@ TEST(SaveProductTable, AsksBeforeSavingWithoutABackupWhenTheRenameFails) {
         SaveFixture f = LoadedFile("save-rename", FileLines({Numbered(1), Numbered(2)}));
         // A directory of the backup's name that cannot be removed makes the rename fail.
         fs::create_directories(f.bak / "keep");
-        Products.slots[0][0] = '0';
+        Table().slots[0][0] = '0';
         TestBackend ui;
         ui.answers = {answer};
-        EXPECT_EQ(SaveProductTable(Products, f.tov.c_str(), SaveVariant::Edit, IdentifyPath(f.tov.c_str())),
+        EXPECT_EQ(SaveProductTable(Table(), f.tov.c_str(), SaveVariant::Edit, IdentifyPath(f.tov.c_str())),
                   answer == tk::IdYes ? 0 : 1);
         ASSERT_EQ(ui.questions.size(), 1u);
         EXPECT_EQ(U(ui.questions[0]), "Запрос выполнения|Изменения сохранить без формирования файла 'BAK'?");
@@ -187,7 +194,7 @@ TEST(SaveProductTable, AsksBeforeOverwritingAFileChangedSinceTheLoad) {
         WriteBytes(f.tov, changed);
         TestBackend ui;
         ui.answers = {answer};
-        EXPECT_EQ(SaveProductTable(Products, f.tov.c_str(), SaveVariant::Edit, loaded), answer == tk::IdYes ? 0 : 1);
+        EXPECT_EQ(SaveProductTable(Table(), f.tov.c_str(), SaveVariant::Edit, loaded), answer == tk::IdYes ? 0 : 1);
         EXPECT_EQ(Utf8(ui.questions), (std::vector<std::string>{
                                           f.tov.string() + "|Файл изменен другой программой после чтения. Переписать?"}));
         EXPECT_EQ(ReadBytes(f.tov), answer == tk::IdYes ? f.before : changed);
@@ -200,7 +207,7 @@ TEST(SaveProductTable, AsksWhenNoBackupNameCanBeFormed) {
     const fs::path odd = f.dir / "shop";  // no extension to replace
     TestBackend ui;
     ui.answers = {tk::IdNo};
-    EXPECT_EQ(SaveProductTable(Products, odd.c_str(), SaveVariant::Edit, IdentifyPath(odd.c_str())), 1);
+    EXPECT_EQ(SaveProductTable(Table(), odd.c_str(), SaveVariant::Edit, IdentifyPath(odd.c_str())), 1);
     EXPECT_EQ(U(ui.memo[1]), "Ошибка формирования старого файла БД 'BAK'");
     EXPECT_FALSE(fs::exists(odd));
 }
@@ -214,7 +221,7 @@ int SaveUnderFileSizeLimit(const std::string& tov) {
     const rlimit limit{4096, 4096};
     setrlimit(RLIMIT_FSIZE, &limit);
     signal(SIGXFSZ, SIG_IGN);
-    const int result = SaveProductTable(Products, tov.c_str(), SaveVariant::Edit, IdentifyPath(tov.c_str()));
+    const int result = SaveProductTable(Table(), tov.c_str(), SaveVariant::Edit, IdentifyPath(tov.c_str()));
     bool succeeded = false;
     for (const std::string& line : ui.memo) {
         std::fprintf(stderr, "memo: %s\n", U(line).c_str());
@@ -228,7 +235,7 @@ TEST(SaveProductTable, NeverReportsSuccessAfterAFailedWrite) {
     std::string bytes;
     for (unsigned n = 1; n <= 200; ++n) bytes += Numbered(n) + "\r\n";  // 16000 bytes
     SaveFixture f = LoadedFile("save-fsize", bytes);
-    Products.slots[4][0] = '0';
+    Table().slots[4][0] = '0';
     EXPECT_EXIT(std::_Exit(SaveUnderFileSizeLimit(f.tov.string())), ::testing::ExitedWithCode(0),
                 "memo: Не могу записать файл(.|\n)*memo: Файл оставлен без изменений");
     EXPECT_EQ(ReadBytes(f.tov), f.before);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "app/form1.h"
@@ -14,6 +15,12 @@
 
 namespace {
 
+// The table these tests fill, on the heap (about 5 MB), kept from test to test.
+ProductTable& Table() {
+    static const auto table = std::make_unique<ProductTable>();
+    return *table;
+}
+
 // A valid record line built from its fields (name padded to 40).
 std::string Record(const char* status, const char* barcode, const char* code, const std::string& name,
                    const char* price, const char* dept, const char* taxes) {
@@ -23,8 +30,8 @@ std::string Record(const char* status, const char* barcode, const char* code, co
 const std::string kGood = Record("7", "4607001234567", "00000123", "Bread", "0000001250", "05", "1200");
 
 void PutSlot(uint32_t index, const std::string& line) {
-    std::memset(Products.slots[index], 0, SlotSize);
-    std::memcpy(Products.slots[index], line.data(), line.size());
+    std::memset(Table().slots[index], 0, SlotSize);
+    std::memcpy(Table().slots[index], line.data(), line.size());
 }
 
 struct UnpackCase {
@@ -56,7 +63,7 @@ TEST(UnpackRecord, ClassifiesEveryShapeOfLine) {
         TestBackend ui;
         PutSlot(0, c.line);
         RecordFieldSet fields{};
-        EXPECT_EQ(UnpackRecord(Products, 0, fields), c.outcome) << c.comment;
+        EXPECT_EQ(UnpackRecord(Table(), 0, fields), c.outcome) << c.comment;
         const char* line = c.outcome == UnpackOutcome::Valid     ? nullptr
                            : c.outcome == UnpackOutcome::Deleted ? "Выбранная запись помечена как удаленная"
                                                                  : "Выбранная запись некорректна";
@@ -73,7 +80,7 @@ TEST(UnpackRecord, SplitsTheFieldsAndMakesTheNameFortyCharacters) {
     TestBackend ui;
     PutSlot(0, Record("7", "4607001234567", "00000123", W("Хлеб\tржаной"), "0000001250", "05", "1200"));
     RecordFieldSet fields{};
-    ASSERT_EQ(UnpackRecord(Products, 0, fields), UnpackOutcome::Valid);
+    ASSERT_EQ(UnpackRecord(Table(), 0, fields), UnpackOutcome::Valid);
     EXPECT_STREQ(fields.status, "7");
     EXPECT_STREQ(fields.barcode, "4607001234567");
     EXPECT_STREQ(fields.code, "00000123");
@@ -87,7 +94,7 @@ TEST(UnpackRecord, EmptiesTheFieldsOfADeletedRecord) {
     TestBackend ui;
     PutSlot(0, Record("0", "4607001234567", "00000123", "x", "0000001250", "05", "1200"));
     RecordFieldSet fields{};
-    ASSERT_EQ(UnpackRecord(Products, 0, fields), UnpackOutcome::Deleted);
+    ASSERT_EQ(UnpackRecord(Table(), 0, fields), UnpackOutcome::Deleted);
     for (const char* field : {fields.status, fields.barcode, fields.code,
                               fields.name, fields.price, fields.dept})
         EXPECT_STREQ(field, "");
@@ -106,8 +113,8 @@ void FillThreeWithCode123() {
 TEST(FindRecord, ZeroFillsTheKeyAndFindsDeletedRecordsToo) {
     TestBackend ui;
     FillThreeWithCode123();
-    EXPECT_EQ(FindRecord(Products, KeyKind::Code, "999", 4), 1);
-    EXPECT_EQ(FindRecord(Products, KeyKind::Barcode, "3", 4), 2);
+    EXPECT_EQ(FindRecord(Table(), KeyKind::Code, "999", 4), 1);
+    EXPECT_EQ(FindRecord(Table(), KeyKind::Barcode, "3", 4), 2);
     EXPECT_TRUE(ui.questions.empty());
 }
 
@@ -127,7 +134,7 @@ TEST(FindRecord, AsksAtEachDuplicateAndTakesTheAnswer) {
         TestBackend ui;
         ui.answers = c.answers;
         FillThreeWithCode123();
-        EXPECT_EQ(FindRecord(Products, KeyKind::Code, "123", 4), c.found);
+        EXPECT_EQ(FindRecord(Table(), KeyKind::Code, "123", 4), c.found);
         ASSERT_EQ(ui.questions.size(), c.captions.size());
         for (size_t i = 0; i < c.captions.size(); ++i)
             EXPECT_EQ(U(ui.questions[i]),
@@ -142,17 +149,17 @@ TEST(FindRecord, BarcodeDuplicatesUseTheSameLine) {
     TestBackend ui;
     ui.answers = {tk::IdYes};
     FillThreeWithCode123();
-    EXPECT_EQ(FindRecord(Products, KeyKind::Barcode, "1", 4), 0);
+    EXPECT_EQ(FindRecord(Table(), KeyKind::Barcode, "1", 4), 0);
     EXPECT_EQ(U(ui.memo[0]), "Есть дублированные коды. Записи 1<->4");
 }
 
 TEST(FindRecord, NotifiesWhenNothingMatches) {
     TestBackend ui;
     FillThreeWithCode123();
-    EXPECT_EQ(FindRecord(Products, KeyKind::Code, "5", 4), -1);
-    EXPECT_EQ(FindRecord(Products, KeyKind::Barcode, "5", 4), -1);
+    EXPECT_EQ(FindRecord(Table(), KeyKind::Code, "5", 4), -1);
+    EXPECT_EQ(FindRecord(Table(), KeyKind::Barcode, "5", 4), -1);
     // The table's records only: slot 3 is not searched with a count of 3.
-    EXPECT_EQ(FindRecord(Products, KeyKind::Code, "123", 1), 0);
+    EXPECT_EQ(FindRecord(Table(), KeyKind::Code, "123", 1), 0);
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(U(ui.messages[0]), "Записи с указанным кодом нет");
     EXPECT_EQ(U(ui.messages[1]), "Записи с указанным штрих-кодом нет");
