@@ -69,7 +69,7 @@ protected:
         std::snprintf(f.price, sizeof f.price, "0000001250");
         std::snprintf(f.dept, sizeof f.dept, "05");
         std::snprintf(f.taxes, sizeof f.taxes, "1200");
-        exchange.recordNumber = "1";
+        exchange.recordNumber = std::string("1");  // moved in: GCC 12 -O2 misreads a literal assignment as an overlapping copy
     }
 
     ScannerSettings scanner;  // the port the main window would have chosen

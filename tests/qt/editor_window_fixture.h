@@ -28,7 +28,7 @@ protected:
         std::snprintf(f.price, sizeof f.price, "0000001250");
         std::snprintf(f.dept, sizeof f.dept, "05");
         std::snprintf(f.taxes, sizeof f.taxes, "1200");
-        exchange.recordNumber = "7";
+        exchange.recordNumber = std::string("7");  // moved in: GCC 12 -O2 misreads a literal assignment as an overlapping copy
     }
 
     // The record the runs show, as an operation hands it to the editor; each
