@@ -26,17 +26,7 @@ WORK=$(mktemp -d "${TMPDIR:-/tmp}/bdtovar-commands-bench-XXXXXX")
 trap 'rm -rf "$WORK"' EXIT
 export LC_ALL=C
 
-awk 'function ean(n,   s, body, i, d, sum) {
-        body = sprintf("460%09d", n); sum = 0
-        for (i = 12; i >= 1; --i) { d = substr(body, i, 1) + 0; sum += ((12 - i) % 2 == 0) ? 3 * d : d }
-        return body ((10 - sum % 10) % 10)
-     }
-     BEGIN {
-        for (n = 1; n <= 59998; ++n) {
-            k = (n % 10 == 0) ? n - 5 : n
-            printf "7%s%08d%-40s%010d%02d%04d\r\n", ean(k), k, "Product " n, 1250 + n, n % 17, 1200
-        }
-     }' > "$WORK/check.tov"
+awk -f bench/repeated_keys.awk > "$WORK/check.tov"
 python3 bench/gen_compare_pair.py 59999 "$WORK/old.tov" "$WORK/new.tov"
 python3 bench/gen_database.py 59999 "$WORK/goods.tov" "$WORK/cat.spr"
 for f in old new; do
